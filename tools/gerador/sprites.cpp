@@ -1,5 +1,17 @@
 // Placeholder sprites: boxes of the right sizes. To be replaced by the drawn sprites.
 #include "gerador.h"
+#include "sprites.h"
+
+static Imagem bloco(int w, int h, Cor c) {
+    Imagem img(w, h);
+    img.retangulo(0, 0, w - 1, h - 1, c);
+    return img;
+}
+
+Imagem retratoHeroi(int tipo) { return tipo == 0 ? bloco(56, 76, {40, 90, 200}) : bloco(51, 56, {200, 60, 40}); }
+Imagem retratoZumbi() { return bloco(44, 63, {60, 160, 60}); }
+Imagem retratoFantasma() { return bloco(48, 136, {200, 200, 255}); }
+Imagem retratoEsfera(int n) { return bloco(17, 17, {uint8_t(30 * (n + 1)), 200, 255}); }
 
 static void caixa(const Pastas& p, const std::string& nome, int w, int h, Cor c) {
     Imagem img(w, h);
