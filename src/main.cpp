@@ -1,1 +1,6 @@
-int main() { return 0; }
+// Kessarin: a two-player platformer. The whole game lives in the library; this is
+// only its entry point.
+#include "cabecalhos.h"
+
+int main() { return executarKessarin(); }
+END_OF_MAIN()

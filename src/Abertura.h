@@ -1,0 +1,26 @@
+// The opening: ten story pictures over a looping sound, stepped with Enter and
+// skipped with ESC.
+#pragma once
+
+struct BITMAP;
+struct SAMPLE;
+
+extern SAMPLE* MusicaAbertura;
+
+class Abertura {
+public:
+    void SetarAbertura();
+    void IniciarMusicaAbertura();
+    void PararMusicaAbertura();
+    // Shows picture IndiceTela (1..10) on `saida`, waits for Enter or ESC and, after
+    // Enter, leaves the picture up TempoMs milliseconds.
+    void MostrarTela(BITMAP* saida, int IndiceTela, int TempoMs);
+    void ExecutarAbertura(BITMAP* saida);
+    bool GetAberturaEnabled() const { return AberturaEnabled; }
+    BITMAP* GetBuffer() const { return buffer3; }
+
+private:
+    BITMAP* Telas[10] = {};
+    bool AberturaEnabled = false;   // false once ESC has been seen
+    BITMAP* buffer3 = nullptr;
+};

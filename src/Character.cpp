@@ -1,0 +1,11 @@
+#include "cabecalhos.h"
+
+Character::Character(int t, int X, int Y, int w, int h, int p, bool f) {
+    SetX(X);
+    SetY(Y);
+    SetWidth(w);
+    SetPasso(p);
+    SetHeight(h);
+    SetFaceRight(f);
+    SetTipo(t);
+}

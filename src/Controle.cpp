@@ -1,0 +1,248 @@
+#include "cabecalhos.h"
+
+#include <cstdio>
+#include <vector>
+
+const char* const NOMES_MAPAS[2][7] = {
+    {"Mapa11.txt", "Mapa12.txt", "Mapa13.txt", "Mapa14.txt", "Mapa15.txt", "Mapa16.txt", "Mapa17.txt"},
+    {"Mapa21.txt", "Mapa22.txt", "Mapa23.txt", "Mapa24.txt", "Mapa25.txt", "Mapa26.txt", "Mapa26.txt"},
+};
+
+// Boulder and sphere of each screen column (6 x stage + screen): present, x, y.
+struct PosicaoFixa {
+    int coluna;
+    int pedra[3];
+    int esfera[3];
+};
+static const PosicaoFixa POSICOES_FIXAS[] = {
+    {1, {0, 0, 0}, {1, 487, 332}},      {4, {0, 0, 0}, {1, 311, 506}},
+    {5, {1, 381, 553}, {1, 487, 512}},  {7, {0, 0, 0}, {1, 550, 510}},
+    {8, {0, 0, 0}, {1, 485, 511}},      {10, {1, 296, 560}, {1, 647, 518}},
+    {11, {1, 158, 540}, {1, 598, 509}},
+};
+
+ControleSistema::ControleSistema() {
+    // The maps and the hit sound need the library and the data folder: they are
+    // loaded at start-up by carregarMapas and carregarSomDoGolpe.
+    for (const PosicaoFixa& p : POSICOES_FIXAS)
+        for (int i = 0; i < 3; ++i) {
+            posPedraDoBuraco[i][p.coluna] = p.pedra[i];
+            posKessarins[i][p.coluna] = p.esfera[i];
+        }
+}
+
+void ControleSistema::reiniciarEstado() {
+    poderExecutando[0] = poderExecutando[1] = false;
+    xTela = 0;
+    numeroEstagio = 0;
+    faseEstagio = 0;
+    tempo = 0;
+}
+
+std::string ControleSistema::carregarMapas() {
+    for (int e = 0; e < 2; ++e)
+        for (int f = 0; f < 7; ++f) {
+            std::string erro = carregarMapa(e, f, NOMES_MAPAS[e][f]);
+            if (!erro.empty()) return erro;
+        }
+    return "";
+}
+
+std::string ControleSistema::carregarMapa(int estagio, int fase, const char* nome) {
+    std::FILE* f = std::fopen(nome, "rb");
+    if (!f) return std::string(nome) + ": cannot be opened (missing or unreadable)";
+    std::vector<unsigned char> dados(TAMANHO_MAPA + 1);
+    const size_t lidos = std::fread(dados.data(), 1, dados.size(), f);
+    std::fclose(f);
+    return lerCelulasDoMapa(dados.data(), lidos, nome, &mapasDeColisao[estagio][fase][0][0]);
+}
+
+void ControleSistema::definirMapa(int estagio, int fase, const unsigned char* celulas) {
+    for (int y = 0; y < ALTURA_TELA; ++y)
+        for (int x = 0; x < LARGURA_TELA; ++x) mapasDeColisao[estagio][fase][y][x] = celulas[y * LARGURA_TELA + x];
+}
+
+void ControleSistema::carregarSomDoGolpe() {
+    hit = load_sample("Korvanta_3_Max_1116.wav");
+    if (!hit) falhaFatal("Korvanta_3_Max_1116.wav: cannot be loaded as a WAV sample");
+}
+
+// Outside the map: a column left or right reads as wall, which keeps heroes and
+// projectiles on the screen; a row above reads as free, so a hero whose head is
+// above the top edge can still steer; a row below reads as floor, which ends
+// every fall at the bottom edge.
+int ControleSistema::check_pixel(int x, int y) const {
+    if (x < 0 || x >= LARGURA_TELA) return 3;
+    if (y < 0) return 1;
+    if (y >= ALTURA_TELA) return 0;
+    if (numeroEstagio < 0 || numeroEstagio > 1 || faseEstagio < 0 || faseEstagio > 6) return 0;
+    return mapasDeColisao[numeroEstagio][faseEstagio][y][x];
+}
+
+static bool apoia(int celula) { return celula == 3 || celula == 0 || celula == 2; }
+
+// Only the two bottom corners are probed: support under either holds the box, and
+// the shallower landing wins.
+int ControleSistema::posicaoQueda(int widthChar, int heightChar, int x, int y) const {
+    int chao1 = y;
+    while (!apoia(check_pixel(x, chao1 + heightChar + 1))) ++chao1;
+    int chao2 = y;
+    while (!apoia(check_pixel(x + widthChar, chao2 + heightChar + 1))) ++chao2;
+    return chao1 < chao2 ? chao1 : chao2;
+}
+
+// The top and the bottom row of the box advance independently towards the first
+// wall cell ahead of the leading edge, and the box takes the shorter advance. Rows
+// in between are not probed; floor cells never stop a sideways move.
+int ControleSistema::posObstaculoLateral(int widthChar, int heightChar, int x, int y, bool faceRight,
+                                         int passoPersonagem) const {
+    if (faceRight) {
+        int topoRight = x + widthChar;
+        for (int i = 0; i < passoPersonagem && check_pixel(topoRight + 1, y) != 3; ++i) ++topoRight;
+        int baseRight = x + widthChar;
+        for (int i = 0; i < passoPersonagem && check_pixel(baseRight + 1, y + heightChar) != 3; ++i) ++baseRight;
+        return (topoRight < baseRight ? topoRight : baseRight) - widthChar;
+    }
+    int topoLeft = x;
+    for (int i = 0; i < passoPersonagem && check_pixel(topoLeft - 1, y) != 3; ++i) --topoLeft;
+    int baseLeft = x;
+    for (int i = 0; i < passoPersonagem && check_pixel(baseLeft - 1, y + heightChar) != 3; ++i) --baseLeft;
+    return topoLeft > baseLeft ? topoLeft : baseLeft;
+}
+
+BITMAP* carregarImagem(const char* nome, bool telaCheia) {
+    BITMAP* b = load_bitmap(nome, nullptr);
+    if (!b) falhaFatal(std::string(nome) + ": cannot be loaded as a BMP picture");
+    if (telaCheia && (b->w < LARGURA_TELA || b->h < ALTURA_TELA))
+        falhaFatal(std::string(nome) + ": is " + std::to_string(b->w) + " x " + std::to_string(b->h) +
+                   ", a full-screen picture must be 800 x 600");
+    return b;
+}
+
+void ControleSistema::SetImagesRight(int IdChar, const char* image1, const char* image2, const char* image3,
+                                     const char* image4) {
+    images[IdChar][0] = carregarImagem(image1);
+    images[IdChar][1] = carregarImagem(image2);
+    images[IdChar][2] = carregarImagem(image3);
+    images[IdChar][13] = carregarImagem(image4);
+    rightDone = true;
+}
+
+void ControleSistema::SetImagesUp(int IdChar, const char* image1, const char* image2, const char* image3) {
+    images[IdChar][3] = carregarImagem(image1);
+    images[IdChar][4] = carregarImagem(image2);
+    images[IdChar][5] = carregarImagem(image3);
+    upDone = true;
+}
+
+void ControleSistema::SetImagesDown(int IdChar, const char* image1, const char* image2, const char*) {
+    images[IdChar][6] = carregarImagem(image1);
+    images[IdChar][7] = carregarImagem(image2);
+    downDone = true;
+}
+
+void ControleSistema::SetImagesGolpe(int IdChar, const char* golpe1, const char* golpe2, const char* golpe3,
+                                     const char* golpe4, const char* golpe5) {
+    const char* nomes[5] = {golpe1, golpe2, golpe3, golpe4, golpe5};
+    for (int i = 0; i < 5; ++i) images[IdChar][8 + i] = carregarImagem(nomes[i]);
+    golpeDone = true;
+}
+
+void ControleSistema::SetImagesInimigo(int IdChar, const char* image1, const char* image2, const char* image3,
+                                       const char* image4) {
+    const char* nomes[4] = {image1, image2, image3, image4};
+    for (int i = 0; i < 4; ++i) images[IdChar][i] = carregarImagem(nomes[i]);
+    inimigosDone = true;
+}
+
+void ControleSistema::SetImagesEstagio(int numEstagio, const char* image1, const char* image2, const char* image3,
+                                       const char* image4, const char* image5, const char* image6,
+                                       const char* image7) {
+    const char* nomes[7] = {image1, image2, image3, image4, image5, image6, image7};
+    for (int i = 0; i < 7; ++i) background[numEstagio][i] = carregarImagem(nomes[i], true);
+}
+
+void ControleSistema::SetImagesKessarins(const char* esfera1, const char* esfera2, const char* esfera3,
+                                         const char* esfera4, const char* esfera5, const char* esfera6,
+                                         const char* esfera7) {
+    const char* nomes[7] = {esfera1, esfera2, esfera3, esfera4, esfera5, esfera6, esfera7};
+    for (int i = 0; i < 7; ++i) kessarins[i] = carregarImagem(nomes[i]);
+    kessarinDone = true;
+}
+
+void ControleSistema::SetImagesCabecinha(int IdChar, const char* image1) {
+    images[IdChar][14] = carregarImagem(image1);
+    cabecinhaDone = true;
+}
+
+void ControleSistema::SetImagesLevel() {
+    static const char* const nomes[11] = {"1.bmp",     "2.bmp",      "3.bmp",          "4.bmp",
+                                          "5.bmp",     "6.bmp",      "level.bmp",      "level2.bmp",
+                                          "FinalLevel.bmp", "Pressf6.bmp", "Pressf7.bmp"};
+    for (int i = 0; i < 11; ++i) images[4][i] = carregarImagem(nomes[i]);
+    levelDone = true;
+}
+
+// Reports that the loaders have run (leftDone has no loader and is not asked).
+bool ControleSistema::CheckImages() const {
+    return rightDone && upDone && downDone && golpeDone && inimigosDone && cabecinhaDone && levelDone &&
+           kessarinDone;
+}
+
+void ControleSistema::DrawOnBuffer(BITMAP* tempBitmap, BITMAP* spriteToDraw, int XHero, int YHero,
+                                   bool faceRight) const {
+    if (!tempBitmap || !spriteToDraw) return;
+    if (faceRight)
+        draw_sprite(tempBitmap, spriteToDraw, XHero, YHero);
+    else
+        draw_sprite_h_flip(tempBitmap, spriteToDraw, XHero, YHero);
+}
+
+void ControleSistema::Show(int IdChar, BITMAP* tempBitmap, int XHero, int YHero, bool faceRight) const {
+    if (CheckImages()) DrawOnBuffer(tempBitmap, images[IdChar][0], XHero, YHero, faceRight);
+}
+
+// The whole buffer becomes the current screen's background: one full copy erases
+// everything the previous frame drew.
+void ControleSistema::EraseOldSprite(BITMAP* tempBitmap) const {
+    BITMAP* fundo = background[numeroEstagio & 1][faseEstagio >= 0 && faseEstagio < 7 ? faseEstagio : 0];
+    if (!tempBitmap || !fundo) return;
+    stretch_blit(fundo, tempBitmap, xTela, 0, LARGURA_TELA, ALTURA_TELA, 0, 0, tempBitmap->w, tempBitmap->h);
+}
+
+long ControleSistema::tempoPassado(long inicio) const { return relogioMs() - inicio; }
+
+// Frames are paced to 45 ms. The stamp is taken before the pause, so one frame's
+// pause counts into the next frame's time: with w ms of work per frame the
+// presentations come alternately 45 and w ms apart.
+void ControleSistema::imprimirNaTela(BITMAP* mainBitmap, BITMAP* tempBitmap) {
+    const long aux = tempoPassado(GetTempo());
+    SetTempo(relogioMs());
+    if (aux <= 44) descansar(int(45 - aux));
+    if (mainBitmap && tempBitmap) draw_sprite(mainBitmap, tempBitmap, 0, 0);
+}
+
+// Boxes include both edges, so boxes that only touch overlap.
+static bool separados(int ax, int ay, int aw, int ah, int bx, int by, int bw, int bh) {
+    return ax + aw < bx || ax > bx + bw || ay > by + bh || ay + ah < by;
+}
+
+bool ControleSistema::colisao_dinamica(BITMAP* tempBitmap, int heroi, int widthChar, int heightChar, int x0,
+                                       int y0, bool, int, Inimigos* boneco, int novohealth, int x0golpe,
+                                       int y0golpe, int widthgolpe, int heightgolpe) {
+    if (GetPoder(heroi) && !boneco->GetMorto() &&
+        !separados(boneco->GetX(), boneco->GetY(), boneco->GetWidth(), boneco->GetHeight(), x0golpe, y0golpe,
+                   widthgolpe, heightgolpe)) {
+        SetPoder(heroi, false);
+        DrawOnBuffer(tempBitmap, images[2][3], boneco->GetX(), boneco->GetY() - 12, true);
+        tocarAmostra(hit, 120, 0, 900, 0);
+        boneco->SetHealth(boneco->GetHealth() - 1);
+        if (boneco->GetHealth() == 0) {
+            boneco->SetMorto(true);
+            boneco->SetHealth(novohealth);
+        }
+    }
+    if (boneco->GetMorto()) return false;
+    return !separados(boneco->GetX(), boneco->GetY(), boneco->GetWidth(), boneco->GetHeight(), x0, y0, widthChar,
+                      heightChar);
+}

@@ -1,0 +1,104 @@
+// The system-control object: the collision maps of every screen, the sprite banks
+// and all play-time drawing with the frame pacing, the stage counters and placement
+// tables, the projectile flags, and the box test between heroes and world objects.
+#pragma once
+#include <string>
+
+struct BITMAP;
+struct SAMPLE;
+class Inimigos;
+
+constexpr int LARGURA_TELA = 800;
+constexpr int ALTURA_TELA = 600;
+constexpr int TAMANHO_MAPA = 2 * LARGURA_TELA * ALTURA_TELA;   // bytes of a collision map file
+
+// The collision map files, [stage][screen]; the seventh slot of each stage is
+// loaded and never reached.
+extern const char* const NOMES_MAPAS[2][7];
+
+class ControleSistema {
+public:
+    ControleSistema();
+
+    // Start-up: the fourteen collision maps and the hit sound. They return an empty
+    // string, or one line naming the file and the fault.
+    std::string carregarMapas();
+    std::string carregarMapa(int estagio, int fase, const char* nome);
+    void carregarSomDoGolpe();
+    // Puts a map in a slot straight from 800 x 600 cell values (tests and tools).
+    void definirMapa(int estagio, int fase, const unsigned char* celulas);
+
+    // Back to the first screen with no projectile in flight (a fresh game).
+    void reiniciarEstado();
+
+    // Collision queries on the current screen's map.
+    int check_pixel(int x, int y) const;
+    int posicaoQueda(int widthChar, int heightChar, int x, int y) const;
+    int posObstaculoLateral(int widthChar, int heightChar, int x, int y, bool faceRight, int passoPersonagem) const;
+
+    // Sprite loaders of the start of play.
+    void SetImagesRight(int IdChar, const char* image1, const char* image2, const char* image3, const char* image4);
+    void SetImagesUp(int IdChar, const char* image1, const char* image2, const char* image3);
+    void SetImagesDown(int IdChar, const char* image1, const char* image2, const char* image3);
+    void SetImagesGolpe(int IdChar, const char* golpe1, const char* golpe2, const char* golpe3, const char* golpe4,
+                        const char* golpe5);
+    void SetImagesInimigo(int IdChar, const char* image1, const char* image2, const char* image3, const char* image4);
+    void SetImagesEstagio(int numEstagio, const char* image1, const char* image2, const char* image3,
+                          const char* image4, const char* image5, const char* image6, const char* image7);
+    void SetImagesKessarins(const char* esfera1, const char* esfera2, const char* esfera3, const char* esfera4,
+                            const char* esfera5, const char* esfera6, const char* esfera7);
+    void SetImagesCabecinha(int IdChar, const char* image1);
+    void SetImagesLevel();
+    bool CheckImages() const;
+
+    // Drawing.
+    void DrawOnBuffer(BITMAP* tempBitmap, BITMAP* spriteToDraw, int XHero, int YHero, bool faceRight) const;
+    void Show(int IdChar, BITMAP* tempBitmap, int XHero, int YHero, bool faceRight) const;
+    void EraseOldSprite(BITMAP* tempBitmap) const;
+    void imprimirNaTela(BITMAP* mainBitmap, BITMAP* tempBitmap);
+
+    // Frame time stamps, in milliseconds of real time.
+    long GetTempo() const { return tempo; }
+    void SetTempo(long time) { tempo = time; }
+    long tempoPassado(long inicio) const;
+
+    // Stage state.
+    int GetFaseEstagio() const { return faseEstagio; }
+    void SetFaseEstagio(int novaFase) { faseEstagio = novaFase; }
+    int GetNumeroEstagio() const { return numeroEstagio; }
+    void SetNumeroEstagio(int novoEstagio) { numeroEstagio = novoEstagio; }
+    bool GetPoder(int IdChar) const { return poderExecutando[IdChar & 1]; }
+    void SetPoder(int IdChar, bool NovoStatusPoder) { poderExecutando[IdChar & 1] = NovoStatusPoder; }
+
+    // The box test of one hero against one world object (projectile hit first, then
+    // body contact); true when the object is alive and touches the hero.
+    bool colisao_dinamica(BITMAP* tempBitmap, int heroi, int widthChar, int heightChar, int x0, int y0,
+                          bool faceRight, int passoPersonagem, Inimigos* boneco, int novohealth, int x0golpe,
+                          int y0golpe, int widthgolpe, int heightgolpe);
+
+    BITMAP* images[5][15] = {};
+    BITMAP* kessarins[7] = {};
+    BITMAP* background[2][7] = {};
+    int XInimigos[5][12] = {};
+    int YInimigos[5][12] = {};
+    int estadoInimigo[5][12] = {};
+    int posPedraDoBuraco[3][12] = {};
+    int posKessarins[3][12] = {};
+    int xTela = 0;
+    SAMPLE* hit = nullptr;
+
+private:
+    // Cell values of the fourteen maps, kept in memory: [stage][screen][y][x].
+    unsigned char mapasDeColisao[2][7][ALTURA_TELA][LARGURA_TELA] = {};
+    bool player2Enabled = false;
+    bool poderExecutando[2] = {};
+    bool leftDone = false, rightDone = false, upDone = false, cabecinhaDone = false, levelDone = false,
+         kessarinDone = false, downDone = false, golpeDone = false, inimigosDone = false;
+    long tempo = 0;
+    int faseEstagio = 0;
+    int numeroEstagio = 0;
+};
+
+// Loads a picture; a file that cannot be loaded ends the game naming it. Full-screen
+// pictures must be at least 800 x 600.
+BITMAP* carregarImagem(const char* nome, bool telaCheia = false);

@@ -1,0 +1,28 @@
+// The ending: the heroes call up the dragon Zorvath, who grants three wishes.
+#pragma once
+
+struct BITMAP;
+struct SAMPLE;
+
+class Zorvath {
+public:
+    void SetarEncerramento();
+    void IniciarMusicaEnc();
+    void PararMusicaEncerramento();
+    void PiscarOlho(BITMAP* saida);            // the dragon blinks five times
+    void ExecutarEncerramento(BITMAP* saida);  // the whole dialogue
+    bool GetFim() const { return Fim; }
+    BITMAP* GetBuffer() const { return buffer; }
+
+private:
+    void pagina(BITMAP* saida, BITMAP* figura, const char* texto, int x);
+    void linha(BITMAP* saida, const char* texto, int x);
+    void esperarEnter(bool comPausa);
+
+    SAMPLE* MusicaEncerramento = nullptr;
+    BITMAP* Caixa = nullptr;
+    BITMAP* buffer = nullptr;
+    BITMAP* Zorvath1 = nullptr;
+    BITMAP* Zorvath2 = nullptr;
+    bool Fim = false;
+};

@@ -1,0 +1,234 @@
+#include "cabecalhos.h"
+
+void Menu::SetaTudo() {
+    telaAtual = 1;
+    Player1 = 0;
+    FlagJogadores = 0;
+    buffer2 = create_bitmap(LARGURA_TELA, ALTURA_TELA);
+    MenuInicial = carregarImagem("Menuinicial.bmp", true);
+    MenuInicial2 = carregarImagem("Menuinicial2.bmp", true);
+    MenuInicial3 = carregarImagem("Menuinicial3.bmp", true);
+    MenuInicial4 = carregarImagem("Menuinicial4.bmp", true);
+    SelectPlayer1 = carregarImagem("SP1.bmp", true);
+    SelectPlayer2 = carregarImagem("SP2.bmp", true);
+    SelectPlayer3 = carregarImagem("SP3.bmp", true);
+    SelectPlayer4 = carregarImagem("SP4.bmp", true);
+    SelectPlayer5 = carregarImagem("SP5.bmp", true);
+    SelectPlayer6 = carregarImagem("SP6.bmp", true);
+    SelectPlayer7 = carregarImagem("SP7.bmp", true);
+    Instrucoes = carregarImagem("Instrucoes.bmp", true);
+    Instrucoes2 = carregarImagem("Instrucoes2.bmp", true);
+    musica = load_midi("Pellonia_-_Bonus.mid");
+    if (!musica) falhaFatal("Pellonia_-_Bonus.mid: cannot be loaded as a MIDI tune");
+}
+
+void Menu::TocarMusica() { tocarMidi(musica, 1); }
+
+void Menu::PararMusica() { pararMidi(); }
+
+void Menu::ExecutarMenu(BITMAP* saida, bool escDaAbertura) {
+    mostrar(MenuInicial);
+    draw_sprite(saida, buffer2, 0, 0);
+    definirModoTexto(-1);   // text without a background from here to the end of the run
+    bool escAntigo = escDaAbertura;
+    auto escPressionado = [&escAntigo] {
+        if (escAntigo) {
+            if (!key[KEY_ESC]) escAntigo = false;
+            return false;
+        }
+        return key[KEY_ESC] != 0;
+    };
+    while (FlagJogadores != 3 && FlagJogadores != 4 && !escPressionado()) {
+        show_mouse(nullptr);
+        PassoMenu();
+        show_mouse(buffer2);
+        draw_sprite(saida, buffer2, 0, 0);
+        descansar(1);   // the menu polls the mouse; a millisecond a pass keeps it off the processor
+    }
+    show_mouse(nullptr);
+}
+
+bool Menu::em(int x0, int x1, int y0, int y1) const {
+    return mouse_x >= x0 && mouse_x <= x1 && mouse_y >= y0 && mouse_y <= y1;
+}
+
+bool Menu::clique() const { return (mouse_b & 1) != 0; }
+
+void Menu::mostrar(BITMAP* figura) {
+    if (figura && buffer2) draw_sprite(buffer2, figura, 0, 0);
+}
+
+void Menu::irPara(BITMAP* figura, int estado) {
+    mostrar(figura);
+    telaAtual = estado;
+}
+
+// "Player One" or "Player Two" in black over the left hero (205, 257) or the
+// right one (615, 260).
+void Menu::legenda(const char* texto, bool esquerda) {
+    textprintf_centre_ex(buffer2, font, esquerda ? 205 : 615, esquerda ? 257 : 260, makecol(0, 0, 0), modoTexto(),
+                         "%s", texto);
+}
+
+// The region that keeps an item lit is mostly a little larger than the one that
+// lights it, so the highlight does not flicker at its edge.
+void Menu::PassoMenu() {
+    switch (telaAtual) {
+    case 1:   // main menu
+        Player1 = 0;
+        FlagJogadores = 0;
+        if (em(314, 500, 260, 296)) irPara(MenuInicial2, 8);
+        else if (em(314, 515, 346, 384)) irPara(MenuInicial3, 9);
+        else if (em(314, 459, 431, 460)) irPara(MenuInicial4, 10);
+        break;
+    case 8:   // one player lit
+        if (em(314, 522, 260, 302)) {
+            if (clique()) {
+                FlagJogadores = 1;
+                irPara(SelectPlayer1, 3);
+            }
+        } else {
+            irPara(MenuInicial, 1);
+        }
+        break;
+    case 9:   // two players lit
+        if (em(314, 538, 346, 389)) {
+            if (clique()) {
+                mostrar(SelectPlayer1);
+                FlagJogadores = 2;
+                telaAtual = 3;
+            }
+        } else {
+            irPara(MenuInicial, 1);
+        }
+        break;
+    case 10:  // instructions lit
+        if (em(314, 474, 431, 465)) {
+            if (clique()) irPara(Instrucoes, 2);
+        } else {
+            irPara(MenuInicial, 1);
+        }
+        break;
+    case 2:   // instruction page
+        if (em(35, 95, 506, 560)) irPara(Instrucoes2, 7);
+        break;
+    case 7:   // instruction page, back lit
+        if (em(31, 95, 500, 560)) {
+            if (clique()) irPara(MenuInicial, 1);
+        } else {
+            irPara(Instrucoes, 2);
+        }
+        break;
+    case 3:   // hero selection
+        if (em(35, 95, 506, 560)) irPara(SelectPlayer4, 6);
+        else if (em(93, 309, 30, 259)) irPara(SelectPlayer2, 4);
+        else if (em(506, 718, 33, 259)) irPara(SelectPlayer3, 5);
+        break;
+    case 6:   // hero selection, back lit
+        if (em(30, 95, 502, 566)) {
+            if (clique()) irPara(MenuInicial, 1);
+        } else {
+            irPara(SelectPlayer1, 3);
+        }
+        break;
+    case 4: passoHeroiEsquerdo(); break;
+    case 5: passoHeroiDireito(); break;
+    case 11:  // the second player's hero lit
+        if (Player1 == 1) {
+            if (em(498, 731, 21, 273)) {
+                legenda("Player One", true);
+                legenda("Player Two", false);
+                if (clique()) FlagJogadores = 4;
+            } else {
+                irPara(SelectPlayer2, 4);
+            }
+        } else {
+            if (em(87, 320, 22, 269)) {
+                legenda("Player One", false);
+                legenda("Player Two", true);
+                if (clique()) FlagJogadores = 4;
+            } else {
+                irPara(SelectPlayer3, 5);
+            }
+        }
+        break;
+    case 12:  // left hero taken, back lit
+        if (em(29, 96, 499, 567)) {
+            legenda("Player One", true);
+            if (clique()) irPara(MenuInicial, 1);
+        } else {
+            irPara(SelectPlayer2, 4);
+        }
+        break;
+    default:  // 13: right hero taken, back lit
+        if (em(29, 97, 499, 568)) {
+            legenda("Player One", false);
+            if (clique()) irPara(MenuInicial, 1);
+        } else {
+            irPara(SelectPlayer3, 5);
+        }
+        break;
+    }
+}
+
+void Menu::passoHeroiEsquerdo() {
+    if (FlagJogadores == 1) {
+        if (em(89, 320, 24, 266)) {
+            legenda("Player One", true);
+            if (clique()) {
+                Player1 = 1;
+                FlagJogadores = 3;
+            }
+        } else {
+            irPara(SelectPlayer1, 3);
+        }
+        return;
+    }
+    switch (Player1) {
+    case 0:
+        if (em(89, 320, 24, 266)) {
+            legenda("Player One", true);
+            if (clique()) Player1 = 1;
+        } else {
+            irPara(SelectPlayer1, 3);
+        }
+        break;
+    case 1:
+        legenda("Player One", true);
+        if (em(506, 718, 31, 258)) irPara(SelectPlayer5, 11);
+        else if (em(35, 96, 509, 557)) irPara(SelectPlayer6, 12);
+        break;
+    default: break;
+    }
+}
+
+void Menu::passoHeroiDireito() {
+    if (FlagJogadores == 1) {
+        if (em(502, 729, 24, 271)) {
+            legenda("Player One", false);
+            if (clique()) {
+                Player1 = 2;
+                FlagJogadores = 3;
+            }
+        } else {
+            irPara(SelectPlayer1, 3);
+        }
+        return;
+    }
+    switch (Player1) {
+    case 0:
+        if (em(502, 729, 24, 271)) {
+            legenda("Player One", false);
+            if (clique()) Player1 = 2;
+        } else {
+            irPara(SelectPlayer1, 3);
+        }
+        break;
+    case 2:
+        legenda("Player One", false);
+        if (em(95, 307, 34, 257)) irPara(SelectPlayer5, 11);
+        else if (em(37, 94, 509, 556)) irPara(SelectPlayer7, 13);
+        break;
+    default: break;
+    }
+}

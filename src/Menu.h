@@ -1,0 +1,59 @@
+// The title menu: the players choose a one- or two-player game and their heroes
+// with the mouse, or read the instruction page; ESC leaves it.
+#pragma once
+
+struct BITMAP;
+struct MIDI;
+
+class Menu {
+public:
+    void SetaTudo();
+    void TocarMusica();
+    void PararMusica();
+    // Runs the menu on `saida` until a game is ready or ESC is held. When the
+    // opening was skipped with ESC, that press does not count here: the menu ends
+    // only on a new press, after ESC has been let go.
+    void ExecutarMenu(BITMAP* saida, bool escDaAbertura = false);
+    // One pass of the state machine for the pointer and button as they are now.
+    void PassoMenu();
+
+    // Sets the outcome of the menu without running it (tools and tests that start
+    // play directly).
+    void definirEscolha(int flagJogadores, int player1) {
+        FlagJogadores = flagJogadores;
+        Player1 = player1;
+    }
+
+    int GetFlagJogadores() const { return FlagJogadores; }
+    int GetPlayer1() const { return Player1; }
+    int GetTelaAtual() const { return telaAtual; }
+    BITMAP* GetBuffer() const { return buffer2; }
+
+private:
+    bool em(int x0, int x1, int y0, int y1) const;
+    bool clique() const;
+    void mostrar(BITMAP* figura);
+    void legenda(const char* texto, bool esquerda);
+    void irPara(BITMAP* figura, int estado);
+    void passoHeroiEsquerdo();
+    void passoHeroiDireito();
+
+    int FlagJogadores = 0;   // 0 none, 1/2 one/two players choosing heroes, 3/4 one/two-player game ready
+    int Player1 = 0;         // player one's hero: 0 none yet, 1 the left hero (type 0), 2 the right (type 1)
+    int telaAtual = 0;       // menu state, 1..13
+    BITMAP* buffer2 = nullptr;
+    BITMAP* MenuInicial = nullptr;
+    BITMAP* MenuInicial2 = nullptr;
+    BITMAP* MenuInicial3 = nullptr;
+    BITMAP* MenuInicial4 = nullptr;
+    BITMAP* SelectPlayer1 = nullptr;
+    BITMAP* SelectPlayer2 = nullptr;
+    BITMAP* SelectPlayer3 = nullptr;
+    BITMAP* SelectPlayer4 = nullptr;
+    BITMAP* SelectPlayer5 = nullptr;
+    BITMAP* SelectPlayer6 = nullptr;
+    BITMAP* SelectPlayer7 = nullptr;
+    BITMAP* Instrucoes = nullptr;
+    BITMAP* Instrucoes2 = nullptr;
+    MIDI* musica = nullptr;
+};

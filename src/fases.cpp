@@ -1,0 +1,76 @@
+// Screen and stage changes: crossing the right side of a screen leads to the next,
+// the first stage ends with a fanfare, the last screen gets its boss; F1 jumps to
+// the second stage.
+#include "cabecalhos.h"
+
+static bool vivo(const Heroi& h) { return !h.GetMorto(); }
+
+// Both alive: player one must pass 700, player two may stand on it. A lone player
+// two leads only until the boss has been set up.
+static bool saiuDaTela() {
+    const int x1 = player1.GetX(), x2 = player2.GetX();
+    return (vivo(player1) && x1 > 700 && vivo(player2) && x2 >= 700) ||
+           (vivo(player1) && x1 > 700 && !vivo(player2)) ||
+           (!vivo(player1) && vivo(player2) && x2 > 700 && !ChefaoInicializado);
+}
+
+static void encerrarPoderes() {
+    Controle.SetPoder(player1.GetTipo(), false);
+    Controle.SetPoder(player2.GetTipo(), false);
+}
+
+static void reiniciarHeroisVivos() {
+    if (vivo(player1)) startHeroi(&player1);
+    if (vivo(player2)) startHeroi(&player2);
+}
+
+void controleMudancaFase() {
+    if (saiuDaTela()) {
+        encerrarPoderes();
+        if (Controle.GetNumeroEstagio() == 0 && Controle.GetFaseEstagio() == 5) {
+            // The end of the first stage: the fanfare, a still moment, then the
+            // in-game tune for the rest of the game.
+            Controle.SetNumeroEstagio(Controle.GetNumeroEstagio() + 1);
+            tocarMidi(stageCleared, 0);
+            descansar(3900);
+            tocarMidiEmLaco(midiJogando, 0, -1);
+            Controle.SetFaseEstagio(0);
+            reiniciarHeroisVivos();
+        } else if (Controle.GetFaseEstagio() <= 4) {
+            Controle.SetFaseEstagio(Controle.GetFaseEstagio() + 1);
+            player1.SetX(3);
+            player2.SetX(3);
+        }
+        if (!ChefaoInicializado) inicializarInimigos();
+        if (Controle.GetFaseEstagio() == 5 && Controle.GetNumeroEstagio() == 1 && !ChefaoInicializado) {
+            boneco1.SetWidth(48);
+            boneco1.SetHeight(136);
+            boneco1.SetHealth(40);
+            boneco1.SetTipo(9);
+            ChefaoInicializado = true;
+            boneco1.SetPasso(3);
+        }
+    }
+
+    if (key[KEY_F1] && Controle.GetNumeroEstagio() == 0) {
+        Controle.SetNumeroEstagio(Controle.GetNumeroEstagio() + 1);
+        Controle.SetFaseEstagio(0);
+        encerrarPoderes();
+        NumeroEsferasCapturadas = 3;   // the spheres of the first stage
+        inicializarInimigos();
+        reiniciarHeroisVivos();
+    }
+}
+
+// The hero falls in from (10, 10), at the apex of a jump arc, facing right.
+void startHeroi(Heroi* heroi) {
+    heroi->SetFaceRight(1);
+    heroi->SetMorto(false);
+    heroi->SetiMoveOnY(21);
+    heroi->SetX(10);
+    heroi->SetY(10);
+    heroi->SetFlagMoveOnY(1);
+    heroi->SetyInicial(heroi->GetY() + 200);
+    heroi->SetColisaoChao(false);
+    Controle.SetPoder(heroi->GetTipo(), false);
+}

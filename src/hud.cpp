@@ -1,0 +1,43 @@
+// The heads-up display, drawn over everything else: lives or comeback prompts,
+// the stage and screen, and the boss's life bar.
+#include "cabecalhos.h"
+
+static void desenhar(BITMAP* figura, int x, int y) { Controle.DrawOnBuffer(buffer, figura, x, y, true); }
+
+static BITMAP* digito(int n) { return n >= 1 && n <= 6 ? Controle.images[4][n - 1] : nullptr; }
+
+struct LugaresDoPainel {
+    BITMAP* const* aviso;      // the comeback prompt
+    const char* fimDeJogo;
+    int xAviso, xFim, xIcone, yIcone, xVidas;
+};
+
+static void painelDoHeroi(const Heroi& h, const LugaresDoPainel& l) {
+    if (h.GetMorto() && h.GetVidas() > 0) {
+        desenhar(*l.aviso, l.xAviso, 0);
+    } else if (h.GetMorto()) {
+        textprintf_ex(buffer, font, l.xFim, 0, makecol(255, 255, 255), modoTexto(), "%s", l.fimDeJogo);
+    } else {
+        desenhar(Controle.images[h.GetTipo()][14], l.xIcone, l.yIcone);
+        desenhar(digito(h.GetVidas()), l.xVidas, 60);
+    }
+}
+
+void imprime_vidas() {
+    painelDoHeroi(player1, {&Controle.images[4][9], "Player1: GAME OVER", 0, 0, 87, 7, 98});
+    if (tela.GetFlagJogadores() == 4)
+        painelDoHeroi(player2, {&Controle.images[4][10], "Player2: GAME OVER", 550, 625, 700, 0, 684});
+}
+
+void imprime_level() {
+    desenhar(Controle.images[4][6 + Controle.GetNumeroEstagio()], 320, 0);
+    desenhar(Controle.images[4][Controle.GetFaseEstagio()], 460, 5);
+}
+
+// Above the boss and moving with it: red, and yellow 4 pixels per point of health.
+void imprime_life_zuu() {
+    if (!(Controle.GetFaseEstagio() == 5 && Controle.GetNumeroEstagio() == 1 && !boneco1.GetMorto())) return;
+    const int X = boneco1.GetX(), Y = boneco1.GetY(), H = boneco1.GetHealth();
+    rectfill(buffer, X - 50, Y - 15, X + 110, Y, makecol(255, 0, 0));
+    rectfill(buffer, X - 50, Y - 15, X - 50 + 4 * H, Y, makecol(253, 248, 43));
+}

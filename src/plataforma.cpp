@@ -1,0 +1,83 @@
+#include "cabecalhos.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+Ensaio* ensaio = nullptr;
+bool somDisponivel = false;
+static int modoDeTexto = 0;   // the library starts with an opaque black background
+
+std::vector<ChamadaPlataforma> Ensaio::de(const std::string& funcao) const {
+    std::vector<ChamadaPlataforma> r;
+    for (const ChamadaPlataforma& c : chamadas)
+        if (c.funcao == funcao) r.push_back(c);
+    return r;
+}
+
+static bool gravar(const char* funcao, const void* alvo, std::vector<long> argumentos) {
+    if (!ensaio) return false;
+    ensaio->chamadas.push_back({funcao, alvo, std::move(argumentos)});
+    return true;
+}
+
+long relogioMs() {
+    if (ensaio && ensaio->relogioFalso) return ensaio->agora;
+    using namespace std::chrono;
+    return long(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+void descansar(int ms) {
+    if (ensaio) {
+        gravar("rest", nullptr, {ms});
+        if (ensaio->relogioFalso && ms > 0) ensaio->agora += ms;
+        if (ensaio->dormirDeVerdade && ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        if (ensaio->aoDescansar) ensaio->aoDescansar(ms);
+        return;
+    }
+    if (ms > 0) rest(unsigned(ms));
+}
+
+void tocarAmostra(SAMPLE* amostra, int volume, int pan, int frequencia, int laco) {
+    if (gravar("play_sample", amostra, {volume, pan, frequencia, laco})) return;
+    if (somDisponivel && amostra) play_sample(amostra, volume, pan, frequencia, laco);
+}
+
+void pararAmostra(SAMPLE* amostra) {
+    if (gravar("stop_sample", amostra, {})) return;
+    if (somDisponivel && amostra) stop_sample(amostra);
+}
+
+void tocarMidi(MIDI* musica, int laco) {
+    if (gravar("play_midi", musica, {laco})) return;
+    if (somDisponivel && musica) play_midi(musica, laco);
+}
+
+void tocarMidiEmLaco(MIDI* musica, int inicio, int fim) {
+    if (gravar("play_looped_midi", musica, {inicio, fim})) return;
+    if (somDisponivel && musica) play_looped_midi(musica, inicio, fim);
+}
+
+void pararMidi() {
+    if (gravar("stop_midi", nullptr, {})) return;
+    if (somDisponivel) stop_midi();
+}
+
+void definirModoTexto(int modo) {
+    modoDeTexto = modo;
+    // The library still keeps a text mode of its own for its older text calls.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    text_mode(modo);
+#pragma GCC diagnostic pop
+}
+
+int modoTexto() { return modoDeTexto; }
+
+void falhaFatal(const std::string& oQue) {
+    if (system_driver) allegro_exit();   // closes the window first
+    std::fprintf(stderr, "kessarin: %s\n", oQue.c_str());
+    std::fflush(stderr);
+    std::_Exit(1);
+}

@@ -1,0 +1,56 @@
+// The small platform layer under the game: a real-time millisecond clock, sleeping,
+// the sound calls, and the one fatal-error routine. Tests replace the clock and
+// record the sound calls through an Ensaio ("rehearsal"); in the game it is unset
+// and every call goes straight to the library.
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+struct SAMPLE;
+struct MIDI;
+
+// Milliseconds of real time from a fixed point (a monotonic clock: unlike the C
+// clock(), it keeps running while the game sleeps).
+long relogioMs();
+// Sleeps ms milliseconds (the library's rest).
+void descansar(int ms);
+
+// The library's sound calls. Without a sound device they do nothing.
+void tocarAmostra(SAMPLE* amostra, int volume, int pan, int frequencia, int laco);
+void pararAmostra(SAMPLE* amostra);
+void tocarMidi(MIDI* musica, int laco);
+void tocarMidiEmLaco(MIDI* musica, int inicio, int fim);
+void pararMidi();
+extern bool somDisponivel;   // set by init when a sound device was found
+
+// The library's text mode (-1 transparent, otherwise the background colour), kept
+// here so that the text calls can honour it without the deprecated text functions.
+void definirModoTexto(int modo);
+int modoTexto();
+
+// Leaves graphics mode, prints "kessarin: <what>" on standard error and ends the
+// program with status 1. what names the file and the fault.
+[[noreturn]] void falhaFatal(const std::string& oQue);
+
+// One recorded call of the platform layer.
+struct ChamadaPlataforma {
+    std::string funcao;      // the library function, e.g. "play_sample", "rest"
+    const void* alvo;        // the sample or tune, or null
+    std::vector<long> argumentos;
+};
+
+// The test seam: while `ensaio` points at one, sound calls are recorded instead of
+// played, the clock can be a counter that sleeping advances, and every sleep calls
+// aoDescansar (a script can change the keys there, for instance inside a pause).
+struct Ensaio {
+    std::vector<ChamadaPlataforma> chamadas;
+    bool relogioFalso = false;
+    long agora = 0;
+    bool dormirDeVerdade = false;
+    std::function<void(int)> aoDescansar;
+
+    // The recorded calls of one function, in order.
+    std::vector<ChamadaPlataforma> de(const std::string& funcao) const;
+};
+extern Ensaio* ensaio;

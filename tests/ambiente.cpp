@@ -1,0 +1,147 @@
+#include "ambiente.h"
+
+#include <unistd.h>
+
+#include <cstring>
+
+void iniciarBibliotecaDeTeste() {
+    static bool iniciada = false;
+    if (iniciada) return;
+    ASSERT_EQ(0, install_allegro(SYSTEM_NONE, &errno, atexit));
+    set_color_depth(16);
+    set_color_conversion(COLORCONV_TOTAL);
+    ASSERT_EQ(0, chdir(KESSARIN_DADOS));
+    iniciada = true;
+}
+
+MapaTeste& MapaTeste::retangulo(int x0, int y0, int x1, int y1, unsigned char valor) {
+    for (int y = std::max(0, y0); y <= std::min(ALTURA_TELA - 1, y1); ++y)
+        for (int x = std::max(0, x0); x <= std::min(LARGURA_TELA - 1, x1); ++x)
+            celulas[size_t(y) * LARGURA_TELA + size_t(x)] = valor;
+    return *this;
+}
+
+MapaTeste MapaTeste::deTexto(const std::vector<std::string>& linhas, int escala) {
+    MapaTeste m;
+    for (size_t j = 0; j < linhas.size(); ++j)
+        for (size_t i = 0; i < linhas[j].size(); ++i) {
+            const char c = linhas[j][i];
+            if (c < '0' || c > '9') continue;
+            const int x = int(i) * escala, y = int(j) * escala;
+            m.retangulo(x, y, x + escala - 1, y + escala - 1, static_cast<unsigned char>(c - '0'));
+        }
+    return m;
+}
+
+void MapaTeste::instalar(int estagio, int fase) const { Controle.definirMapa(estagio, fase, celulas.data()); }
+
+std::string MapaTeste::comoArquivo() const {
+    std::string s;
+    s.reserve(TAMANHO_MAPA);
+    for (int y = 0; y < ALTURA_TELA; ++y)
+        for (int x = 0; x < LARGURA_TELA; ++x) {
+            s += char('0' + celulas[size_t(y) * LARGURA_TELA + size_t(x)]);
+            s += x == LARGURA_TELA - 1 ? '\n' : ' ';
+        }
+    return s;
+}
+
+BITMAP* figuraDeTeste(int largura, int altura, int cor) {
+    BITMAP* b = create_bitmap_ex(16, largura, altura);
+    clear_to_color(b, cor);
+    vline(b, 0, 0, altura - 1, COR_MARCA);
+    return b;
+}
+
+// Distinct, never the mask colour, never the marker or the background.
+int corDeTeste(int linha, int slot) { return 0x1000 + linha * 0x400 + slot * 0x21 + 0x42; }
+int corDaEsfera(int n) { return 0x0100 + n * 0x11; }
+
+// The sizes of the things drawn, so that what a test sees matches the boxes.
+static void instalarBancoDeTeste() {
+    const int tamanhos[5][2] = {{55, 75}, {50, 55}, {44, 63}, {40, 40}, {30, 20}};
+    for (int linha = 0; linha < 5; ++linha)
+        for (int slot = 0; slot < 15; ++slot) {
+            int w = tamanhos[linha][0], h = tamanhos[linha][1];
+            if (linha < 2 && slot == 12) w = 58, h = 32;                 // projectile
+            if (linha < 2 && slot == 14) w = 30, h = 30;                 // life icon
+            if (linha == 2 && slot == 1) w = 27, h = 26;                 // rock
+            if (linha == 2 && slot == 2) w = 98, h = 69;                 // boulder
+            if (linha == 3 && slot == 0) w = 800, h = 600;               // game over
+            if (linha == 3 && slot >= 1) w = 48, h = 136;                // boss
+            Controle.images[linha][slot] = figuraDeTeste(w, h, corDeTeste(linha, slot));
+        }
+    for (int n = 0; n < 7; ++n) Controle.kessarins[n] = figuraDeTeste(17, 17, corDaEsfera(n));
+    for (int e = 0; e < 2; ++e)
+        for (int f = 0; f < 7; ++f) {
+            Controle.background[e][f] = create_bitmap_ex(16, LARGURA_TELA, ALTURA_TELA);
+            clear_to_color(Controle.background[e][f], COR_FUNDO + e * 0x20 + f);
+        }
+    clear_to_color(pausar, MASK_COLOR_16);
+    rectfill(pausar, 300, 250, 500, 350, 0x7BEF);
+}
+
+void JogoTeste::SetUp() {
+    iniciarBibliotecaDeTeste();
+    static BITMAP* telaDoProcesso = nullptr;
+    if (!telaDoProcesso) {
+        // The real loaders run once, so the flags they set are the game's own; then
+        // every slot is swapped for a picture a test can recognise.
+        telaDoProcesso = create_bitmap_ex(16, LARGURA_TELA, ALTURA_TELA);
+        Ensaio silencio;
+        silencio.relogioFalso = true;
+        ensaio = &silencio;
+        ::Setup(telaDoProcesso);
+        ensaio = nullptr;
+        instalarBancoDeTeste();
+    }
+    telaFalsa = telaDoProcesso;
+    clear_to_color(telaFalsa, 0);
+    gravacao = Ensaio{};
+    gravacao.relogioFalso = true;
+    gravacao.agora = 1000000;
+    ensaio = &gravacao;
+    std::memset(const_cast<char*>(key), 0, KEY_MAX);
+    mouse_x = mouse_y = mouse_b = 0;
+    reiniciarPartida();
+    tela.definirEscolha(3, 1);
+    Controle.SetTempo(gravacao.agora);
+    MapaTeste plano;
+    plano.chao(500);
+    for (int e = 0; e < 2; ++e)
+        for (int f = 0; f < 7; ++f) plano.instalar(e, f);
+    for (int k = 0; k < 5; ++k)
+        for (int j = 0; j < 12; ++j) Controle.XInimigos[k][j] = Controle.YInimigos[k][j] = Controle.estadoInimigo[k][j] = 0;
+}
+
+void JogoTeste::TearDown() {
+    ensaio = nullptr;
+    std::memset(const_cast<char*>(key), 0, KEY_MAX);
+}
+
+void JogoTeste::segurar(std::initializer_list<int> teclas) {
+    std::memset(const_cast<char*>(key), 0, KEY_MAX);
+    for (int t : teclas) key[t] = 1;
+}
+
+bool JogoTeste::quadro(std::initializer_list<int> teclas) {
+    segurar(teclas);
+    return quadroDeJogo(telaFalsa);
+}
+
+void JogoTeste::comecarPartida(int modo, int escolha) {
+    tela.definirEscolha(modo, escolha);
+    inicializarInimigos();
+    ChefaoInicializado = false;
+    prepararHerois();
+    NumeroEsferasCapturadas = 0;
+}
+
+void JogoTeste::colocar(Heroi& h, int x, int y) {
+    h.SetMorto(false);
+    h.SetX(x);
+    h.SetY(y);
+    h.SetFlagMoveOnY(0);
+    h.SetInicioGolpe(false);
+    h.SetColisaoChao(true);
+}

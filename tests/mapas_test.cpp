@@ -1,0 +1,149 @@
+// The collision queries and the strict reading of the map files.
+#include "ambiente.h"
+
+namespace {
+
+class Mapas : public JogoTeste {};
+
+struct CasoQueda {
+    const char* nome;
+    int apoioEsquerda;   // row of the first support under column x, relative to y + h
+    int apoioDireita;    // the same under column x + w
+    int esperado;        // result relative to y
+};
+
+TEST_F(Mapas, QuedaParaNoApoioMaisAltoDeUmDosCantos) {
+    const int x = 100, y = 200, w = 40, h = 50;
+    const CasoQueda casos[] = {
+        {"already standing", 1, 300, 0},
+        {"shallower landing on the right wins", 31, 11, 10},
+        {"shallower landing on the left wins", 11, 31, 10},
+        {"wall cell supports too", 5, 5, 4},
+    };
+    for (const CasoQueda& c : casos) {
+        MapaTeste m;
+        m.celula(x, y + h + c.apoioEsquerda, 0);
+        m.celula(x + w, y + h + c.apoioDireita, std::string(c.nome) == "wall cell supports too" ? 3 : 2);
+        m.instalar();
+        EXPECT_EQ(y + c.esperado, Controle.posicaoQueda(w, h, x, y)) << c.nome;
+    }
+}
+
+TEST_F(Mapas, QuedaSemApoioTerminaNoFundoDoMapa) {
+    MapaTeste().instalar();
+    // Below the map reads as floor: the box comes to rest with its bottom probe on row 600.
+    EXPECT_EQ(600 - 50 - 1, Controle.posicaoQueda(40, 50, 100, -300));
+    // Support only under the middle of the box does not hold it.
+    MapaTeste m;
+    m.retangulo(110, 300, 130, 300, 0);
+    m.instalar();
+    EXPECT_EQ(549, Controle.posicaoQueda(40, 50, 100, 100));
+}
+
+struct CasoLateral {
+    const char* nome;
+    int xParede;   // -1: none
+    int yParede;   // row of the wall cell
+    unsigned char valor;
+    bool direita;
+    int passo;
+    int esperado;  // new x
+};
+
+TEST_F(Mapas, PassoLateralParaAntesDaParede) {
+    // Box (100, 200), 40 x 50: top row 200, bottom row 250, right edge 140.
+    const CasoLateral casos[] = {
+        {"free path", -1, 0, 3, true, 5, 105},
+        {"wall 3 columns ahead in the bottom row", 143, 250, 3, true, 5, 102},
+        {"wall 3 columns ahead in the top row", 143, 200, 3, true, 5, 102},
+        {"wall right next to the edge", 141, 200, 3, true, 5, 100},
+        {"wall only in a middle row is passed", 143, 225, 3, true, 5, 105},
+        {"floor cell never blocks", 142, 250, 0, true, 5, 105},
+        {"floor 2 never blocks", 142, 200, 2, true, 5, 105},
+        {"moving left, wall 3 columns ahead", 97, 250, 3, false, 5, 98},
+        {"moving left, free", -1, 0, 3, false, 4, 96},
+        {"step 0", 143, 250, 3, true, 0, 100},
+        {"negative step", -1, 0, 3, false, -3, 100},
+    };
+    for (const CasoLateral& c : casos) {
+        MapaTeste m;
+        if (c.xParede >= 0) m.celula(c.xParede, c.yParede, c.valor);
+        m.instalar();
+        EXPECT_EQ(c.esperado, Controle.posObstaculoLateral(40, 50, 100, 200, c.direita, c.passo)) << c.nome;
+    }
+}
+
+TEST_F(Mapas, ForaDoMapaParedeDosLadosLivreEmCimaChaoEmBaixo) {
+    MapaTeste().instalar();
+    EXPECT_EQ(3, Controle.check_pixel(-1, 300));
+    EXPECT_EQ(3, Controle.check_pixel(800, 300));
+    EXPECT_EQ(1, Controle.check_pixel(400, -1));
+    EXPECT_EQ(0, Controle.check_pixel(400, 600));
+    // The screen edges stop a box like walls do.
+    EXPECT_EQ(799 - 40, Controle.posObstaculoLateral(40, 50, 757, 200, true, 4));
+    EXPECT_EQ(0, Controle.posObstaculoLateral(40, 50, 2, 200, false, 4));
+    // A box whose head is above the top edge can still move sideways.
+    EXPECT_EQ(104, Controle.posObstaculoLateral(40, 50, 100, -30, true, 4));
+}
+
+TEST_F(Mapas, ConsultaLeOMapaDaTelaAtual) {
+    MapaTeste().celula(5, 5, 3).instalar(0, 0);
+    MapaTeste().celula(5, 5, 2).instalar(1, 3);
+    EXPECT_EQ(3, Controle.check_pixel(5, 5));
+    Controle.SetNumeroEstagio(1);
+    Controle.SetFaseEstagio(3);
+    EXPECT_EQ(2, Controle.check_pixel(5, 5));
+    EXPECT_EQ(2, Controle.check_pixel(5, 5));   // lookups never depend on each other
+}
+
+struct CasoArquivoDeMapa {
+    const char* nome;
+    std::string (*estragar)(std::string);
+    const char* falha;   // a piece of the message
+};
+
+TEST_F(Mapas, ArquivoDeMapaEhLidoComRigor) {
+    const CasoArquivoDeMapa casos[] = {
+        {"sound", [](std::string s) { return s; }, nullptr},
+        {"one byte short", [](std::string s) { s.pop_back(); return s; }, "959999 bytes"},
+        {"one byte long", [](std::string s) { return s + " "; }, "960001 bytes"},
+        {"CR LF line ends",
+         [](std::string s) {
+             s[1599] = '\r';
+             return s;
+         },
+         "carriage return"},
+        {"a letter in a cell",
+         [](std::string s) {
+             s[2 * (800 * 10 + 20)] = 'x';
+             return s;
+         },
+         "cell (20, 10) is not a digit"},
+        {"a line feed inside a row",
+         [](std::string s) {
+             s[3] = '\n';
+             return s;
+         },
+         "cell (1, 0) is not followed by a space"},
+        {"empty", [](std::string) { return std::string(); }, "0 bytes"},
+    };
+    MapaTeste m;
+    m.celula(7, 3, 3);
+    const std::string bom = m.comoArquivo();
+    for (const CasoArquivoDeMapa& c : casos) {
+        const std::string dados = c.estragar(bom);
+        std::vector<unsigned char> destino(size_t(LARGURA_TELA) * ALTURA_TELA, 9);
+        const std::string erro = lerCelulasDoMapa(reinterpret_cast<const unsigned char*>(dados.data()),
+                                                  dados.size(), "Mapa13.txt", destino.data());
+        if (!c.falha) {
+            EXPECT_EQ("", erro) << c.nome;
+            EXPECT_EQ(3, destino[3 * 800 + 7]);
+            EXPECT_EQ(1, destino[0]);
+        } else {
+            EXPECT_NE(std::string::npos, erro.find("Mapa13.txt: ")) << c.nome << ": " << erro;
+            EXPECT_NE(std::string::npos, erro.find(c.falha)) << c.nome << ": " << erro;
+        }
+    }
+}
+
+}  // namespace
