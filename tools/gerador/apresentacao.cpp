@@ -1,20 +1,34 @@
-// Placeholder menu, opening and ending pictures. To be replaced by the drawn ones.
+// The menu, opening and ending pictures, painted from the sources in
+// content/apresentacao/ (lettering, story and instruction texts).
 #include "gerador.h"
 
-static void quadro(const Pastas& p, const std::string& nome, Cor fundo) {
-    Imagem img(800, 600, fundo);
-    img.moldura(10, 10, 789, 589, {255, 255, 255});
-    gravarImagem(img, p, nome);
+#include "apresentacao_partes.h"
+#include "sprites.h"
+
+Cor corEsfera(int n) { return corMedia(retratoEsfera(n)); }
+
+void esferaBrilhante(Imagem& img, int n, int cx, int cy, int fator) {
+    Imagem s = retratoEsfera(n).ampliada(fator);
+    brilho(img, cx, cy, s.largura() * 3 / 2, clareada(corEsfera(n), 0.3), 0.6);
+    img.copiar(s, cx - s.largura() / 2, cy - s.altura() / 2);
+}
+
+Imagem cenario(uint32_t semente, double escuro, int xLua) {
+    Imagem img(800, 600, paleta::ceuAlto);
+    gradiente(img, {0, 0, 799, 240}, paleta::ceuAlto, paleta::ceuMeio);
+    gradiente(img, {0, 240, 799, 420}, paleta::ceuMeio, paleta::ceuBaixo);
+    estrelas(img, 260, semente, 0.004);
+    if (xLua >= 0) lua(img, xLua, 96, 26, {244, 236, 208});
+    cordilheira(img, 430, 190, paleta::pedra, paleta::pedraLuz, semente + 11, 150.0);
+    colinas(img, 470, 50, paleta::colinaLonge, semente + 21, 90.0);
+    colinas(img, 540, 40, paleta::colinaPerto, semente + 31, 70.0);
+    if (escuro > 0) velar(img, {0, 0, 799, 599}, paleta::noite, escuro);
+    return img;
 }
 
 void gerarApresentacao(const Pastas& p) {
-    for (const char* n : {"Menuinicial.bmp", "Menuinicial2.bmp", "Menuinicial3.bmp", "Menuinicial4.bmp"})
-        quadro(p, n, {30, 30, 60});
-    for (int i = 1; i <= 7; ++i) quadro(p, "SP" + std::to_string(i) + ".bmp", {200, 200, 220});
-    quadro(p, "Instrucoes.bmp", {40, 60, 40});
-    quadro(p, "Instrucoes2.bmp", {40, 80, 40});
-    for (int i = 1; i <= 10; ++i) quadro(p, "Tela" + std::to_string(i) + ".bmp", {uint8_t(20 * i), 40, 80});
-    quadro(p, "Caixadetexto.bmp", {10, 10, 40});
-    quadro(p, "Zorvath.bmp", {40, 10, 10});
-    quadro(p, "Zorvath2.bmp", {40, 10, 10});
+    Letreiro letreiro = Letreiro::carregar(p.fonte("apresentacao/letras.txt"));
+    gerarMenus(p, letreiro);
+    gerarAbertura(p);
+    gerarEncerramento(p);
 }

@@ -1,0 +1,88 @@
+// The ending pictures: the heroes' call with the seven Kessarins and a text box,
+// and the dragon Zorvath with its blink frame. The game writes the dialogue in
+// white with the 8x8 font at y 548, from x 42 to x 737 at most, so that band must
+// stay dark on all three.
+#include <cmath>
+
+#include "apresentacao_dragao.h"
+#include "apresentacao_partes.h"
+#include "sprites.h"
+
+namespace {
+
+const Retangulo linhaDialogo{42 - 6, 548 - 3, 737 + 6, 555 + 3};
+constexpr double claridadeMaxima = 60;
+
+Imagem ceuNoturno(uint32_t semente) {
+    Imagem img(800, 600);
+    gradiente(img, {0, 0, 799, 330}, {6, 6, 22}, {40, 22, 70});
+    gradiente(img, {0, 331, 799, 599}, {40, 22, 70}, {70, 40, 80});
+    estrelas(img, 380, semente, 0.006);
+    // A ghostly green glow high in the sky where the dragon appears.
+    brilhoElipse(img, 420, 200, 420, 200, paleta::fantasmaEscuro, 0.55);
+    return img;
+}
+
+// The heroes on a mountain top, the seven spheres in a ring before them, a beam
+// of light rising; a dialogue box along the bottom.
+Imagem caixaDeTexto() {
+    Imagem img = ceuNoturno(41);
+    cordilheira(img, 420, 150, escurecida(paleta::pedra, 0.3), paleta::pedraLuz, 43, 120.0);
+    // The summit the heroes stand on.
+    poligono(img, {{-1, 600}, {-1, 430}, {120, 400}, {300, 380}, {520, 384}, {700, 410}, {800, 430}, {800, 600}},
+             escurecida(paleta::pedra, 0.45));
+    poligono(img, {{-1, 432}, {120, 402}, {300, 382}, {520, 386}, {700, 412}, {800, 432}, {800, 440},
+                   {520, 394}, {300, 390}, {120, 410}, {-1, 440}},
+             escurecida(paleta::pedraLuz, 0.35));
+    // The beam the spheres send up.
+    for (int y = 0; y < 400; ++y) {
+        double largura = 20 + y * 0.12;
+        velar(img, {470 - int(largura), y, 470 + int(largura), y}, {200, 255, 220}, 0.10 + 0.25 * y / 400.0);
+    }
+    brilhoElipse(img, 470, 390, 180, 60, {200, 255, 200}, 0.5);
+    for (int n = 0; n < 7; ++n) {
+        double a = n * 6.2832 / 7 - 1.5708;
+        esferaBrilhante(img, n, 470 + int(std::lround(std::cos(a) * 110)), 392 + int(std::lround(std::sin(a) * 26)), 2);
+    }
+    Imagem tavo = retratoHeroi(0).ampliada(2), voltrix = retratoHeroi(1).ampliada(2);
+    colarPes(img, tavo, 170, 408);
+    colarPes(img, voltrix, 260, 404);
+    // The dialogue box.
+    const Retangulo caixa{20, 512, 779, 586};
+    velar(img, {caixa.x0 + 4, caixa.y0 + 4, caixa.x1 + 4, caixa.y1 + 4}, paleta::noite, 0.6);
+    gradiente(img, caixa, {20, 18, 52}, {8, 8, 26});
+    img.moldura(caixa.x0, caixa.y0, caixa.x1, caixa.y1, paleta::ouro);
+    img.moldura(caixa.x0 + 1, caixa.y0 + 1, caixa.x1 - 1, caixa.y1 - 1, paleta::ouroEscuro);
+    img.moldura(caixa.x0 + 4, caixa.y0 + 4, caixa.x1 - 4, caixa.y1 - 4, {70, 60, 110});
+    for (auto [x, y] : {std::pair{caixa.x0, caixa.y0}, {caixa.x1, caixa.y0}, {caixa.x0, caixa.y1}, {caixa.x1, caixa.y1}})
+        img.disco(x, y, 4, paleta::ouro);
+    return img;
+}
+
+Imagem dragao(bool olhosAbertos) {
+    Imagem img = ceuNoturno(47);
+    cordilheira(img, 520, 120, escurecida(paleta::pedra, 0.5), escurecida(paleta::pedraLuz, 0.3), 49, 110.0);
+    desenharDragao(img, 1.0, 250, 150, olhosAbertos);
+    for (int n = 0; n < 7; ++n) esferaBrilhante(img, n, 80 + n * 106, 470 - (n % 2) * 26, 2);
+    // The text band: a dark fade into the bottom of the picture.
+    gradiente(img, {0, 508, 799, 599}, paleta::noite, paleta::noite);
+    for (int y = 490; y < 508; ++y) velar(img, {0, y, 799, y}, paleta::noite, (y - 490) / 18.0);
+    img.retangulo(0, 512, 799, 512, paleta::fantasmaEscuro);
+    img.retangulo(0, 585, 799, 585, paleta::fantasmaEscuro);
+    return img;
+}
+
+}  // namespace
+
+void gerarEncerramento(const Pastas& p) {
+    Imagem caixa = caixaDeTexto();
+    Imagem aberto = dragao(true), fechado = dragao(false);
+    exigirLuminancia(caixa, linhaDialogo, 0, claridadeMaxima, "Caixadetexto.bmp", "the dialogue line");
+    exigirLuminancia(aberto, linhaDialogo, 0, claridadeMaxima, "Zorvath.bmp", "the dialogue line");
+    exigirLuminancia(fechado, linhaDialogo, 0, claridadeMaxima, "Zorvath2.bmp", "the dialogue line");
+    // The blink frame differs only around the eye.
+    exigirDiferencaEm(aberto, fechado, {olhoDragao(1.0, 250, 150)}, "Zorvath2.bmp");
+    gravarQuadro(caixa, p, "Caixadetexto.bmp");
+    gravarQuadro(aberto, p, "Zorvath.bmp");
+    gravarQuadro(fechado, p, "Zorvath2.bmp");
+}

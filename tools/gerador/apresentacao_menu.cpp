@@ -1,0 +1,392 @@
+// The title menu pictures: the main menu with its three items, the hero
+// selection in its seven highlight combinations, and the instruction page. The
+// mouse regions below are the ones the game's menu tests; every item is laid out
+// from them and the generator refuses a picture whose item leaves its region.
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <map>
+
+#include "apresentacao_partes.h"
+#include "sprites.h"
+#include "texto.h"
+
+namespace {
+
+// A menu item: the region that lights it up and the larger one that keeps it lit.
+struct Regiao {
+    Retangulo acende, mantem;
+};
+
+struct ItemMenu {
+    const char* texto;
+    Regiao regiao;
+};
+
+const ItemMenu itensMenu[3] = {
+    {"1 PLAYER", {{314, 260, 500, 296}, {314, 260, 522, 302}}},
+    {"2 PLAYERS", {{314, 346, 515, 384}, {314, 346, 538, 389}}},
+    {"INSTRUCTIONS", {{314, 431, 459, 460}, {314, 431, 474, 465}}},
+};
+
+// Hero selection. 'acende' is the part common to every state that lights the
+// hero up, 'mantem' the part common to every state that keeps it lit.
+const Regiao heroiEsquerdo{{95, 34, 307, 257}, {89, 24, 320, 266}};
+const Regiao heroiDireito{{506, 33, 718, 258}, {502, 24, 729, 271}};
+// The back button lights up and stays lit in the same box on both pages.
+const Regiao botaoVoltar{{37, 509, 94, 556}, {37, 509, 94, 556}};
+
+// Where the game writes "Player One" / "Player Two" in black (8x8 font, ten
+// letters centred on x), with a margin; these spots must stay light.
+const Retangulo legendaEsquerda{205 - 40 - 2, 257 - 2, 205 + 39 + 2, 257 + 7 + 2};
+const Retangulo legendaDireita{615 - 40 - 2, 260 - 2, 615 + 39 + 2, 260 + 7 + 2};
+
+// Item letters: two pixels wide and three high, the largest whole size at which
+// "INSTRUCTIONS" fits its region.
+constexpr int itemEx = 2, itemEy = 3;
+
+Imagem camadaVazia() { return Imagem(800, 600); }
+
+// Draws a layer onto the picture after checking its drawing stays in a region.
+void colarConferido(Imagem& img, const Imagem& camada, const Retangulo& regiao, const std::string& nome,
+                    const std::string& oque) {
+    exigirDentro(limites(camada), regiao, nome, oque);
+    img.copiar(camada, 0, 0);
+}
+
+void moldura(Imagem& img, const Retangulo& r, Cor c, int espessura) {
+    for (int i = 0; i < espessura; ++i) img.moldura(r.x0 + i, r.y0 + i, r.x1 - i, r.y1 - i, c);
+}
+
+// A dark panel with a bevelled stone edge, to put text on.
+void painel(Imagem& img, const Retangulo& r, double opacidade) {
+    velar(img, r, paleta::tinta, opacidade);
+    img.moldura(r.x0, r.y0, r.x1, r.y1, paleta::pedraLuz);
+    img.moldura(r.x0 + 1, r.y0 + 1, r.x1 - 1, r.y1 - 1, escurecida(paleta::pedra, 0.4));
+    for (auto [x, y] : {std::pair{r.x0, r.y0}, {r.x1, r.y0}, {r.x0, r.y1}, {r.x1, r.y1}})
+        img.retangulo(x - 2, y - 2, x + 2, y + 2, paleta::ouro);
+}
+
+void titulo(Imagem& img, const Letreiro& l, const std::string& texto, int cx, int y, int escala) {
+    Imagem camada = camadaVazia();
+    int x = cx - l.largura(texto, escala) / 2;
+    l.escrever(camada, texto, x + escala / 2 + 1, y + escala / 2 + 1, paleta::noite, paleta::noite, escala, escala);
+    l.escrever(camada, texto, x, y, paleta::ouro, {230, 110, 40}, escala, escala);
+    contornar(camada, paleta::tinta, std::max(1, escala / 3));
+    img.copiar(camada, 0, 0);
+}
+
+// ---- main menu ----
+
+void desenharItem(Imagem& img, const Letreiro& l, const ItemMenu& item, bool aceso, const std::string& nome) {
+    const Retangulo& r = item.regiao.acende;
+    if (aceso) {
+        // The plate and its drop shadow; the shadow reaches into the keep-lit area.
+        Imagem sombra = camadaVazia();
+        const int d = 5;
+        sombra.retangulo(r.x0 + d, r.y0 + d, r.x1 + d, r.y1 + d, paleta::noite);
+        colarConferido(img, sombra, item.regiao.mantem, nome, std::string("the shadow of ") + item.texto);
+        gradiente(img, r, {70, 40, 110}, {26, 110, 90});
+        moldura(img, r, paleta::ouro, 1);
+        img.moldura(r.x0 + 1, r.y0 + 1, r.x1 - 1, r.y1 - 1, escurecida(paleta::ouro, 0.45));
+    }
+    Imagem camada = camadaVazia();
+    int y = r.y0 + (r.y1 - r.y0 + 1 - Letreiro::altura(itemEy)) / 2;
+    Cor topo = aceso ? Cor{255, 250, 210} : paleta::lilas;
+    Cor base = aceso ? paleta::ouro : Cor{150, 130, 190};
+    l.escrever(camada, item.texto, r.x0 + 3, y, topo, base, itemEx, itemEy);
+    contornar(camada, paleta::tinta, 1);
+    colarConferido(img, camada, r, nome, std::string("the item ") + item.texto);
+}
+
+Imagem fundoMenu(const Letreiro& l) {
+    Imagem img = cenario(3, 0.0, 700);
+    // Zombies shamble along the far hills.
+    Imagem zumbi = silhueta(retratoZumbi(), escurecida(paleta::colinaLonge, 0.3));
+    for (int x : {250, 300, 540, 575, 610})
+        colarPes(img, zumbi, x, alturaColina(x, 470, 50, 24, 90.0) + 4);
+    colinas(img, 540, 40, paleta::colinaPerto, 34, 70.0);
+    arvoreSeca(img, 40, alturaColina(40, 540, 40, 34, 70.0) + 2, 150, paleta::chao, 5);
+    arvoreSeca(img, 770, alturaColina(770, 540, 40, 34, 70.0) + 2, 130, paleta::chao, 6);
+    for (int x : {190, 232, 575})
+        lapide(img, x, alturaColina(x, 540, 40, 34, 70.0) + 3, 22, escurecida(paleta::pedra, 0.2), x == 232);
+    // The two heroes keep watch at the sides, facing the menu.
+    Imagem tavo = retratoHeroi(0).ampliada(3), voltrix = retratoHeroi(1).ampliada(3).espelhada();
+    brilhoElipse(img, 140, 470, 110, 150, paleta::fantasma, 0.18);
+    brilhoElipse(img, 680, 500, 100, 110, paleta::fantasma, 0.18);
+    colarPes(img, tavo, 140, 582);
+    colarPes(img, voltrix, 680, 582);
+
+    titulo(img, l, "KESSARIN", 400, 36, 10);
+    textoContornadoCentrado(img, "THE SEVEN SPHERES", 400, 126, paleta::lilas, 2, paleta::tinta);
+    for (int n = 0; n < 7; ++n) {
+        int x = 400 + (n - 3) * 58;
+        int y = 200 - (9 - (n - 3) * (n - 3)) * 3;
+        esferaBrilhante(img, n, x, y, 2);
+    }
+    painel(img, {290, 240, 566, 486}, 0.55);
+    return img;
+}
+
+void gerarMenuPrincipal(const Pastas& p, const Letreiro& l) {
+    const Imagem fundo = fundoMenu(l);
+    const char* nomes[4] = {"Menuinicial.bmp", "Menuinicial2.bmp", "Menuinicial3.bmp", "Menuinicial4.bmp"};
+    Imagem base = fundo;
+    for (const ItemMenu& item : itensMenu) desenharItem(base, l, item, false, nomes[0]);
+    gravarQuadro(base, p, nomes[0]);
+    for (int aceso = 0; aceso < 3; ++aceso) {
+        Imagem img = fundo;
+        for (int i = 0; i < 3; ++i) desenharItem(img, l, itensMenu[i], i == aceso, nomes[aceso + 1]);
+        exigirDiferencaEm(base, img, {itensMenu[aceso].regiao.mantem}, nomes[aceso + 1]);
+        gravarQuadro(img, p, nomes[aceso + 1]);
+    }
+}
+
+// ---- back button, shared by the hero selection and the instruction page ----
+
+void desenharVoltar(Imagem& img, bool aceso, const std::string& nome) {
+    const Retangulo& r = botaoVoltar.acende;
+    Imagem camada = camadaVazia();
+    Cor fundoTopo = aceso ? Cor{60, 150, 110} : Cor{70, 62, 90};
+    Cor fundoBase = aceso ? Cor{20, 70, 60} : Cor{34, 28, 48};
+    gradiente(camada, {r.x0 + 2, r.y0 + 2, r.x1 - 2, r.y1 - 2}, fundoTopo, fundoBase);
+    Cor borda = aceso ? paleta::ouro : paleta::pedraLuz;
+    camada.moldura(r.x0 + 1, r.y0, r.x1 - 1, r.y0, borda);
+    camada.moldura(r.x0 + 1, r.y1, r.x1 - 1, r.y1, borda);
+    camada.moldura(r.x0, r.y0 + 1, r.x0, r.y1 - 1, borda);
+    camada.moldura(r.x1, r.y0 + 1, r.x1, r.y1 - 1, borda);
+    camada.moldura(r.x0 + 1, r.y0 + 1, r.x1 - 1, r.y1 - 1, escurecida(borda, 0.5));
+    // A left arrow over the word BACK.
+    Cor seta = aceso ? Cor{255, 245, 190} : paleta::lilas;
+    int cx = (r.x0 + r.x1) / 2, cy = r.y0 + 17;
+    poligono(camada, {{cx - 17.0, double(cy)}, {cx - 3.0, cy - 11.0}, {cx - 3.0, cy + 11.0}}, seta);
+    camada.retangulo(cx - 4, cy - 4, cx + 16, cy + 4, seta);
+    escreverTexto(camada, "BACK", cx - 16, r.y1 - 14, seta, 1);
+    if (aceso) brilho(camada, cx, cy, 14, paleta::fantasma, 0.3);
+    colarConferido(img, camada, r, nome, "the back button");
+}
+
+// ---- hero selection ----
+
+struct Cartao {
+    const Regiao& regiao;
+    Retangulo placa;   // the light plate under the game's caption
+    int tipo;
+    const char* nomeHeroi;
+    const char* descricao;
+};
+
+void desenharCartao(Imagem& img, const Letreiro& l, const Cartao& c, bool aceso, const std::string& nome) {
+    const Retangulo& r = c.regiao.acende;
+    if (aceso) {
+        // A golden halo in the keep-lit area around the card.
+        const Retangulo& m = c.regiao.mantem;
+        for (int y = m.y0; y <= m.y1; ++y)
+            for (int x = m.x0; x <= m.x1; ++x) {
+                if (r.contem(x, y)) continue;
+                int dx = std::max({r.x0 - x, x - r.x1, 0}), dy = std::max({r.y0 - y, y - r.y1, 0});
+                double d = std::sqrt(double(dx * dx + dy * dy));
+                if (d < 7) img.ponto(x, y, misturar(img.pixel(x, y), paleta::ouro, 0.75 * (1 - d / 7)));
+            }
+    }
+    Imagem camada = camadaVazia();
+    Retangulo dentro{r.x0 + 4, r.y0 + 4, r.x1 - 4, r.y1 - 4};
+    Cor ceuTopo = aceso ? Cor{60, 40, 110} : Cor{30, 22, 56};
+    Cor ceuBase = aceso ? Cor{210, 130, 110} : Cor{110, 60, 90};
+    gradiente(camada, dentro, ceuTopo, ceuBase);
+    // A small peak and the ground inside the card.
+    int meio = (r.x0 + r.x1) / 2;
+    poligono(camada, {{double(dentro.x0), 200.0}, {meio - 30.0, 120.0}, {meio + 10.0, 160.0}, {meio + 50.0, 110.0},
+                      {double(dentro.x1 + 1), 190.0}, {double(dentro.x1 + 1), 240.0}, {double(dentro.x0), 240.0}},
+             aceso ? Cor{110, 90, 130} : Cor{60, 52, 78});
+    gradiente(camada, {dentro.x0, 232, dentro.x1, dentro.y1}, aceso ? Cor{40, 80, 60} : Cor{24, 40, 36}, paleta::chao);
+    if (aceso) brilhoElipse(camada, meio, 180, 80, 60, paleta::fantasma, 0.45);
+    Cor borda = aceso ? paleta::ouro : paleta::pedraLuz;
+    moldura(camada, r, escurecida(borda, 0.35), 4);
+    camada.moldura(r.x0, r.y0, r.x1, r.y1, borda);
+    camada.moldura(r.x0 + 3, r.y0 + 3, r.x1 - 3, r.y1 - 3, borda);
+    colarConferido(img, camada, r, nome, std::string("the card of ") + c.nomeHeroi);
+
+    Imagem heroi = camadaVazia();
+    Imagem retrato = retratoHeroi(c.tipo).ampliada(2);
+    if (c.tipo == 1) retrato = retrato.espelhada();  // both heroes face the middle
+    colarPes(heroi, retrato, meio, 238);
+    colarConferido(img, heroi, dentro, nome, c.nomeHeroi);
+
+    // The plate the game writes "Player One" / "Player Two" on.
+    const Retangulo& pl = c.placa;
+    img.retangulo(pl.x0, pl.y0, pl.x1, pl.y1, paleta::pergaminho);
+    img.moldura(pl.x0, pl.y0, pl.x1, pl.y1, paleta::ouroEscuro);
+    img.moldura(pl.x0 + 1, pl.y0 + 1, pl.x1 - 1, pl.y1 - 1, {250, 244, 226});
+    (void)l;
+}
+
+void gerarSelecao(const Pastas& p, const Letreiro& l) {
+    Imagem fundo = cenario(7, 0.25, -1);
+    Imagem zumbi = tingida(retratoZumbi(), paleta::colinaLonge, 0.55);
+    for (int x : {300, 350, 395, 450, 500})
+        colarPes(fundo, x % 2 ? zumbi.espelhada() : zumbi, x, alturaColina(x, 540, 40, 38, 70.0) + 6);
+    colinas(fundo, 560, 30, paleta::colinaPerto, 38, 70.0);
+    arvoreSeca(fundo, 760, alturaColina(760, 560, 30, 38, 70.0) + 2, 170, paleta::chao, 9);
+
+    titulo(fundo, l, "CHOOSE", 410, 58, 4);
+    titulo(fundo, l, "YOUR", 410, 98, 4);
+    titulo(fundo, l, "HERO", 410, 138, 4);
+    for (int n = 0; n < 7; ++n) esferaBrilhante(fundo, n, 410 + (n - 3) * 24, 200 + (n % 2) * 10, 1);
+
+    const Cartao cartoes[2] = {
+        {heroiEsquerdo, {157, 252, 253, 267}, 0, "TAVO", "A tall warrior"},
+        {heroiDireito, {567, 255, 663, 271}, 1, "VOLTRIX", "Small and quick"},
+    };
+    for (const Cartao& c : cartoes) {
+        int meio = (c.regiao.acende.x0 + c.regiao.acende.x1) / 2;
+        titulo(fundo, l, c.nomeHeroi, meio, 284, 3);
+        textoContornadoCentrado(fundo, c.descricao, meio, 314, paleta::lilas, 2, paleta::tinta);
+    }
+    painel(fundo, {130, 508, 770, 572}, 0.6);
+    textoContornadoCentrado(fundo, "Click a hero to choose.", 450, 516, paleta::pergaminho, 2, paleta::tinta);
+    textoContornadoCentrado(fundo, "Two players: player one picks first.", 450, 546, paleta::lilas, 2,
+                            paleta::tinta);
+
+    // SP1..SP7: left hero, right hero, back button lit.
+    const bool combinacoes[7][3] = {{false, false, false}, {true, false, false}, {false, true, false},
+                                    {false, false, true},  {true, true, false},  {true, false, true},
+                                    {false, true, true}};
+    Imagem base = fundo;
+    for (int i = 0; i < 7; ++i) {
+        std::string nome = "SP" + std::to_string(i + 1) + ".bmp";
+        Imagem img = fundo;
+        for (int k = 0; k < 2; ++k) desenharCartao(img, l, cartoes[k], combinacoes[i][k], nome);
+        desenharVoltar(img, combinacoes[i][2], nome);
+        exigirLuminancia(img, legendaEsquerda, 150, 255, nome, "the caption spot of the left hero");
+        exigirLuminancia(img, legendaDireita, 150, 255, nome, "the caption spot of the right hero");
+        if (i == 0) base = img;
+        std::vector<Retangulo> acesos;
+        if (combinacoes[i][0]) acesos.push_back(heroiEsquerdo.mantem);
+        if (combinacoes[i][1]) acesos.push_back(heroiDireito.mantem);
+        if (combinacoes[i][2]) acesos.push_back(botaoVoltar.mantem);
+        exigirDiferencaEm(base, img, acesos, nome);
+        gravarQuadro(img, p, nome);
+    }
+}
+
+// ---- instruction page ----
+
+std::map<std::string, std::vector<std::string>> lerSecoes(const std::string& arquivo) {
+    std::ifstream f(arquivo);
+    if (!f) falhaGerador(arquivo, "cannot be read");
+    std::map<std::string, std::vector<std::string>> secoes;
+    std::string linha, atual;
+    while (std::getline(f, linha)) {
+        if (linha.empty() || linha[0] == '#') continue;
+        if (linha.front() == '[' && linha.back() == ']') {
+            atual = linha.substr(1, linha.size() - 2);
+            secoes[atual];
+            continue;
+        }
+        if (atual.empty()) falhaGerador(arquivo, "text before the first [section]: " + linha);
+        secoes[atual].push_back(linha);
+    }
+    return secoes;
+}
+
+// A key cap; returns its width.
+int tecla(Imagem& img, const std::string& rotulo, int x, int y, int escala) {
+    int alt = 8 * escala + 6;
+    bool seta = rotulo == "<up>" || rotulo == "<left>" || rotulo == "<right>";
+    int larg = seta ? alt + 4 : std::max(alt + 4, larguraTexto(rotulo, escala) + 10);
+    img.retangulo(x, y, x + larg - 1, y + alt - 1, {58, 50, 70});
+    img.retangulo(x + 1, y + 1, x + larg - 2, y + alt - 4, {214, 206, 222});
+    img.retangulo(x + 1, y + alt - 3, x + larg - 2, y + alt - 2, {140, 130, 156});
+    Cor tintaTecla{30, 20, 44};
+    int cx = x + larg / 2, cy = y + (alt - 3) / 2;
+    double s = 3.0 * escala;
+    if (rotulo == "<up>") poligono(img, {{cx - s, cy + s * 0.8}, {cx + s, cy + s * 0.8}, {double(cx), cy - s}}, tintaTecla);
+    else if (rotulo == "<left>") poligono(img, {{cx + s * 0.8, cy - s}, {cx + s * 0.8, cy + s}, {cx - s, double(cy)}}, tintaTecla);
+    else if (rotulo == "<right>") poligono(img, {{cx - s * 0.8, cy - s}, {cx - s * 0.8, cy + s}, {cx + s, double(cy)}}, tintaTecla);
+    else escreverTexto(img, rotulo, cx - larguraTexto(rotulo, escala) / 2, y + 3, tintaTecla, escala);
+    return larg;
+}
+
+// One "keys | action" line; the action starts at xAcao.
+void linhaTeclas(Imagem& img, const std::string& linha, int x, int xAcao, int y, const std::string& arquivo) {
+    size_t barra = linha.find('|');
+    if (barra == std::string::npos) falhaGerador(arquivo, "a key line needs \"keys | action\": " + linha);
+    std::string teclas = linha.substr(0, barra), acao = linha.substr(barra + 1);
+    while (!acao.empty() && acao.front() == ' ') acao.erase(0, 1);
+    size_t i = 0;
+    while (i < teclas.size()) {
+        size_t fim = teclas.find(' ', i);
+        if (fim == std::string::npos) fim = teclas.size();
+        if (fim > i) x += tecla(img, teclas.substr(i, fim - i), x, y, 2) + 6;
+        i = fim + 1;
+    }
+    if (x > xAcao) falhaGerador(arquivo, "the keys of \"" + linha + "\" run into their action");
+    textoContornado(img, acao, xAcao, y + 3, paleta::pergaminho, 2, paleta::tinta);
+}
+
+void gerarInstrucoes(const Pastas& p, const Letreiro& l) {
+    const std::string arquivo = p.fonte("apresentacao/instrucoes.txt");
+    auto secoes = lerSecoes(arquivo);
+    for (const char* s : {"goal", "player one", "player two", "both"})
+        if (secoes[s].empty()) falhaGerador(arquivo, std::string("section [") + s + "] is missing or empty");
+
+    Imagem img = cenario(5, 0.45, -1);
+    titulo(img, l, "INSTRUCTIONS", 400, 18, 5);
+
+    const Retangulo meta{30, 66, 770, 234};
+    painel(img, meta, 0.7);
+    textoContornado(img, "THE QUEST", meta.x0 + 16, meta.y0 + 10, paleta::ouro, 2, paleta::tinta);
+    esferaBrilhante(img, 0, meta.x1 - 30, meta.y0 + 20, 1);
+    for (size_t i = 0; i < secoes["goal"].size(); ++i) {
+        const std::string& t = secoes["goal"][i];
+        if (larguraTexto(t, 2) > meta.x1 - meta.x0 - 30) falhaGerador(arquivo, "goal line too long: " + t);
+        if (i >= 6) falhaGerador(arquivo, "the goal has more than six lines");
+        textoContornado(img, t, meta.x0 + 16, meta.y0 + 38 + int(i) * 21, paleta::pergaminho, 2, paleta::tinta);
+    }
+
+    struct Coluna {
+        const char* secao;
+        const char* titulo;
+        Retangulo caixa;
+        int heroi;
+    };
+    const Coluna colunas[2] = {{"player one", "PLAYER ONE", {30, 244, 392, 470}, 0},
+                               {"player two", "PLAYER TWO", {408, 244, 770, 470}, 1}};
+    for (const Coluna& c : colunas) {
+        painel(img, c.caixa, 0.7);
+        textoContornado(img, c.titulo, c.caixa.x0 + 16, c.caixa.y0 + 12, paleta::ouro, 2, paleta::tinta);
+        const auto& linhas = secoes[c.secao];
+        if (linhas.size() > 4) falhaGerador(arquivo, std::string("[") + c.secao + "] has more than four keys");
+        for (size_t i = 0; i < linhas.size(); ++i)
+            linhaTeclas(img, linhas[i], c.caixa.x0 + 16, c.caixa.x0 + 116, c.caixa.y0 + 44 + int(i) * 44, arquivo);
+        Imagem retrato = retratoHeroi(c.heroi);
+        if (c.heroi == 1) retrato = retrato.espelhada();
+        colarPes(img, retrato, c.caixa.x1 - 40, c.caixa.y0 + 96);
+    }
+
+    const Retangulo ambos{116, 480, 770, 590};
+    painel(img, ambos, 0.7);
+    const auto& gerais = secoes["both"];
+    if (gerais.size() > 4) falhaGerador(arquivo, "[both] has more than four keys");
+    for (size_t i = 0; i < gerais.size(); ++i)
+        linhaTeclas(img, gerais[i], ambos.x0 + 14, ambos.x0 + 96, ambos.y0 + 6 + int(i) * 26, arquivo);
+    textoContornado(img, "BOTH", ambos.x1 - 210, ambos.y0 + 14, paleta::ouro, 2, paleta::tinta);
+    textoContornado(img, "PLAYERS", ambos.x1 - 210, ambos.y0 + 34, paleta::ouro, 2, paleta::tinta);
+    colarPes(img, retratoZumbi(), ambos.x1 - 40, ambos.y1 - 6);
+
+    Imagem base = img;
+    desenharVoltar(base, false, "Instrucoes.bmp");
+    gravarQuadro(base, p, "Instrucoes.bmp");
+    desenharVoltar(img, true, "Instrucoes2.bmp");
+    exigirDiferencaEm(base, img, {botaoVoltar.mantem}, "Instrucoes2.bmp");
+    gravarQuadro(img, p, "Instrucoes2.bmp");
+}
+
+}  // namespace
+
+void gerarMenus(const Pastas& p, const Letreiro& letreiro) {
+    gerarMenuPrincipal(p, letreiro);
+    gerarSelecao(p, letreiro);
+    gerarInstrucoes(p, letreiro);
+}
