@@ -1,35 +1,65 @@
-// Placeholder screens: a flat ground on every screen. To be replaced by the
-// designed screens.
-#include "gerador.h"
-
+// The twelve screens of the game, the spare screen and the panorama: for each
+// one its description under content/cenarios/ gives the background picture and
+// the collision map, and the zombies of all screens go into the placement file.
 #include <cstdio>
 
-static void tela(const Pastas& p, const std::string& nome, Cor ceu, Cor chao) {
-    Imagem img(800, 600, ceu);
-    img.retangulo(0, 530, 799, 599, chao);
-    gravarImagem(img, p, nome + ".bmp");
-    std::string mapa;
-    mapa.reserve(800 * 600 * 2);
-    for (int y = 0; y < 600; ++y)
-        for (int x = 0; x < 800; ++x) {
-            mapa += y >= 530 ? '0' : '1';
-            mapa += x == 799 ? '\n' : ' ';
-        }
-    gravarTexto(mapa, p, nome + ".txt");
+#include "cenarios_descricao.h"
+#include "cenarios_mapa.h"
+#include "cenarios_pintura.h"
+#include "cenarios_verificacao.h"
+#include "gerador.h"
+
+namespace {
+
+// Where the zombie of a slot stands on its screen: the top y that the placement
+// file holds (the game adds 14 to it), with its box bottom just above the ground.
+// The ghost floats over pits, so it stands on the level of the arena floor where
+// the heroes come in rather than on the ground under its first step.
+int yDaPlacement(const Cenario& c, int k) {
+    if (k == 0 && c.temChefe) return c.topo[0] - 1 - ALTURA_CHEFE - 14;
+    return c.topo[size_t(c.zumbiX[size_t(k)])] - 1 - ALTURA_ZUMBI - 14;
 }
 
+void gravarTela(const Pastas& p, const Cenario& c, const Mapa& m, const std::string& nome, int coluna) {
+    Imagem img = pintarCenario(c, m, coluna);
+    if (img.temMascara()) falhaGerador(c.fonte, "the picture has a pixel of the mask colour");
+    gravarImagem(img, p, nome + ".bmp");
+    gravarTexto(m.texto(), p, nome + ".txt");
+}
+
+}  // namespace
+
 void gerarCenarios(const Pastas& p) {
-    for (int n = 1; n <= 7; ++n) tela(p, "Mapa1" + std::to_string(n), {90, 110, 160}, {70, 60, 40});
-    for (int n = 1; n <= 6; ++n) tela(p, "Mapa2" + std::to_string(n), {120, 100, 90}, {90, 80, 70});
-    gravarImagem(Imagem(800, 600, {0, 0, 0}), p, "mapa2final.bmp");
+    std::vector<Cenario> telas;
+    std::vector<Mapa> mapas;
+    for (int j = 0; j < 12; ++j) {
+        std::string nome = "tela" + std::to_string(j / 6 + 1) + std::to_string(j % 6 + 1) + ".txt";
+        telas.push_back(lerCenario(p.fonte("cenarios/" + nome)));
+        mapas.emplace_back(telas.back());
+    }
+    verificarCenarios(telas, mapas);
+
     std::string placement;
-    for (int j = 0; j < 12; ++j)
+    for (int j = 0; j < 12; ++j) {
+        gravarTela(p, telas[size_t(j)], mapas[size_t(j)], "Mapa" + std::to_string(j / 6 + 1) + std::to_string(j % 6 + 1), j);
         for (int k = 0; k < 5; ++k) {
-            bool presente = k < 2 && j > 0;
+            const Cenario& c = telas[size_t(j)];
             char linha[64];
-            std::snprintf(linha, sizeof linha, "%d %d %d\n", presente ? 300 + 150 * k : 0,
-                          presente ? 530 - 64 - 14 : 0, presente ? 1 : 0);
+            if (c.zumbiPresente[size_t(k)])
+                std::snprintf(linha, sizeof linha, "%d %d 1\n", c.zumbiX[size_t(k)], yDaPlacement(c, k));
+            else
+                std::snprintf(linha, sizeof linha, "0 0 0\n");
             placement += linha;
         }
+    }
     gravarTexto(placement, p, "InitInimigo.txt");
+
+    // Loaded by the game and never reached: a spare field and a dark panorama.
+    Cenario reserva = lerCenario(p.fonte("cenarios/tela17.txt"));
+    Mapa mapaReserva(reserva);
+    verificarReserva(reserva, mapaReserva);
+    gravarTela(p, reserva, mapaReserva, "Mapa17", -1);
+    Imagem panorama = pintarPanorama();
+    if (panorama.temMascara()) falhaGerador(p.arquivo("mapa2final.bmp"), "the picture has a pixel of the mask colour");
+    gravarImagem(panorama, p, "mapa2final.bmp");
 }

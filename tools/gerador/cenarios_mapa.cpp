@@ -1,0 +1,69 @@
+#include "cenarios_mapa.h"
+
+Mapa::Mapa(const Cenario& c)
+    : celulas(size_t(LARGURA_TELA) * ALTURA_TELA, LIVRE),
+      estilos(size_t(LARGURA_TELA) * ALTURA_TELA, Estilo::terra),
+      proximoSuporte(size_t(LARGURA_TELA) * (ALTURA_TELA + 1)) {
+    // Ground is wall all the way down: a raised step has a face that stops a
+    // walk, and a hero can only get onto it by jumping.
+    for (int x = 0; x < LARGURA_TELA; ++x)
+        for (int y = c.topo[size_t(x)]; y < ALTURA_TELA; ++y) {
+            celulas[indice(x, y)] = PAREDE;
+            estilos[indice(x, y)] = c.estilo[size_t(x)];
+        }
+    // Platforms are floor: a rising hero passes through them and lands on them
+    // from above, and they never stop a sideways move.
+    for (const Plataforma& p : c.plataformas)
+        for (int y = p.y; y < p.y + ESPESSURA_PLATAFORMA; ++y)
+            for (int x = p.x0; x < p.x1; ++x)
+                if (celulas[indice(x, y)] == LIVRE) {
+                    celulas[indice(x, y)] = PISO;
+                    estilos[indice(x, y)] = p.estilo;
+                }
+    for (int x = 0; x < LARGURA_TELA; ++x) {
+        int16_t prox = ALTURA_TELA;
+        proximoSuporte[size_t(x) * (ALTURA_TELA + 1) + ALTURA_TELA] = prox;
+        for (int y = ALTURA_TELA - 1; y >= 0; --y) {
+            if (celulas[indice(x, y)] != LIVRE) prox = int16_t(y);
+            proximoSuporte[size_t(x) * (ALTURA_TELA + 1) + size_t(y)] = prox;
+        }
+    }
+}
+
+int Mapa::celula(int x, int y) const {
+    if (x < 0 || x >= LARGURA_TELA) return PAREDE;
+    if (y < 0) return LIVRE;
+    if (y >= ALTURA_TELA) return PISO;
+    return celulas[indice(x, y)];
+}
+
+int Mapa::suporte(int x, int y) const {
+    if (x < 0 || x >= LARGURA_TELA || y >= ALTURA_TELA) return y;
+    return proximoSuporte[size_t(x) * (ALTURA_TELA + 1) + size_t(y < 0 ? 0 : y)];
+}
+
+int Mapa::queda(int w, int h, int x, int y) const {
+    int a = suporte(x, y + h + 1), b = suporte(x + w, y + h + 1);
+    return (a < b ? a : b) - h - 1;
+}
+
+int Mapa::lateral(int w, int h, int x, int y, bool direita, int passo) const {
+    int s = direita ? 1 : -1;
+    int borda = direita ? x + w : x;
+    int topo = borda, base = borda;
+    for (int i = 0; i < passo && celula(topo + s, y) != PAREDE; ++i) topo += s;
+    for (int i = 0; i < passo && celula(base + s, y + h) != PAREDE; ++i) base += s;
+    int avanco = direita ? (topo < base ? topo : base) : (topo > base ? topo : base);
+    return direita ? avanco - w : avanco;
+}
+
+std::string Mapa::texto() const {
+    std::string t;
+    t.reserve(celulas.size() * 2);
+    for (int y = 0; y < ALTURA_TELA; ++y)
+        for (int x = 0; x < LARGURA_TELA; ++x) {
+            t += char('0' + celulas[indice(x, y)]);
+            t += x == LARGURA_TELA - 1 ? '\n' : ' ';
+        }
+    return t;
+}

@@ -1,0 +1,41 @@
+// The collision map of one screen, built from its description, with the same
+// queries the game makes on it: where a falling box comes to rest and how far a
+// box can move sideways. The generator's own checks use them.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "cenarios_descricao.h"
+
+enum Celula : uint8_t { PISO = 0, LIVRE = 1, PAREDE = 3 };
+
+class Mapa {
+public:
+    explicit Mapa(const Cenario& c);
+
+    // Cell value; outside the map the game reads walls left and right, free
+    // space above and floor below.
+    int celula(int x, int y) const;
+    bool solida(int x, int y) const { return celula(x, y) != LIVRE; }
+    // The surface style of a solid cell (ground or platform).
+    Estilo estilo(int x, int y) const { return estilos[indice(x, y)]; }
+    bool ehPlataforma(int x, int y) const { return celula(x, y) == PISO; }
+
+    // First row at or below y whose cell in column x stops a fall (600 and
+    // beyond is the bottom edge).
+    int suporte(int x, int y) const;
+    // The top y at which the box (x, y, w, h) moved straight down first stands.
+    int queda(int w, int h, int x, int y) const;
+    // The left x after a sideways move of at most passo pixels.
+    int lateral(int w, int h, int x, int y, bool direita, int passo) const;
+
+    // The map file: one digit and one separator per cell, rows ending in a line feed.
+    std::string texto() const;
+
+private:
+    static size_t indice(int x, int y) { return size_t(y) * LARGURA_TELA + size_t(x); }
+    std::vector<uint8_t> celulas;
+    std::vector<Estilo> estilos;
+    std::vector<int16_t> proximoSuporte;  // per column and row: first stopping row at or below
+};
