@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# The test suite on an already prepared build (see run-tests.sh).
+set -uo pipefail
+raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+nucleos="$(nproc)"
+falhas=0
+
+etapa() { printf '\n=== %s ===\n' "$1"; }
+
+etapa "Sanitizers (AddressSanitizer and UndefinedBehaviorSanitizer)"
+if [[ -x "$raiz/tests/confiabilidade/sanitizadores.sh" ]]; then
+    "$raiz/tests/confiabilidade/sanitizadores.sh" "$raiz/build-sanitizadores" || falhas=1
+fi
+
+etapa "Fuzzing"
+if [[ -x "$raiz/tests/fuzz/fuzz.sh" ]]; then
+    "$raiz/tests/fuzz/fuzz.sh" 30 || falhas=1
+fi
+
+etapa "Benchmark (a short run, figures not judged)"
+if [[ -x "$raiz/build/kessarin-bench" ]]; then
+    (cd "$raiz/build/data" && ../kessarin-bench --benchmark_min_time=0.01 > /dev/null) || falhas=1
+fi
+
+etapa "The test suite"
+ctest --test-dir "$raiz/build" --output-on-failure -j"$nucleos" --timeout 900 || falhas=1
+
+exit "$falhas"
