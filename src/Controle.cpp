@@ -1,6 +1,8 @@
 #include "cabecalhos.h"
 
 #include <cstdio>
+
+#include "consultas.h"
 #include <vector>
 
 const char* const NOMES_MAPAS[2][7] = {
@@ -79,35 +81,14 @@ int ControleSistema::check_pixel(int x, int y) const {
     return mapasDeColisao[numeroEstagio][faseEstagio][y][x];
 }
 
-static bool apoia(int celula) { return celula == 3 || celula == 0 || celula == 2; }
-
-// Only the two bottom corners are probed: support under either holds the box, and
-// the shallower landing wins.
 int ControleSistema::posicaoQueda(int widthChar, int heightChar, int x, int y) const {
-    int chao1 = y;
-    while (!apoia(check_pixel(x, chao1 + heightChar + 1))) ++chao1;
-    int chao2 = y;
-    while (!apoia(check_pixel(x + widthChar, chao2 + heightChar + 1))) ++chao2;
-    return chao1 < chao2 ? chao1 : chao2;
+    return quedaAteApoio([this](int cx, int cy) { return check_pixel(cx, cy); }, widthChar, heightChar, x, y);
 }
 
-// The top and the bottom row of the box advance independently towards the first
-// wall cell ahead of the leading edge, and the box takes the shorter advance. Rows
-// in between are not probed; floor cells never stop a sideways move.
 int ControleSistema::posObstaculoLateral(int widthChar, int heightChar, int x, int y, bool faceRight,
                                          int passoPersonagem) const {
-    if (faceRight) {
-        int topoRight = x + widthChar;
-        for (int i = 0; i < passoPersonagem && check_pixel(topoRight + 1, y) != 3; ++i) ++topoRight;
-        int baseRight = x + widthChar;
-        for (int i = 0; i < passoPersonagem && check_pixel(baseRight + 1, y + heightChar) != 3; ++i) ++baseRight;
-        return (topoRight < baseRight ? topoRight : baseRight) - widthChar;
-    }
-    int topoLeft = x;
-    for (int i = 0; i < passoPersonagem && check_pixel(topoLeft - 1, y) != 3; ++i) --topoLeft;
-    int baseLeft = x;
-    for (int i = 0; i < passoPersonagem && check_pixel(baseLeft - 1, y + heightChar) != 3; ++i) --baseLeft;
-    return topoLeft > baseLeft ? topoLeft : baseLeft;
+    return passoAteParede([this](int cx, int cy) { return check_pixel(cx, cy); }, widthChar, heightChar, x, y,
+                          faceRight, passoPersonagem);
 }
 
 BITMAP* carregarImagem(const char* nome, bool telaCheia) {

@@ -152,16 +152,20 @@ std::string lerCelulasDoMapa(const unsigned char* d, size_t n, const std::string
                " (800 x 600 cells of a digit and a separator)";
     for (size_t i = 0; i < size_t(TAMANHO_MAPA); i += 2) {
         const size_t celula = i / 2;
-        const int x = int(celula % LARGURA_TELA), y = int(celula / LARGURA_TELA);
-        const std::string onde = "cell (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+        const bool fimDeLinha = celula % LARGURA_TELA == LARGURA_TELA - 1;
+        const bool digito = d[i] >= '0' && d[i] <= '9';
+        const bool separador = d[i + 1] == ' ' || (fimDeLinha && d[i + 1] == '\n');
+        if (digito && separador) {
+            if (destino) destino[celula] = static_cast<unsigned char>(d[i] - '0');
+            continue;
+        }
+        const std::string onde = "cell (" + std::to_string(celula % LARGURA_TELA) + ", " +
+                                 std::to_string(celula / LARGURA_TELA) + ")";
         if (d[i] == '\r' || d[i + 1] == '\r')
             return nome + ": has a carriage return at byte " + std::to_string(d[i] == '\r' ? i : i + 1) +
                    " (rows must end with a single line feed)";
-        if (d[i] < '0' || d[i] > '9') return nome + ": " + onde + " is not a digit";
-        const bool fimDeLinha = x == LARGURA_TELA - 1;
-        if (d[i + 1] != ' ' && !(fimDeLinha && d[i + 1] == '\n'))
-            return nome + ": " + onde + " is not followed by a space" + (fimDeLinha ? " or a line feed" : "");
-        if (destino) destino[celula] = static_cast<unsigned char>(d[i] - '0');
+        if (!digito) return nome + ": " + onde + " is not a digit";
+        return nome + ": " + onde + " is not followed by a space" + (fimDeLinha ? " or a line feed" : "");
     }
     return "";
 }
