@@ -13,12 +13,12 @@ void esferaBrilhante(Imagem& img, int n, int cx, int cy, int fator) {
     img.copiar(s, cx - s.largura() / 2, cy - s.altura() / 2);
 }
 
-Imagem cenario(uint32_t semente, double escuro, int xLua) {
+Imagem cenario(uint32_t semente, double escuro, int xLua, int yLua) {
     Imagem img(800, 600, paleta::ceuAlto);
     gradiente(img, {0, 0, 799, 240}, paleta::ceuAlto, paleta::ceuMeio);
     gradiente(img, {0, 240, 799, 420}, paleta::ceuMeio, paleta::ceuBaixo);
     estrelas(img, 260, semente, 0.004);
-    if (xLua >= 0) lua(img, xLua, 96, 26, {244, 236, 208});
+    if (xLua >= 0) lua(img, xLua, yLua, 26, {244, 236, 208});
     cordilheira(img, 430, 190, paleta::pedra, paleta::pedraLuz, semente + 11, 150.0);
     colinas(img, 470, 50, paleta::colinaLonge, semente + 21, 90.0);
     colinas(img, 540, 40, paleta::colinaPerto, semente + 31, 70.0);

@@ -28,16 +28,24 @@ Imagem ceuNoturno(uint32_t semente) {
 Imagem caixaDeTexto() {
     Imagem img = ceuNoturno(41);
     cordilheira(img, 420, 150, escurecida(paleta::pedra, 0.3), paleta::pedraLuz, 43, 120.0);
-    // The summit the heroes stand on.
-    poligono(img, {{-1, 600}, {-1, 430}, {120, 400}, {300, 380}, {520, 384}, {700, 410}, {800, 430}, {800, 600}},
-             escurecida(paleta::pedra, 0.45));
-    poligono(img, {{-1, 432}, {120, 402}, {300, 382}, {520, 386}, {700, 412}, {800, 432}, {800, 440},
-                   {520, 394}, {300, 390}, {120, 410}, {-1, 440}},
-             escurecida(paleta::pedraLuz, 0.35));
-    // The beam the spheres send up.
-    for (int y = 0; y < 400; ++y) {
-        double largura = 20 + y * 0.12;
-        velar(img, {470 - int(largura), y, 470 + int(largura), y}, {200, 255, 220}, 0.10 + 0.25 * y / 400.0);
+    // The summit the heroes stand on: lit along its rim, cracked stone below.
+    auto cume = [](int x) { return 400 - int(std::lround(std::sin(x / 260.0) * 24 + std::sin(x / 70.0) * 4)); };
+    for (int x = 0; x < 800; ++x)
+        for (int y = cume(x); y < 600; ++y) {
+            double prof = std::min(1.0, (y - cume(x)) / 160.0);
+            Cor c = misturar({104, 90, 120}, {34, 28, 44}, prof);
+            if (y - cume(x) < 3) c = {150, 130, 160};
+            if (ruido(x, y, 45) < 0.06) c = escurecida(c, 0.25);
+            if ((x + y / 3) % 97 == 0 && y - cume(x) > 12) c = escurecida(c, 0.4);
+            img.ponto(x, y, c);
+        }
+    // The beam the spheres send up, soft at its edges.
+    for (int y = 0; y < 392; ++y) {
+        double largura = 18 + y * 0.14;
+        for (int x = 470 - int(largura); x <= 470 + int(largura); ++x) {
+            double d = std::fabs(x - 470) / largura;
+            img.ponto(x, y, misturar(img.pixel(x, y), {200, 255, 220}, (1 - d * d) * (0.12 + 0.3 * y / 392.0)));
+        }
     }
     brilhoElipse(img, 470, 390, 180, 60, {200, 255, 200}, 0.5);
     for (int n = 0; n < 7; ++n) {
@@ -45,8 +53,8 @@ Imagem caixaDeTexto() {
         esferaBrilhante(img, n, 470 + int(std::lround(std::cos(a) * 110)), 392 + int(std::lround(std::sin(a) * 26)), 2);
     }
     Imagem tavo = retratoHeroi(0).ampliada(2), voltrix = retratoHeroi(1).ampliada(2);
-    colarPes(img, tavo, 170, 408);
-    colarPes(img, voltrix, 260, 404);
+    colarPes(img, tavo, 150, cume(150) + 6);
+    colarPes(img, voltrix, 270, cume(270) + 6);
     // The dialogue box.
     const Retangulo caixa{20, 512, 779, 586};
     velar(img, {caixa.x0 + 4, caixa.y0 + 4, caixa.x1 + 4, caixa.y1 + 4}, paleta::noite, 0.6);
@@ -63,7 +71,7 @@ Imagem dragao(bool olhosAbertos) {
     Imagem img = ceuNoturno(47);
     cordilheira(img, 520, 120, escurecida(paleta::pedra, 0.5), escurecida(paleta::pedraLuz, 0.3), 49, 110.0);
     desenharDragao(img, 1.0, 250, 150, olhosAbertos);
-    for (int n = 0; n < 7; ++n) esferaBrilhante(img, n, 80 + n * 106, 470 - (n % 2) * 26, 2);
+    for (int n = 0; n < 7; ++n) esferaBrilhante(img, n, 82 + n * 106, 400 + (n - 3) * (n - 3) * 9, 2);
     // The text band: a dark fade into the bottom of the picture.
     gradiente(img, {0, 508, 799, 599}, paleta::noite, paleta::noite);
     for (int y = 490; y < 508; ++y) velar(img, {0, y, 799, y}, paleta::noite, (y - 490) / 18.0);

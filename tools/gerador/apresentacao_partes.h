@@ -21,7 +21,7 @@ void esferaBrilhante(Imagem& img, int n, int cx, int cy, int fator);
 
 // Dusk sky, moon, stone mountains and two rows of hills; 'escuro' darkens it all
 // (0 for the title menu, more behind pages full of text). No moon when xLua < 0.
-Imagem cenario(uint32_t semente, double escuro, int xLua);
+Imagem cenario(uint32_t semente, double escuro, int xLua, int yLua = 96);
 
 void gerarMenus(const Pastas& p, const Letreiro& letreiro);
 void gerarAbertura(const Pastas& p);
