@@ -181,8 +181,12 @@ public:
     Imagem pintar() {
         ceu();
         longe();
-        for (const Enfeite& e : c.enfeites) enfeite(e);
+        for (const Enfeite& e : c.enfeites)
+            if (e.tipo == "penhasco") enfeite(e);
         nevoa();
+        for (const Enfeite& e : c.enfeites)
+            if (e.tipo != "penhasco") enfeite(e);
+        esteios();
         buracos();
         brilhoDaEsfera();
         solidos();
@@ -229,8 +233,9 @@ private:
             for (int x = lx - raio * 2; x <= lx + raio * 2; ++x) {
                 double d = std::hypot(x - lx, y - ly);
                 if (d <= raio) {
-                    double n = suave2(x, y, 9, sem(9));
-                    Cor cor = n > 0.62 ? pal.luaSombra : pal.lua;
+                    double n = suave2(x, y, 6, sem(9));
+                    Cor cor = n > 0.7 ? pal.luaSombra : pal.lua;
+                    if (x - lx > raio * 0.45 && (x - lx) * (x - lx) + (y - ly + 4) * (y - ly + 4) > raio * raio * 0.75) cor = pal.luaSombra;
                     if (d > raio - 2) cor = pal.luaSombra;
                     img.ponto(x, y, cor);
                 } else if (d < raio * 1.9) {
@@ -252,6 +257,40 @@ private:
         }
     }
 
+    // A chain of peaks: each a steep triangle roughened by noise, lit on its left
+    // slope, with snow on the heights.
+    void montanhas(int base, int amplitude, int espaco, uint32_t s, Cor sombraCor, Cor luz, Cor neve) {
+        struct Pico {
+            double x, h, incl;
+        };
+        std::vector<Pico> picos;
+        for (int k = -2; k * espaco < LARGURA_TELA + 2 * espaco; ++k)
+            picos.push_back({k * espaco + espaco * 0.8 * ruido(k, 1, s), amplitude * (0.45 + 0.55 * ruido(k, 2, s)),
+                             0.55 + 0.7 * ruido(k, 3, s)});
+        for (int x = 0; x < LARGURA_TELA; ++x) {
+            double melhor = -1e9;
+            const Pico* dono = &picos[0];
+            for (const Pico& p : picos) {
+                double h = p.h - std::fabs(x - p.x) * p.incl;
+                if (h > melhor) melhor = h, dono = &p;
+            }
+            melhor += amplitude * 0.16 * (camadas(x, 34, s + 5) - 0.5);
+            int topo = base - int(melhor);
+            bool lado = x < dono->x;
+            for (int y = std::max(0, topo); y < ALTURA_TELA; ++y) {
+                double prof = y - topo;
+                Cor cor = lado ? luz : sombraCor;
+                // ridges running down the slopes
+                if (suave2(x * 0.6 + y * (lado ? 0.8 : -0.8), y * 0.3, 9, s + 8) > 0.72) cor = lado ? sombraCor : misturar(sombraCor, pal.silhueta, 0.3);
+                double alturaNeve = (dono->h - (base - y)) ;
+                if (alturaNeve < dono->h * 0.3 && base - y > amplitude * 0.42 && prof < 60 &&
+                    suave2(x, y * 1.5, 5, s + 9) > 0.35 + prof * 0.008)
+                    cor = lado ? neve : misturar(neve, sombraCor, 0.4);
+                img.ponto(x, y, cor);
+            }
+        }
+    }
+
     void longe() {
         switch (c.tema) {
             case Tema::campo:
@@ -260,12 +299,12 @@ private:
                 silhueta(478, 40, 180, sem(13), pal.perto, pal.pertoBorda, false);
                 break;
             case Tema::serra:
-                silhueta(400, 230, 300, sem(11), pal.longe, pal.longeBorda, true);
-                silhueta(470, 120, 200, sem(13), pal.perto, pal.pertoBorda, true);
-                pinhal(500, sem(14));
+                montanhas(420, 230, 190, sem(11), pal.longe, misturar(pal.longe, pal.longeBorda, 0.18), misturar(pal.longeBorda, pal.longe, 0.2));
+                montanhas(485, 120, 120, sem(13), pal.perto, misturar(pal.perto, pal.pertoBorda, 0.35), misturar(pal.longeBorda, pal.perto, 0.45));
+                pinhal(505, sem(14));
                 break;
             case Tema::arena:
-                silhueta(430, 180, 320, sem(11), pal.longe, pal.longeBorda, true);
+                montanhas(440, 220, 240, sem(11), pal.longe, pal.longeBorda, pal.longeBorda);
                 silhueta(490, 60, 160, sem(13), pal.perto, pal.pertoBorda, false);
                 break;
         }
@@ -606,6 +645,44 @@ private:
         }
     }
 
+    // A cliff face behind the path: the sides of the pass.
+    void penhasco(int x0, int largura, int altura) {
+        if (largura <= 0) largura = 200;
+        if (altura <= 0) altura = 220;
+        // Far darker and softer than the rock underfoot: upright streaks and strata.
+        Cor corpo = misturar(pal.perto, pal.silhueta, 0.45), luz = misturar(pal.perto, pal.silhueta, 0.2),
+            escuro = misturar(pal.perto, pal.silhueta, 0.7);
+        for (int x = x0; x < x0 + largura; ++x) {
+            double borda = std::min(x - x0, x0 + largura - 1 - x);
+            int topo = chaoEm(x) - altura + int(50 * (camadas(x, 45, sem(161)) - 0.5)) + (borda < 50 ? int((50 - borda) * 1.8) : 0);
+            for (int y = topo; y < ALTURA_TELA; ++y) {
+                double veio = suave2(x * 1.0, y * 0.12, 6, sem(162));
+                Cor cor = veio > 0.66 ? luz : veio < 0.3 ? escuro : corpo;
+                if ((y + int(10 * suave1(x, 60, sem(163)))) % 37 < 2) cor = escuro;
+                if (y - topo < 2) cor = luz;
+                px(x, y, cor);
+            }
+        }
+    }
+
+    // The posts under a wooden platform, so that it does not hang from nothing.
+    void esteios() {
+        for (const Plataforma& p : c.plataformas) {
+            if (p.estilo != Estilo::madeira) continue;
+            for (int x : {p.x0 + 8, p.x1 - 14}) {
+                int chao = m.suporte(x, p.y + ESPESSURA_PLATAFORMA + 1);
+                for (int y = p.y + ESPESSURA_PLATAFORMA; y < chao; ++y)
+                    for (int i = 0; i < 6; ++i) px(x + i, y, i == 0 ? pal.silhuetaBorda : pal.silhueta);
+            }
+            // a brace across
+            for (int i = 0; i < (p.x1 - p.x0) / 2 - 14; ++i)
+                for (int t = 0; t < 3; ++t) {
+                    px(p.x0 + 14 + i, p.y + ESPESSURA_PLATAFORMA + 2 + i / 2 + t, pal.silhueta);
+                    px(p.x1 - 14 - i, p.y + ESPESSURA_PLATAFORMA + 2 + i / 2 + t, pal.silhueta);
+                }
+        }
+    }
+
     void enfeite(const Enfeite& e) {
         if (e.tipo == "arvore") arvore(e.x, e.a);
         else if (e.tipo == "cerca") cerca(e.x, e.a);
@@ -625,6 +702,7 @@ private:
         else if (e.tipo == "caveira") caveira(e.x, chaoEm(e.x));
         else if (e.tipo == "corvo") corvo(e.x, e.a);
         else if (e.tipo == "ponte") ponte(e.x, e.a);
+        else if (e.tipo == "penhasco") penhasco(e.x, e.a, e.b);
     }
 
     // --- the solid cells ---------------------------------------------------------------
