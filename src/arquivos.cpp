@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 using T = TipoArquivo;
 
@@ -147,6 +148,12 @@ std::string verificarMidi(const unsigned char* d, size_t n, const std::string& n
 }
 
 std::string lerCelulasDoMapa(const unsigned char* d, size_t n, const std::string& nome, unsigned char* destino) {
+    // A map saved with CR LF line ends is also the wrong size; the line ends are the
+    // fault to name, since that is what the author has to change.
+    if (const void* cr = n > 0 ? std::memchr(d, '\r', n) : nullptr)
+        return nome + ": has a carriage return at byte " +
+               std::to_string(static_cast<const unsigned char*>(cr) - d) +
+               " (rows must end with a single line feed, not CR LF)";
     if (n != size_t(TAMANHO_MAPA))
         return nome + ": is " + std::to_string(n) + " bytes, a collision map is " + std::to_string(TAMANHO_MAPA) +
                " (800 x 600 cells of a digit and a separator)";
@@ -161,9 +168,6 @@ std::string lerCelulasDoMapa(const unsigned char* d, size_t n, const std::string
         }
         const std::string onde = "cell (" + std::to_string(celula % LARGURA_TELA) + ", " +
                                  std::to_string(celula / LARGURA_TELA) + ")";
-        if (d[i] == '\r' || d[i + 1] == '\r')
-            return nome + ": has a carriage return at byte " + std::to_string(d[i] == '\r' ? i : i + 1) +
-                   " (rows must end with a single line feed)";
         if (!digito) return nome + ": " + onde + " is not a digit";
         return nome + ": " + onde + " is not followed by a space" + (fimDeLinha ? " or a line feed" : "");
     }

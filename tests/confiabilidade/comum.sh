@@ -1,0 +1,65 @@
+# Shared by the reliability scripts: a private X server for each run, so that a
+# test's window never lands on someone else's display and a fault seen is the
+# game's own, and the window check made after every run.
+
+# Starts Xvfb on a free display number; sets DISPLAY and XVFB_PID.
+iniciar_xvfb() {
+    local arquivo
+    arquivo="$(mktemp)"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$arquivo" 2>/dev/null &
+    XVFB_PID=$!
+    local i
+    for i in $(seq 1 100); do
+        [[ -s "$arquivo" ]] && break
+        sleep 0.1
+    done
+    if [[ ! -s "$arquivo" ]]; then
+        echo "could not start Xvfb" >&2
+        rm -f "$arquivo"
+        return 1
+    fi
+    DISPLAY=":$(head -n1 "$arquivo")"
+    export DISPLAY
+    rm -f "$arquivo"
+}
+
+parar_xvfb() {
+    if [[ -n "${XVFB_PID:-}" ]]; then
+        kill "$XVFB_PID" 2>/dev/null
+        wait "$XVFB_PID" 2>/dev/null
+        XVFB_PID=
+    fi
+}
+
+# The game's windows on our display (the library names its window class "Allegro").
+janelas_do_jogo() {
+    xdotool search --class Allegro 2>/dev/null
+}
+
+# Waits up to $1 seconds for a game window; prints its id.
+esperar_janela() {
+    local limite=$(( $1 * 10 )) i id
+    for (( i = 0; i < limite; i++ )); do
+        id="$(janelas_do_jogo | head -n1)"
+        if [[ -n "$id" ]]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# A copy of the data folder in $2 that costs nothing until a file is broken: hard
+# links where the file system allows them. Break a file only after separar.
+copiar_dados() {
+    rm -rf "$2"
+    cp -al "$1" "$2" 2>/dev/null || { rm -rf "$2"; cp -r "$1" "$2"; }
+}
+
+# Gives one file of the copy its own bytes, so changing it leaves the original alone.
+separar() {
+    if [[ -f "$1" ]]; then
+        cp --remove-destination "$1" "$1.separado" && mv -f "$1.separado" "$1"
+    fi
+}

@@ -1,0 +1,134 @@
+#!/usr/bin/env bash
+# A broken install is named, never crashes. For each row of the table below: a copy
+# of the data folder with one file broken, the real game started in it on a private
+# X server (so that only the data can be at fault), and then
+#   - exit status 1, not a signal and not a hang;
+#   - exactly one line on standard error, "kessarin: <file>: ..." naming the fault;
+#   - no game window left on the display.
+# Usage: dados_ruins.sh KESSARIN DATA_FOLDER
+set -uo pipefail
+
+jogo="$(realpath "$1")"
+dados="$(realpath "$2")"
+aqui="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+source "$aqui/comum.sh"
+
+trabalho="$(mktemp -d)"
+trap 'parar_xvfb; rm -rf "$trabalho"' EXIT
+iniciar_xvfb || exit 1
+
+# The ways of breaking a file ($1 the file, $2 an argument of the row).
+apagar()        { rm -f "$1"; }
+pasta()         { rm -f "$1"; mkdir "$1"; }
+esvaziar()      { : >"$1"; }
+metade()        { truncate -s $(( $(stat -c %s "$1") / 2 )) "$1"; }
+cabecalho()     { truncate -s "$2" "$1"; }                      # keep only the first $2 bytes
+texto()         { printf 'These are not the bytes you are looking for.\n' >"$1"; }
+trocar_por()    { cp "$(dirname "$1")/$2" "$1"; }               # another valid file in its place
+menos_um()      { truncate -s -1 "$1"; }
+mais_um()       { printf '\n' >>"$1"; }
+crlf()          { sed -i 's/$/\r/' "$1"; }
+letra()         { printf 'x' | dd of="$1" bs=1 seek="$2" conv=notrunc status=none; }
+so_linhas()     { head -n "$2" "$1" >"$1.novo" && mv "$1.novo" "$1"; }
+campo()         { sed -i "$2" "$1"; }                           # a sed script on the text
+
+# name | file | how | argument | what the line must say after "kessarin: <file>: "
+# (cell (10, 3) of a map starts at byte 2 x (800 x 3 + 10) = 4820)
+LINHAS='
+missing background      |Mapa13.bmp             |apagar    |        |is missing or unreadable
+missing sprite          |VoltrixPulando2.bmp    |apagar    |        |is missing or unreadable
+missing menu picture    |SP4.bmp                |apagar    |        |is missing or unreadable
+missing opening picture |Tela7.bmp              |apagar    |        |is missing or unreadable
+missing ending picture  |Zorvath2.bmp           |apagar    |        |is missing or unreadable
+missing sample          |Ossmuren.wav           |apagar    |        |is missing or unreadable
+missing hit sample      |Korvanta_3_Max_1116.wav|apagar    |        |is missing or unreadable
+missing tune            |Pellonia_-_Bonus.mid   |apagar    |        |is missing or unreadable
+missing collision map   |Mapa24.txt             |apagar    |        |cannot be opened (missing or unreadable)
+missing placement file  |InitInimigo.txt        |apagar    |        |is missing or unreadable
+folder as a picture     |pause.bmp              |pasta     |        |is missing or unreadable
+empty picture           |Right1.bmp             |esvaziar  |        |is empty
+empty background        |Mapa21.bmp             |esvaziar  |        |is empty
+empty sample            |GameOver.wav           |esvaziar  |        |is empty
+empty tune              |Dornapel.mid           |esvaziar  |        |is empty
+empty collision map     |Mapa11.txt             |esvaziar  |        |is 0 bytes, a collision map is 960000
+empty placement file    |InitInimigo.txt        |esvaziar  |        |is empty
+truncated picture       |Pellozombie1.bmp       |metade    |        |is truncated
+truncated background    |Mapa16.bmp             |metade    |        |is truncated
+picture header only     |Tela1.bmp              |cabecalho |54      |is truncated
+picture cut in header   |zuux0.bmp              |cabecalho |30      |is truncated
+truncated sample        |aa.wav                 |metade    |        |is truncated
+truncated tune          |Vlq_Clear.mid          |metade    |        |is truncated
+tune header only        |Dornapel.mid           |cabecalho |14      |is truncated (track 1 is missing)
+truncated collision map |Mapa12.txt             |metade    |        |is 480000 bytes, a collision map is 960000
+not a BMP               |Esfera3.bmp            |texto     |        |is not a BMP picture
+a WAV named as a BMP    |Instrucoes.bmp         |trocar_por|aa.wav  |is not a BMP picture
+not a WAV               |pegandoKessarin.wav    |texto     |        |is not a WAV sound
+a BMP named as a WAV    |GameOver.wav           |trocar_por|1.bmp   |is not a WAV sound
+not a MIDI              |Vlq_Clear.mid          |texto     |        |is not a standard MIDI file
+a WAV named as a MIDI   |Dornapel.mid           |trocar_por|aa.wav  |is not a standard MIDI file
+background not 800x600  |Mapa14.bmp             |trocar_por|1.bmp   |is 20 x 20, a full-screen picture must be 800 x 600
+menu picture not 800x600|Menuinicial.bmp        |trocar_por|1.bmp   |is 20 x 20, a full-screen picture must be 800 x 600
+map one byte short      |Mapa15.txt             |menos_um  |        |is 959999 bytes, a collision map is 960000
+map one byte long       |Mapa22.txt             |mais_um   |        |is 960001 bytes, a collision map is 960000
+map with CR LF          |Mapa23.txt             |crlf      |        |has a carriage return
+map with a letter       |Mapa25.txt             |letra     |4820    |cell (10, 3) is not a digit
+placement of 59 records |InitInimigo.txt        |so_linhas |59      |has 59 complete records, 60 are needed
+placement not a number  |InitInimigo.txt        |campo     |3s/^[^ ]*/abc/|record 3: x "abc" is not a number
+placement negative x    |InitInimigo.txt        |campo     |3s/^[^ ]*/-5/ |record 3: x -5 is off the screen
+placement negative y    |InitInimigo.txt        |campo     |4s/^\([^ ]*\) [^ ]*/\1 -1/|record 4: y -1 is off the screen
+placement x off screen  |InitInimigo.txt        |campo     |5s/^[^ ]*/800/|record 5: x 800 is off the screen
+placement y off screen  |InitInimigo.txt        |campo     |6s/^\([^ ]*\) [^ ]*/\1 600/|record 6: y 600 is off the screen
+'
+
+apara() { local s="$1"; s="${s#"${s%%[![:space:]]*}"}"; echo "${s%"${s##*[![:space:]]}"}"; }
+
+linhas=0
+falhas=0
+while IFS='|' read -r nome arquivo como argumento espera; do
+    nome="$(apara "$nome")"
+    [[ -z "$nome" ]] && continue
+    arquivo="$(apara "$arquivo")"; como="$(apara "$como")"
+    argumento="$(apara "$argumento")"; espera="$(apara "$espera")"
+    linhas=$(( linhas + 1 ))
+
+    copia="$trabalho/dados"
+    copiar_dados "$dados" "$copia"
+    [[ -e "$copia/$arquivo" ]] || { echo "FAIL $nome: $arquivo is not in the data folder"; falhas=$(( falhas + 1 )); continue; }
+    separar "$copia/$arquivo"
+    "$como" "$copia/$arquivo" "$argumento"
+
+    # A game that does not notice the fault sits in its opening: the timeout ends it.
+    ( cd "$copia" && exec timeout -k 5 30 "$jogo" ) >"$trabalho/saida" 2>"$trabalho/erro" </dev/null
+    estado=$?
+
+    problemas=()
+    if (( estado == 124 || estado == 137 )); then
+        problemas+=("did not stop within 30 s")
+    elif (( estado > 128 )); then
+        problemas+=("killed by signal $(( estado - 128 ))")
+    elif (( estado != 1 )); then
+        problemas+=("exit status $estado, expected 1")
+    fi
+    numero="$(wc -l <"$trabalho/erro")"
+    esperado="kessarin: $arquivo: $espera"
+    if [[ "$numero" -ne 1 ]]; then
+        problemas+=("$numero lines on standard error, expected 1")
+    elif [[ "$(head -c ${#esperado} "$trabalho/erro")" != "$esperado" ]]; then
+        problemas+=("the line does not begin with: $esperado")
+    fi
+    if [[ -n "$(janelas_do_jogo)" ]]; then
+        problemas+=("a game window is still open")
+    fi
+
+    if (( ${#problemas[@]} == 0 )); then
+        echo "ok   $nome: $(cat "$trabalho/erro")"
+    else
+        falhas=$(( falhas + 1 ))
+        echo "FAIL $nome ($arquivo, $como $argumento):"
+        for p in "${problemas[@]}"; do echo "       $p"; done
+        sed 's/^/       stderr: /' "$trabalho/erro" | head -n 20
+    fi
+done <<<"$LINHAS"
+
+echo "$linhas rows of bad data, $falhas failed"
+(( falhas == 0 && linhas > 0 ))
