@@ -1,0 +1,12 @@
+// The rules every sprite and display picture must keep before it is written:
+// its size fits the box or the place it is drawn at, magenta is only ever the
+// transparent background, and standing figures touch the bottom row.
+#pragma once
+#include <map>
+#include <string>
+
+#include "imagem.h"
+
+// Stops the generator (naming the source folder and the picture) at the first
+// picture that breaks a rule, or when a picture of the game is missing.
+void conferirSprites(const std::map<std::string, Imagem>& figuras, const std::string& fontes);
