@@ -100,18 +100,23 @@ Imagem tela1() {
 Imagem tela2() {
     Imagem img = cenario(102, 0.45, 150, 150);
     Imagem zumbi = retratoZumbi().ampliada(2);
-    for (int x : {200, 420, 610}) brilhoElipse(img, x, 480, 110, 60, paleta::fantasma, 0.35);
+    const int covas[3] = {205, 385, 565};
     for (int i = 0; i < 3; ++i) {
-        int x = 200 + i * 205;
         Imagem z = i % 2 ? zumbi.espelhada() : zumbi;
-        colarPes(img, z, x, 520 + i * 12);  // still half in the earth
+        colarPes(img, z, covas[i], chaoEm(covas[i], 500) + 40 + i * 8);  // still half in the earth
     }
     chaoPerto(img, 500, {26, 30, 34});
     for (int x = 70; x < 800; x += 90) {
         int y = chaoEm(x, 500) + 6;
         lapide(img, x, y, 30 + (x % 3) * 4, {96, 92, 110}, x % 4 == 0);
-        // Freshly broken earth at each grave.
-        img.elipse(x + 10, y + 2, 22, 5, {48, 36, 34});
+    }
+    // Broken earth and a ghostly light where the dead come up.
+    for (int x : covas) {
+        int y = chaoEm(x, 500) + 8;
+        brilhoElipse(img, x, y, 90, 40, paleta::fantasma, 0.45);
+        img.elipse(x, y + 4, 34, 6, {52, 38, 36});
+        img.elipse(x - 10, y + 2, 10, 4, {70, 52, 46});
+        img.elipse(x + 16, y + 3, 8, 3, {70, 52, 46});
     }
     arvoreSeca(img, 760, chaoEm(760, 500) + 4, 200, paleta::noite, 12);
     return img;
@@ -124,8 +129,11 @@ Imagem tela3() {
         int x = 80 + i * 130;
         int y = alturaColina(x, 470, 50, 124, 90.0) + 6;
         casa(img, x, y, 40, 28, {40, 26, 30}, {30, 20, 24}, {255, 140, 40});
-        chama(img, x + 20, y - 40, 30 + (i % 3) * 10);
-        velar(img, {x - 10, 40, x + 60, y - 70}, {60, 50, 60}, 0.15);
+        // Smoke drifting up and to the right, then the flames over the roof.
+        for (int k = 0; k < 7; ++k)
+            brilhoElipse(img, x + 20 + k * 9, y - 60 - k * 32, 18 + k * 6, 12 + k * 4, {64, 48, 58}, 0.55 - k * 0.06);
+        chama(img, x + 6, y - 16, 22 + (i % 2) * 8);
+        chama(img, x + 24, y - 30, 34 + (i % 3) * 8);
     }
     Imagem zumbi = retratoZumbi();
     Imagem longe = silhueta(zumbi, {30, 20, 30});

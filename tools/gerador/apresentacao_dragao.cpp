@@ -98,6 +98,26 @@ void corpo(Imagem& img, const Transformacao& T) {
                 img.ponto(arred(c[j].x) + dx, arred(c[j].y) + dy, cor);
             }
     }
+    // Two legs on the belly side, each with three claws.
+    for (double fracao : {0.2, 0.5}) {
+        size_t i = size_t(fracao * double(n - 1));
+        Ponto t = tangente(i), b{-t.y, t.x};   // b points out of the belly
+        double r = raio(i);
+        Ponto p = c[i];
+        Ponto ombro{p.x + b.x * r * 0.2, p.y + b.y * r * 0.2};
+        Ponto joelho{p.x + b.x * r * 1.5 - t.x * r * 0.4, p.y + b.y * r * 1.5 - t.y * r * 0.4};
+        Ponto pe{joelho.x + b.x * r * 0.7 + t.x * r * 0.7, joelho.y + b.y * r * 0.7 + t.y * r * 0.7};
+        linhaGrossa(img, ombro, joelho, r * 0.75, escamaSombra);
+        linhaGrossa(img, ombro, joelho, r * 0.55, escama);
+        linhaGrossa(img, joelho, pe, r * 0.45, escama);
+        for (int k = -1; k <= 1; ++k) {
+            double a = std::atan2(t.y, t.x) + k * 0.5;
+            Ponto base1{pe.x + std::cos(a + 1.2) * r * 0.2, pe.y + std::sin(a + 1.2) * r * 0.2};
+            Ponto base2{pe.x + std::cos(a - 1.2) * r * 0.2, pe.y + std::sin(a - 1.2) * r * 0.2};
+            Ponto ponta{pe.x + std::cos(a) * r * 0.9, pe.y + std::sin(a) * r * 0.9};
+            poligono(img, {base1, ponta, base2}, chifre);
+        }
+    }
 }
 
 void cabeca(Imagem& img, const Transformacao& T, bool olhosAbertos) {

@@ -1,5 +1,6 @@
 #include "apresentacao_letras.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "texto.h"
@@ -34,24 +35,47 @@ Letreiro Letreiro::carregar(const std::string& arquivo) {
     return l;
 }
 
+// The letters are proportional: each keeps only its inked columns, so that an I
+// is narrower than an M; a space is three columns wide.
+static std::pair<int, int> colunasComTinta(const std::vector<std::string>& g) {
+    int primeira = Letreiro::colunas, ultima = -1;
+    for (const std::string& linha : g)
+        for (int k = 0; k < Letreiro::colunas; ++k)
+            if (linha[size_t(k)] == '#') primeira = std::min(primeira, k), ultima = std::max(ultima, k);
+    if (ultima < 0) return {0, 2};
+    return {primeira, ultima};
+}
+
+int Letreiro::larguraLetra(char c) const {
+    if (c == ' ') return 3;
+    auto g = letras.find(c);
+    if (g == letras.end()) falhaGerador(arquivo, "has no letter " + std::string(1, c));
+    auto [primeira, ultima] = colunasComTinta(g->second);
+    return ultima - primeira + 1;
+}
+
 int Letreiro::largura(const std::string& texto, int ex) const {
     if (texto.empty()) return 0;
-    return (int(texto.size()) * (colunas + 1) - 1) * ex;
+    int total = -1;
+    for (char c : texto) total += larguraLetra(c) + 1;
+    return total * ex;
 }
 
 void Letreiro::escrever(Imagem& img, const std::string& texto, int x, int y, Cor topo, Cor base, int ex, int ey) const {
-    for (size_t i = 0; i < texto.size(); ++i) {
-        char c = texto[i];
-        if (c == ' ') continue;
-        auto g = letras.find(c);
-        if (g == letras.end()) falhaGerador(arquivo, "has no letter " + std::string(1, c) + " for \"" + texto + "\"");
-        int lx = x + int(i) * (colunas + 1) * ex;
-        for (int j = 0; j < linhas; ++j) {
-            Cor cor = misturar(topo, base, double(j) / (linhas - 1));
-            for (int k = 0; k < colunas; ++k)
-                if (g->second[size_t(j)][size_t(k)] == '#')
-                    img.retangulo(lx + k * ex, y + j * ey, lx + (k + 1) * ex - 1, y + (j + 1) * ey - 1, cor);
+    int lx = x;
+    for (char c : texto) {
+        int w = larguraLetra(c);
+        if (c != ' ') {
+            const auto& g = letras.at(c);
+            int primeira = colunasComTinta(g).first;
+            for (int j = 0; j < linhas; ++j) {
+                Cor cor = misturar(topo, base, double(j) / (linhas - 1));
+                for (int k = 0; k < w; ++k)
+                    if (g[size_t(j)][size_t(k + primeira)] == '#')
+                        img.retangulo(lx + k * ex, y + j * ey, lx + (k + 1) * ex - 1, y + (j + 1) * ey - 1, cor);
+            }
         }
+        lx += (w + 1) * ex;
     }
 }
 

@@ -20,6 +20,7 @@ public:
     void escrever(Imagem& img, const std::string& texto, int x, int y, Cor topo, Cor base, int ex, int ey) const;
 
 private:
+    int larguraLetra(char c) const;  // in columns
     std::map<char, std::vector<std::string>> letras;
     std::string arquivo;
 };

@@ -42,7 +42,7 @@ const Retangulo legendaEsquerda{205 - 40 - 2, 257 - 2, 205 + 39 + 2, 257 + 7 + 2
 const Retangulo legendaDireita{615 - 40 - 2, 260 - 2, 615 + 39 + 2, 260 + 7 + 2};
 
 // Item letters: two pixels wide and three high, the largest whole size at which
-// "INSTRUCTIONS" fits its region.
+// "INSTRUCTIONS" fits its region with a margin.
 constexpr int itemEx = 2, itemEy = 3;
 
 Imagem camadaVazia() { return Imagem(800, 600); }
@@ -94,7 +94,7 @@ void desenharItem(Imagem& img, const Letreiro& l, const ItemMenu& item, bool ace
     int y = r.y0 + (r.y1 - r.y0 + 1 - Letreiro::altura(itemEy)) / 2;
     Cor topo = aceso ? Cor{255, 250, 210} : paleta::lilas;
     Cor base = aceso ? paleta::ouro : Cor{150, 130, 190};
-    l.escrever(camada, item.texto, r.x0 + 3, y, topo, base, itemEx, itemEy);
+    l.escrever(camada, item.texto, r.x0 + 6, y, topo, base, itemEx, itemEy);
     contornar(camada, paleta::tinta, 1);
     colarConferido(img, camada, r, nome, std::string("the item ") + item.texto);
 }
