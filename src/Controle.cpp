@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "consultas.h"
+#include "imagens.h"
 #include <vector>
 
 const char* const NOMES_MAPAS[2][7] = {
@@ -92,7 +93,7 @@ int ControleSistema::posObstaculoLateral(int widthChar, int heightChar, int x, i
 }
 
 BITMAP* carregarImagem(const char* nome, bool telaCheia) {
-    BITMAP* b = load_bitmap(nome, nullptr);
+    BITMAP* b = lerImagem(nome);
     if (!b) falhaFatal(std::string(nome) + ": cannot be loaded as a BMP picture");
     if (telaCheia && (b->w < LARGURA_TELA || b->h < ALTURA_TELA))
         falhaFatal(std::string(nome) + ": is " + std::to_string(b->w) + " x " + std::to_string(b->h) +
@@ -188,7 +189,10 @@ void ControleSistema::Show(int IdChar, BITMAP* tempBitmap, int XHero, int YHero,
 void ControleSistema::EraseOldSprite(BITMAP* tempBitmap) const {
     BITMAP* fundo = background[numeroEstagio & 1][faseEstagio >= 0 && faseEstagio < 7 ? faseEstagio : 0];
     if (!tempBitmap || !fundo) return;
-    stretch_blit(fundo, tempBitmap, xTela, 0, LARGURA_TELA, ALTURA_TELA, 0, 0, tempBitmap->w, tempBitmap->h);
+    if (tempBitmap->w == LARGURA_TELA && tempBitmap->h == ALTURA_TELA)
+        blit(fundo, tempBitmap, xTela, 0, 0, 0, LARGURA_TELA, ALTURA_TELA);   // one to one: a plain copy
+    else
+        stretch_blit(fundo, tempBitmap, xTela, 0, LARGURA_TELA, ALTURA_TELA, 0, 0, tempBitmap->w, tempBitmap->h);
 }
 
 long ControleSistema::tempoPassado(long inicio) const { return relogioMs() - inicio; }
@@ -200,7 +204,7 @@ void ControleSistema::imprimirNaTela(BITMAP* mainBitmap, BITMAP* tempBitmap) {
     const long aux = tempoPassado(GetTempo());
     SetTempo(relogioMs());
     if (aux <= 44) descansar(int(45 - aux));
-    if (mainBitmap && tempBitmap) draw_sprite(mainBitmap, tempBitmap, 0, 0);
+    if (mainBitmap && tempBitmap) copiarComMascara(mainBitmap, tempBitmap);
 }
 
 // Boxes include both edges, so boxes that only touch overlap.
