@@ -1,31 +1,44 @@
-// Placeholder samples and tunes: short tones. To be replaced by the composed ones.
+// The game's sounds: effects from content/sons/efeitos.txt, the two looping pieces
+// of the opening and the ending rendered from their scores, the three General MIDI
+// tunes, and the patch index that lets the software synthesizer play them.
+#include <cstdio>
+
 #include "gerador.h"
+#include "sons_instrumentos.h"
+#include "sons_partitura.h"
+#include "sons_sintese.h"
 
-#include <cmath>
+namespace {
 
-static Amostra tom(double freq, double segundos) {
-    Amostra a;
-    a.valores.resize(size_t(segundos * a.taxa));
-    for (size_t i = 0; i < a.valores.size(); ++i)
-        a.valores[i] = float(0.5 * std::sin(2 * M_PI * freq * double(i) / a.taxa));
-    return a;
-}
+constexpr int TAXA = 22050;
+constexpr const char* PATCHES_DO_SISTEMA = "/usr/share/midi/freepats";
 
-static ArquivoMidi escala(int base) {
-    ArquivoMidi m;
-    m.andamento(120);
-    int f = m.novaFaixa("melody", 0, 0);
-    for (int i = 0; i < 8; ++i) m.nota(f, uint32_t(i * 240), 220, base + i * 2);
-    return m;
-}
+struct Musica {
+    const char* fonte;
+    const char* arquivo;
+};
+
+// Tunes played by the synthesizer: the menu's, the second stage's, the stage clear.
+constexpr Musica MUSICAS[] = {
+    {"sons/pellonia.txt", "Pellonia_-_Bonus.mid"},
+    {"sons/dornapel.txt", "Dornapel.mid"},
+    {"sons/vlq_clear.txt", "Vlq_Clear.mid"},
+};
+
+// Pieces played as looping samples: the opening's and the ending's.
+constexpr Musica LACOS[] = {
+    {"sons/abertura.txt", "aa.wav"},
+    {"sons/ossmuren.txt", "Ossmuren.wav"},
+};
+
+}  // namespace
 
 void gerarSons(const Pastas& p) {
-    gravarAmostra(tom(220, 0.15), p, "Korvanta_3_Max_1116.wav");
-    gravarAmostra(tom(880, 0.2), p, "pegandoKessarin.wav");
-    gravarAmostra(tom(110, 1.0), p, "GameOver.wav");
-    gravarAmostra(tom(330, 2.0), p, "aa.wav");
-    gravarAmostra(tom(262, 2.0), p, "Ossmuren.wav");
-    gravarMidi(escala(60), p, "Pellonia_-_Bonus.mid");
-    gravarMidi(escala(55), p, "Dornapel.mid");
-    gravarMidi(escala(67), p, "Vlq_Clear.mid");
+    for (const Efeito& e : lerEfeitos(p.fonte("sons/efeitos.txt")))
+        gravarAmostra(sintetizarEfeito(e, TAXA), p, e.nome);
+    for (const Musica& m : LACOS) gravarAmostra(renderizarLaco(lerPartitura(p.fonte(m.fonte)), TAXA), p, m.arquivo);
+    for (const Musica& m : MUSICAS) gravarMidi(paraMidi(lerPartitura(p.fonte(m.fonte))), p, m.arquivo);
+    if (!gerarIndiceInstrumentos(p, PATCHES_DO_SISTEMA))
+        std::fprintf(stderr, "kessarin-gerador: no MIDI patch set in %s (install the freepats package): "
+                             "the game will play without music\n", PATCHES_DO_SISTEMA);
 }

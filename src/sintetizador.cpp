@@ -1,0 +1,54 @@
+// The library reads its settings from the player's configuration files; the game
+// adds its own on top of them with an in-memory override, which is never written
+// back to disk and leaves every other setting of the player as it was.
+#include "sintetizador.h"
+
+#include <allegro.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <system_error>
+#include <filesystem>
+
+namespace {
+
+// True when the index lists at least one patch file that is there to be read.
+bool indiceUtilizavel(const std::filesystem::path& indice) {
+    std::ifstream entrada(indice);
+    std::string linha;
+    std::error_code erro;
+    while (std::getline(entrada, linha)) {
+        const size_t barra = linha.find('/');
+        if (linha.empty() || linha[0] == '#' || barra == std::string::npos) continue;
+        if (std::filesystem::is_regular_file(linha.substr(barra), erro)) return true;
+    }
+    return false;
+}
+
+void musicaDesligada(const char* motivo) { std::fprintf(stderr, "kessarin: music off: %s\n", motivo); }
+
+}  // namespace
+
+void configurarSintetizador() {
+    const char* patchesDoJogador = get_config_string("sound", "patches", nullptr);
+    if (patchesDoJogador && *patchesDoJogador) return;  // the player's own patch set wins
+
+    std::error_code erro;
+    const std::filesystem::path indice = std::filesystem::absolute(INDICE_INSTRUMENTOS, erro);
+    if (erro || !std::filesystem::is_regular_file(indice, erro)) {
+        musicaDesligada("no MIDI patch set found (install the freepats package)");
+        return;
+    }
+    if (!indiceUtilizavel(indice)) {
+        musicaDesligada("the MIDI patches listed in instrumentos.cfg are missing (install the freepats package)");
+        return;
+    }
+    std::string ajustes = "[sound]\n";
+    // Left to itself the library may pick a MIDI port with no synthesizer behind it
+    // and play silence; the software synthesizer is chosen unless the player chose.
+    const char* placaDoJogador = get_config_string("sound", "midi_card", nullptr);
+    if (!placaDoJogador || !*placaDoJogador) ajustes += "midi_card = DIGI\n";
+    ajustes += "patches = " + indice.string() + "\n";
+    override_config_data(ajustes.c_str(), int(ajustes.size()));
+}

@@ -1,0 +1,14 @@
+// The software MIDI synthesizer's set-up: the tunes of the menu and of the second
+// stage are played from a General MIDI patch set, found through the patch index
+// the build writes into the data folder.
+#pragma once
+
+// Name of the patch index in the data folder (the working directory of the game).
+inline const char* const INDICE_INSTRUMENTOS = "instrumentos.cfg";
+
+// Called after the library is started and before the sound is installed. Points
+// the synthesizer at the patch index, on top of the player's own configuration:
+// a patch set or MIDI driver the player chose there is kept. Without a usable
+// index it says on one line of stderr that the music is off, and the game goes
+// on with its samples.
+void configurarSintetizador();
