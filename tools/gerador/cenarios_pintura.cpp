@@ -217,6 +217,12 @@ private:
                     double n = suave2(x * 0.35, y * 2.2, 40, sem(3));
                     if (n > 0.68) t += 0.09;
                 }
+                // Thin clouds across the dusk, darker than the glow behind them.
+                if (c.tema == Tema::campo && y > 200 && y < 380) {
+                    double n = suave2(x * 0.25, y * 2.6, 36, sem(4));
+                    if (n > 0.7) t -= 0.16;
+                    else if (n > 0.66) t -= 0.06;
+                }
                 img.ponto(x, y, rampa(pal.ceu, t, x, y));
             }
         // Few, dim stars, fewer under the heads-up display.
@@ -437,27 +443,39 @@ private:
 
     void casa(int x, int largura) {
         if (largura <= 0) largura = 170;
-        int base = chaoEm(x + largura / 2), h = 90;
-        Cor parede = misturar(pal.perto, pal.silhueta, 0.5), telhado = pal.silhueta;
+        int base = chaoEm(x + largura / 2), h = 86, cume = 62;
+        Cor parede = misturar(pal.perto, pal.silhueta, 0.45), frestas = misturar(pal.perto, pal.silhueta, 0.75);
+        Cor telhado = misturar(pal.silhueta, pal.perto, 0.2), telhas = pal.silhueta;
+        int ruina = int(largura * 0.68);  // right of this the house has fallen in
         for (int y = base - h; y < base; ++y)
             for (int i = 0; i < largura; ++i) {
-                // the right part of the wall has fallen: a jagged top
-                int topo = base - h + (i > largura * 0.62 ? int(20 + 40 * ruido(i / 5, 0, sem(61))) : 0);
+                int topo = base - h + (i > ruina ? int(24 + 44 * ruido(i / 6, 0, sem(61))) : 0);
                 if (y < topo) continue;
-                bool tabua = (i / 9) % 2 == 0;
-                px(x + i, y, tabua ? parede : misturar(parede, pal.silhueta, 0.35));
+                px(x + i, y, i % 10 == 0 ? frestas : parede);
             }
-        // the roof: what is left of it leans over the left part
-        for (int j = 0; j < 55; ++j)
-            for (int i = -12 + j; i < largura * 0.7 - j * 0.4; ++i) px(x + i, base - h - 55 + j + (i > largura * 0.5 ? (i - int(largura * 0.5)) / 3 : 0), telhado);
+        // a gable roof over the standing part, with a hole torn in it
+        int meio = ruina / 2;
+        for (int j = 0; j < cume; ++j) {
+            int y = base - h - cume + j, meia = (j * (ruina / 2 + 14)) / cume;
+            for (int i = meio - meia; i <= meio + meia; ++i) {
+                bool buraco = j > 18 && j < 40 && i > meio + 8 && i < meio + 8 + (j - 18) && ruido(i / 4, j / 4, sem(62)) > 0.3;
+                if (buraco) continue;
+                px(x + i, y, (j % 6 == 0 || std::abs(i - meio) == meia) ? telhas : telhado);
+            }
+        }
+        for (int y = base - h - cume + 6; y < base - h - 20; ++y)  // the chimney
+            for (int i = meio - 38; i < meio - 26; ++i) px(x + i, y, telhas);
         // one window with a faint light: somebody, or something, is inside
-        for (int y = base - 62; y < base - 38; ++y)
-            for (int i = 24; i < 44; ++i) {
-                bool barra = i == 33 || y == base - 51;
-                px(x + i, y, barra ? pal.silhueta : tingir(pal.silhueta, pal.fogo, 0.55 + 0.2 * ruido(i, y, 7), x + i, y));
+        for (int y = base - 62; y < base - 40; ++y)
+            for (int i = 20; i < 40; ++i) {
+                bool barra = i == 29 || y == base - 51 || i == 20 || i == 39 || y == base - 62;
+                px(x + i, y, barra ? pal.silhueta : tingir(pal.silhueta, pal.fogo, 0.5 + 0.25 * ruido(i, y, 7), x + i, y));
             }
-        for (int y = base - 50; y < base; ++y)  // the door
-            for (int i = 60; i < 80; ++i) px(x + i, y, pal.silhueta);
+        for (int y = base - 52; y < base; ++y)  // the door, ajar
+            for (int i = 58; i < 80; ++i) px(x + i, y, i < 64 ? frestas : pal.silhueta);
+        for (int k = 0; k < 5; ++k)  // fallen beams in the ruin
+            for (int i = 0; i < 40; ++i)
+                px(x + ruina + 8 + i + k * 6, base - 4 - (i * (k % 2 ? 1 : 2)) / 3 - k * 2, telhas);
     }
 
     void espantalho(int x) {
@@ -532,6 +550,23 @@ private:
                 if (y - (base - 56) < ponta || (base - 40) - y <= ponta) continue;
                 px(x + i, y, y == base - 56 ? clara : madeira);
             }
+    }
+
+    // A warning sign: a rock falling on a triangle.
+    void aviso(int x) {
+        int base = chaoEm(x);
+        Cor poste = misturar(pal.madeira[2], pal.silhueta, 0.35);
+        Cor placaCor = misturar(Cor{200, 160, 60}, pal.silhueta, 0.3), borda = misturar(Cor{120, 40, 30}, pal.silhueta, 0.3);
+        for (int y = base - 60; y < base; ++y)
+            for (int i = 0; i < 4; ++i) px(x + i, y, poste);
+        int cx = x + 2, topo = base - 96;
+        for (int j = 0; j < 34; ++j) {
+            int meia = j * 19 / 33;
+            for (int i = -meia; i <= meia; ++i) px(cx + i, topo + j, (std::abs(i) >= meia - 2 || j > 30) ? borda : placaCor);
+        }
+        img.disco(cx + 2, topo + 17, 4, pal.silhueta);  // the rock
+        for (int j = 0; j < 6; ++j) px(cx + 1, topo + 7 + j / 2, pal.silhueta);
+        for (int i = -9; i <= 9; ++i) px(cx + i, topo + 25, pal.silhueta);  // the road
     }
 
     void pinheiro(int x, int altura) {
@@ -694,6 +729,7 @@ private:
         else if (e.tipo == "moinho") moinho(e.x);
         else if (e.tipo == "feno") feno(e.x);
         else if (e.tipo == "placa") placa(e.x);
+        else if (e.tipo == "aviso") aviso(e.x);
         else if (e.tipo == "pinheiro") pinheiro(e.x, e.a);
         else if (e.tipo == "rochedo") rochedo(e.x, e.a);
         else if (e.tipo == "tocha") tocha(e.x);
@@ -739,6 +775,29 @@ private:
             }
         }
         brilhoNoChao();
+        marcasDasPedras();
+    }
+
+    // Where the rocks of the pass keep landing, the surface is chipped and dark:
+    // the player can read the danger before the first rock falls.
+    void marcasDasPedras() {
+        if (coluna < 6) return;
+        for (int k = 0; k < 4; ++k) {
+            int x0 = X_DAS_PEDRAS[coluna % 6][k];
+            int topo = m.queda(LARGURA_PEDRA, ALTURA_PEDRA, x0, 0) + ALTURA_PEDRA + 1;
+            for (int x = x0 - 6; x <= x0 + LARGURA_PEDRA + 6; ++x) {
+                int y0 = m.suporte(x, topo - 2);
+                if (std::abs(y0 - topo) > 3) continue;
+                double centro = 1 - std::abs(x - (x0 + LARGURA_PEDRA / 2)) / 20.0;
+                for (int j = 0; j < 5; ++j) {
+                    if (!m.solida(x, y0 + j)) continue;
+                    Cor cor = img.pixel(x, y0 + j);
+                    if (j < 2 && ruido(x, j, sem(171)) > 0.7) cor = pal.pedra[0];
+                    else cor = tingir(cor, pal.contorno, 0.5 * centro + 0.15, x, y0 + j);
+                    img.ponto(x, y0 + j, cor);
+                }
+            }
+        }
     }
 
     void brilhoNoChao() {
