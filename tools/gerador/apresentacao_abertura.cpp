@@ -52,11 +52,12 @@ Imagem pelloVivo() {
     return r;
 }
 
-// A picture turned a quarter to the right, to lay a figure down.
+// A picture turned a quarter to the left, to lay a figure on its back with its
+// head to the left.
 Imagem deitada(const Imagem& s) {
     Imagem r(s.altura(), s.largura());
     for (int y = 0; y < s.altura(); ++y)
-        for (int x = 0; x < s.largura(); ++x) r.ponto(s.altura() - 1 - y, x, s.pixel(x, y));
+        for (int x = 0; x < s.largura(); ++x) r.ponto(y, s.largura() - 1 - x, s.pixel(x, y));
     return r;
 }
 
@@ -66,7 +67,7 @@ void arvore(Imagem& img, int x, int yChao, int altura, Cor copa) {
     img.disco(x, yChao - altura * 2 / 3, altura / 3, copa);
     img.disco(x - altura / 5, yChao - altura / 2, altura / 4, escurecida(copa, 0.15));
     img.disco(x + altura / 5, yChao - altura / 2, altura / 4, escurecida(copa, 0.1));
-    img.disco(x - altura / 10, yChao - altura * 3 / 4, altura / 6, clareada(copa, 0.12));
+    img.disco(x - altura / 8, yChao - altura * 3 / 4, altura / 10, clareada(copa, 0.08));
 }
 
 void chama(Imagem& img, int x, int yBase, int altura) {
@@ -84,6 +85,13 @@ void chaoPerto(Imagem& img, int base, Cor c) { colinas(img, base, 24, c, 77, 80.
 
 Imagem tela1() {
     Imagem img = cenario(101, 0.0, 620, 150);
+    // Fields in slanted strips over the far hills, warm in the last light.
+    for (int x = 0; x < 800; ++x)
+        for (int y = alturaColina(x, 470, 50, 122, 90.0) + 2; y < 600; ++y) {
+            int faixa = ((y * 3 + (x - 400) * (y - 380) / 120) / 14) % 3;
+            Cor campo = faixa == 0 ? Cor{70, 72, 60} : faixa == 1 ? Cor{58, 66, 58} : Cor{84, 76, 62};
+            img.ponto(x, y, misturar(img.pixel(x, y), campo, 0.6));
+        }
     brilhoElipse(img, 400, 430, 500, 160, {255, 170, 90}, 0.25);
     for (int i = 0; i < 7; ++i) {
         int x = 250 + i * 48;
@@ -166,7 +174,7 @@ Imagem tela5() {
     chaoPerto(img, 470, {28, 26, 34});
     int y = 492;
     brilhoElipse(img, 460, y - 20, 140, 50, paleta::fantasma, 0.35);
-    colarPes(img, deitada(pelloVivo()).ampliada(2), 460, y);
+    colarPes(img, deitada(pelloVivo()).ampliada(2), 460, y + 4);
     Imagem zumbi = retratoZumbi().ampliada(2);
     colarPes(img, zumbi, 330, y);
     colarPes(img, zumbi.espelhada(), 590, y);
