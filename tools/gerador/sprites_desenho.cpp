@@ -452,9 +452,10 @@ private:
                 if (!m.dentro(x, y)) continue;
                 int t = tom(m, x, y, primeira.opcoes, maior);
                 if (primeira.opcoes.count("textura")) {
-                    const double v = ruido(x, y, semente);
-                    if (v > 0.84) t = std::min(3, t + 1);
-                    else if (v < 0.1) t = std::max(0, t - 1);
+                    // Speckles in clumps of two by two, a pixel of grain on their edge.
+                    const double v = ruido(x / 2, y / 2, semente), g = ruido(x, y, semente + 1);
+                    if (v > 0.86 || g > 0.97) t = std::min(3, t + 1);
+                    else if (v < 0.08) t = std::max(0, t - 1);
                 }
                 img.ponto(x, y, f.rampas.at(grupo[size_t(m.qual(x, y) - 1)]->tinta).tom[t]);
             }
