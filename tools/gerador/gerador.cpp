@@ -32,9 +32,15 @@ void gravarTexto(const std::string& texto, const Pastas& p, const std::string& n
 }
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: kessarin-gerador CONTENT_DIR DATA_DIR\n");
+    if (argc != 3 && !(argc == 4 && std::string(argv[1]) == "--icones")) {
+        std::fprintf(stderr, "usage: kessarin-gerador CONTENT_DIR DATA_DIR\n"
+                             "       kessarin-gerador --icones CONTENT_DIR ICON_DIR\n");
         return 2;
+    }
+    if (argc == 4) {
+        Pastas icones{argv[2], argv[3]};
+        gerarIcones(icones);
+        return 0;
     }
     Pastas p{argv[1], argv[2]};
     std::error_code erro;
