@@ -206,14 +206,29 @@ Imagem tela6() {
 
 Imagem tela7() {
     Imagem img = cenario(107, 0.5, -1);
-    chaoPerto(img, 470, {26, 30, 36});
     // The old standing stone of the legend, seven sockets carved in a ring.
-    int cx = 400, base = chaoEm(400, 470) + 10;
-    poligono(img, {{cx - 70.0, double(base)}, {cx - 60.0, base - 250.0}, {cx - 20.0, base - 290.0},
-                   {cx + 40.0, base - 280.0}, {cx + 66.0, base - 230.0}, {cx + 74.0, double(base)}},
+    int cx = 400, base = chaoEm(400, 470) + 24;
+    Imagem pedra(800, 600);
+    poligono(pedra, {{cx - 70.0, double(base)}, {cx - 60.0, base - 250.0}, {cx - 20.0, base - 290.0},
+                     {cx + 40.0, base - 280.0}, {cx + 66.0, base - 230.0}, {cx + 74.0, double(base)}},
              {92, 86, 110});
-    poligono(img, {{cx + 30.0, double(base)}, {cx + 40.0, base - 280.0}, {cx + 66.0, base - 230.0}, {cx + 74.0, double(base)}},
+    poligono(pedra, {{cx + 30.0, double(base)}, {cx + 40.0, base - 280.0}, {cx + 66.0, base - 230.0}, {cx + 74.0, double(base)}},
              {64, 58, 82});
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x) {
+            Cor c = pedra.pixel(x, y);
+            if (c == MAGENTA) continue;
+            c = misturar(c, escurecida(c, 0.5), double(y - (base - 290)) / 400.0);  // darker towards the ground
+            if (ruido(x, y, 71) < 0.08) c = escurecida(c, 0.2);
+            if (ruido(x / 3, y / 3, 72) < 0.05) c = misturar(c, {60, 90, 60}, 0.5);  // moss
+            img.ponto(x, y, c);
+        }
+    // Worn runes down the face.
+    for (int i = 0; i < 5; ++i) {
+        int y = base - 110 + i * 18, x = cx - 40 + (i % 2) * 6;
+        img.retangulo(x, y, x + 50 - (i % 3) * 10, y + 1, {56, 50, 72});
+        img.retangulo(x + 12 + i * 5, y - 4, x + 13 + i * 5, y + 4, {56, 50, 72});
+    }
     for (int n = 0; n < 7; ++n) {
         double a = n * 6.2832 / 7 - 1.5708;
         int sx = cx + int(std::lround(std::cos(a) * 38)), sy = base - 170 + int(std::lround(std::sin(a) * 38));
@@ -221,6 +236,7 @@ Imagem tela7() {
         img.disco(sx - 1, sy - 1, 6, clareada(corEsfera(n), 0.1));
     }
     brilho(img, cx, base - 170, 70, paleta::fantasma, 0.3);
+    chaoPerto(img, 470, {26, 30, 36});
     for (int n = 0; n < 7; ++n)
         esferaBrilhante(img, n, 130 + n * 90, 120 + int(std::lround(std::fabs(n - 3) * 16)), 2);
     return img;
@@ -240,7 +256,7 @@ Imagem tela8() {
 }
 
 Imagem tela9() {
-    Imagem img = cenario(109, 0.15, 560, 150);
+    Imagem img = cenario(109, 0.15, 330, 140);
     for (int n = 0; n < 7; ++n) brilho(img, 470 + n * 45, 170 + (n % 2) * 20, 20, clareada(corEsfera(n), 0.4), 0.5);
     // The cliff the heroes stand on.
     poligono(img, {{-1, 600}, {-1, 440}, {200, 452}, {360, 470}, {420, 600}}, {34, 30, 44});

@@ -2,7 +2,9 @@
 // and the dragon Zorvath with its blink frame. The game writes the dialogue in
 // white with the 8x8 font at y 548, from x 42 to x 737 at most, so that band must
 // stay dark on all three.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "apresentacao_dragao.h"
 #include "apresentacao_partes.h"
@@ -33,7 +35,7 @@ Imagem caixaDeTexto() {
     for (int x = 0; x < 800; ++x)
         for (int y = cume(x); y < 600; ++y) {
             double prof = std::min(1.0, (y - cume(x)) / 160.0);
-            Cor c = misturar({104, 90, 120}, {34, 28, 44}, prof);
+            Cor c = misturar({86, 74, 102}, {30, 24, 40}, prof);
             if (y - cume(x) < 3) c = {150, 130, 160};
             if (ruido(x, y, 45) < 0.06) c = escurecida(c, 0.25);
             if ((x + y / 3) % 97 == 0 && y - cume(x) > 12) c = escurecida(c, 0.4);
@@ -48,9 +50,21 @@ Imagem caixaDeTexto() {
         }
     }
     brilhoElipse(img, 470, 390, 180, 60, {200, 255, 200}, 0.5);
-    for (int n = 0; n < 7; ++n) {
+    // A ring of runes on the stone, and the spheres around it, the far ones first.
+    for (int k = 0; k < 3; ++k) {
+        Imagem anel(800, 600);
+        anel.elipse(470, 398, 150 - k * 3, 36 - k, paleta::fantasma);
+        anel.elipse(470, 398, 146 - k * 3, 33 - k, MAGENTA);
+        for (int y = 350; y < 450; ++y)
+            for (int x = 300; x < 640; ++x)
+                if (anel.pixel(x, y) != MAGENTA) img.ponto(x, y, misturar(img.pixel(x, y), paleta::fantasma, 0.5 - k * 0.15));
+    }
+    std::vector<std::pair<int, int>> ordem;
+    for (int n = 0; n < 7; ++n) ordem.push_back({int(std::lround(std::sin(n * 6.2832 / 7 - 1.5708) * 1000)), n});
+    std::sort(ordem.begin(), ordem.end());
+    for (auto [_, n] : ordem) {
         double a = n * 6.2832 / 7 - 1.5708;
-        esferaBrilhante(img, n, 470 + int(std::lround(std::cos(a) * 110)), 392 + int(std::lround(std::sin(a) * 26)), 2);
+        esferaBrilhante(img, n, 470 + int(std::lround(std::cos(a) * 130)), 388 + int(std::lround(std::sin(a) * 32)), 2);
     }
     Imagem tavo = retratoHeroi(0).ampliada(2), voltrix = retratoHeroi(1).ampliada(2);
     colarPes(img, tavo, 150, cume(150) + 6);

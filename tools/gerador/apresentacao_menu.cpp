@@ -337,7 +337,7 @@ void gerarInstrucoes(const Pastas& p, const Letreiro& l) {
     const Retangulo meta{30, 66, 770, 234};
     painel(img, meta, 0.7);
     textoContornado(img, "THE QUEST", meta.x0 + 16, meta.y0 + 10, paleta::ouro, 2, paleta::tinta);
-    esferaBrilhante(img, 0, meta.x1 - 30, meta.y0 + 20, 1);
+    for (int n = 0; n < 7; ++n) esferaBrilhante(img, n, meta.x1 - 170 + n * 24, meta.y0 + 18, 1);
     for (size_t i = 0; i < secoes["goal"].size(); ++i) {
         const std::string& t = secoes["goal"][i];
         if (larguraTexto(t, 2) > meta.x1 - meta.x0 - 30) falhaGerador(arquivo, "goal line too long: " + t);
