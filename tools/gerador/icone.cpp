@@ -6,6 +6,13 @@
 #include "png.h"
 #include "sprites.h"
 
+static Imagem reduzida(const Imagem& img, int passo) {
+    Imagem r(img.largura() / passo, img.altura() / passo);
+    for (int y = 0; y < r.altura(); ++y)
+        for (int x = 0; x < r.largura(); ++x) r.ponto(x, y, img.pixel(x * passo + passo / 2, y * passo + passo / 2));
+    return r;
+}
+
 static Imagem icone(int tamanho) {
     // Drawn at 32 x 32 pixels and enlarged, so every size keeps the pixel-art look.
     Imagem base(32, 32);
@@ -13,13 +20,10 @@ static Imagem icone(int tamanho) {
     base.disco(15, 15, 15, borda);
     base.disco(15, 15, 14, ceu);
     base.disco(22, 8, 3, lua);
-    const Imagem heroi = retratoHeroi(0);
-    // The hero reduced to fit: every third pixel of its standing picture.
-    Imagem pequeno(heroi.largura() / 3, heroi.altura() / 3);
-    for (int y = 0; y < pequeno.altura(); ++y)
-        for (int x = 0; x < pequeno.largura(); ++x) pequeno.ponto(x, y, heroi.pixel(x * 3 + 1, y * 3 + 1));
-    base.copiar(pequeno, 16 - pequeno.largura() / 2, 29 - pequeno.altura());
-    base.copiar(retratoEsfera(0).ampliada(1), 2, 19);
+    // The hero and the sphere reduced to fit, every third and every second pixel.
+    const Imagem heroi = reduzida(retratoHeroi(0), 3), esfera = reduzida(retratoEsfera(0), 2);
+    base.copiar(heroi, 16 - heroi.largura() / 2, 29 - heroi.altura());
+    base.copiar(esfera, 5, 20);
     return base.ampliada(tamanho / 32);
 }
 
