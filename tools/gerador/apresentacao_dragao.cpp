@@ -120,7 +120,7 @@ void corpo(Imagem& img, const Transformacao& T) {
     }
 }
 
-void cabeca(Imagem& img, const Transformacao& T, bool olhosAbertos) {
+void cabeca(Imagem& img, const Transformacao& T) {
     // Mane behind the head.
     for (int i = 0; i < 7; ++i) {
         double a = -1.2 + i * 0.42;
@@ -164,7 +164,19 @@ void cabeca(Imagem& img, const Transformacao& T, bool olhosAbertos) {
     Ponto narina = T(-114, 0);
     img.elipse(arred(narina.x), arred(narina.y), arred(6 * T.k), arred(3 * T.k), escamaSombra);
     poligono(img, T({{-20, -34}, {10, -48}, {44, -38}, {34, -30}, {6, -36}, {-14, -26}}), escamaSombra);
-    // The eye.
+    // Whiskers flowing from the snout.
+    for (int w = 0; w < 2; ++w) {
+        Ponto antes = T(-100, 6 + w * 14);
+        for (int i = 1; i <= 40; ++i) {
+            double u = i / 40.0;
+            Ponto p = T(-100 - u * 160, 6 + w * 14 + u * 90 * (w ? 1.2 : 0.6) + std::sin(u * 7 + w) * 18);
+            linhaGrossa(img, antes, p, std::max(1.0, (4 - u * 3) * T.k), bigode);
+            antes = p;
+        }
+    }
+}
+
+void desenharOlho(Imagem& img, const Transformacao& T, bool olhosAbertos) {
     Ponto e = T(14, -24);
     int rx = arred(15 * T.k), ry = arred(9 * T.k);
     if (olhosAbertos) {
@@ -176,16 +188,6 @@ void cabeca(Imagem& img, const Transformacao& T, bool olhosAbertos) {
         img.elipse(arred(e.x), arred(e.y), rx, ry, escamaLuz);
         linhaGrossa(img, T(-2, -20), T(30, -20), std::max(2.0, 3 * T.k), escamaSombra);
         for (int i = 0; i < 3; ++i) linhaGrossa(img, T(4 + i * 10, -20), T(1 + i * 10, -14), std::max(1.0, 2 * T.k), escamaSombra);
-    }
-    // Whiskers flowing from the snout.
-    for (int w = 0; w < 2; ++w) {
-        Ponto antes = T(-100, 6 + w * 14);
-        for (int i = 1; i <= 40; ++i) {
-            double u = i / 40.0;
-            Ponto p = T(-100 - u * 160, 6 + w * 14 + u * 90 * (w ? 1.2 : 0.6) + std::sin(u * 7 + w) * 18);
-            linhaGrossa(img, antes, p, std::max(1.0, (4 - u * 3) * T.k), bigode);
-            antes = p;
-        }
     }
 }
 
@@ -199,6 +201,12 @@ Retangulo olhoDragao(double escala, int ox, int oy) {
 void desenharDragao(Imagem& img, double escala, int ox, int oy, bool olhosAbertos) {
     // The eye sits at (14, -24) of the head's own drawing.
     Transformacao T{escala, ox - arred(14 * escala), oy + arred(24 * escala)};
-    corpo(img, T);
-    cabeca(img, T, olhosAbertos);
+    // Body and head on a layer of their own, outlined dark like the game's sprites;
+    // the eye and its glow go on top.
+    Imagem camada(img.largura(), img.altura());
+    corpo(camada, T);
+    cabeca(camada, T);
+    contornar(camada, {10, 16, 22}, std::max(1, arred(2 * escala)));
+    img.copiar(camada, 0, 0);
+    desenharOlho(img, T, olhosAbertos);
 }
