@@ -102,7 +102,7 @@ void verificarZumbis(const Cenario& c, const Mapa& m, int j) {
                 falhaGerador(c.fonte, nome + " patrols " + texto(a) + ".." + texto(b) + " but the ground is not flat there (x " + texto(i) + ")");
         if (!caixaLivre(m, a, chao - 1 - ALTURA_ZUMBI, b - a, ALTURA_ZUMBI))
             falhaGerador(c.fonte, nome + " would walk through a platform");
-        if (x - PATRULHA_ESQ < LARGURA_ENTRADA + 20)
+        if (x - PATRULHA_ESQ < LARGURA_ENTRADA + 90)  // room to see it and shoot before it comes
             falhaGerador(c.fonte, nome + " comes too near the heroes' way in");
     }
     bool ultima = j == 11;
