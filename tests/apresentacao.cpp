@@ -1,0 +1,122 @@
+#include "apresentacao.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// Every picture the three presentation screens load.
+const std::vector<std::string>& nomesDasFiguras() {
+    static const std::vector<std::string> nomes = {
+        "Menuinicial.bmp", "Menuinicial2.bmp", "Menuinicial3.bmp", "Menuinicial4.bmp", "SP1.bmp",
+        "SP2.bmp",         "SP3.bmp",          "SP4.bmp",          "SP5.bmp",          "SP6.bmp",
+        "SP7.bmp",         "Instrucoes.bmp",   "Instrucoes2.bmp",  "Tela1.bmp",        "Tela2.bmp",
+        "Tela3.bmp",       "Tela4.bmp",        "Tela5.bmp",        "Tela6.bmp",        "Tela7.bmp",
+        "Tela8.bmp",       "Tela9.bmp",        "Tela10.bmp",       "Caixadetexto.bmp", "Zorvath.bmp",
+        "Zorvath2.bmp",
+    };
+    return nomes;
+}
+
+// Mid tones, none black, white or magenta, so that black captions and white lines
+// both show over them; the components survive 16-bit colour unchanged.
+void rgbDaFigura(size_t i, int& r, int& g, int& b) {
+    r = 48 + 8 * int(i % 16);
+    g = 96 + 40 * int(i / 16);
+    b = 128;
+}
+
+}  // namespace
+
+const std::string& pastaDeApresentacao() {
+    static std::string pasta;
+    if (!pasta.empty()) return pasta;
+    char modelo[] = "/tmp/kessarin-apresentacao-XXXXXX";
+    if (!mkdtemp(modelo)) ADD_FAILURE() << "cannot make a folder for the test pictures";
+    const std::string feita = modelo;
+    char dados[4096];
+    if (!getcwd(dados, sizeof dados)) ADD_FAILURE() << "no working directory";
+    const auto& nomes = nomesDasFiguras();
+    for (size_t i = 0; i < nomes.size(); ++i) {
+        int r, g, b;
+        rgbDaFigura(i, r, g, b);
+        BITMAP* f = create_bitmap_ex(24, LARGURA_TELA, ALTURA_TELA);
+        clear_to_color(f, makecol24(r, g, b));
+        if (save_bitmap((feita + "/" + nomes[i]).c_str(), f, nullptr) != 0) ADD_FAILURE() << "cannot save " << nomes[i];
+        destroy_bitmap(f);
+    }
+    for (const char* som : {"aa.wav", "Ossmuren.wav", "Pellonia_-_Bonus.mid"}) {
+        const std::string de = std::string(dados) + "/" + som, para = feita + "/" + som;
+        if (symlink(de.c_str(), para.c_str()) != 0) ADD_FAILURE() << "cannot link " << som;
+    }
+    pasta = feita;
+    std::atexit([] {
+        for (const std::string& n : nomesDasFiguras()) unlink((pasta + "/" + n).c_str());
+        for (const char* som : {"aa.wav", "Ossmuren.wav", "Pellonia_-_Bonus.mid"}) unlink((pasta + "/" + som).c_str());
+        rmdir(pasta.c_str());
+    });
+    return pasta;
+}
+
+void carregarDaPastaDeApresentacao(const std::function<void()>& carregar) {
+    char dados[4096];
+    ASSERT_NE(nullptr, getcwd(dados, sizeof dados));
+    ASSERT_EQ(0, chdir(pastaDeApresentacao().c_str()));
+    carregar();
+    ASSERT_EQ(0, chdir(dados));
+}
+
+int corDaFigura(const std::string& nome) {
+    const auto& nomes = nomesDasFiguras();
+    for (size_t i = 0; i < nomes.size(); ++i)
+        if (nomes[i] == nome) {
+            int r, g, b;
+            rgbDaFigura(i, r, g, b);
+            return makecol16(r, g, b);
+        }
+    return -1;
+}
+
+std::string figuraNoPixel(BITMAP* superficie, int x, int y) {
+    const int cor = getpixel(superficie, x, y);
+    for (const std::string& n : nomesDasFiguras())
+        if (corDaFigura(n) == cor) return n;
+    return "";
+}
+
+BITMAP* desenhoEsperado(const std::string& figura, const std::vector<Texto>& textos) {
+    BITMAP* d = create_bitmap_ex(16, LARGURA_TELA, ALTURA_TELA);
+    clear_to_color(d, corDaFigura(figura));
+    for (const Texto& t : textos) {
+        if (t.centrado)
+            textout_centre_ex(d, font, t.texto.c_str(), t.x, t.y, t.cor, t.fundo);
+        else
+            textout_ex(d, font, t.texto.c_str(), t.x, t.y, t.cor, t.fundo);
+    }
+    return d;
+}
+
+long pixelsDiferentes(BITMAP* a, BITMAP* b, int y0, int y1) {
+    if (y1 < 0) y1 = ALTURA_TELA - 1;
+    long n = 0;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = 0; x < LARGURA_TELA; ++x)
+            if (_getpixel16(a, x, y) != _getpixel16(b, x, y)) ++n;
+    return n;
+}
+
+bool mesmosPixels(BITMAP* a, BITMAP* b) {
+    for (int y = 0; y < ALTURA_TELA; ++y)
+        if (std::memcmp(a->line[y], b->line[y], size_t(LARGURA_TELA) * 2) != 0) return false;
+    return true;
+}
+
+long pixelsDaCor(BITMAP* superficie, int cor, int x0, int y0, int x1, int y1) {
+    long n = 0;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            if (getpixel(superficie, x, y) == cor) ++n;
+    return n;
+}

@@ -1,0 +1,374 @@
+// The title menu driven pass by pass with a chosen pointer and button, the whole
+// menu loop with scripted input, and the heroes the choice gives.
+#include <algorithm>
+#include <stdexcept>
+
+#include "apresentacao.h"
+
+namespace {
+
+// A menu of its own for each test, loaded once with the distinctive pictures.
+const Menu& menuCarregado() {
+    static Menu modelo;
+    static bool carregado = false;
+    if (!carregado) {
+        carregarDaPastaDeApresentacao([] { modelo.SetaTudo(); });
+        carregado = true;
+    }
+    return modelo;
+}
+
+class MenuTeste : public JogoTeste {
+protected:
+    void SetUp() override {
+        JogoTeste::SetUp();
+        menu = menuCarregado();
+        clear_to_color(menu.GetBuffer(), 0);
+        modoAnterior = modoTexto();
+    }
+    void TearDown() override {
+        definirModoTexto(modoAnterior);
+        JogoTeste::TearDown();
+    }
+
+    Menu menu;
+    int modoAnterior = 0;
+};
+
+// Captions as the menu draws them: black, centred over the left hero at (205, 257)
+// or the right one at (615, 260). "1E" is "Player One" over the left hero, "2D"
+// "Player Two" over the right one, and so on.
+std::vector<Texto> legendas(const std::string& codigo) {
+    std::vector<Texto> r;
+    for (size_t i = 0; i + 1 < codigo.size(); i += 2) {
+        const bool esquerda = codigo[i + 1] == 'E';
+        r.push_back({codigo[i] == '1' ? "Player One" : "Player Two", esquerda ? 205 : 615, esquerda ? 257 : 260,
+                     makecol(0, 0, 0), -1, true});
+    }
+    return r;
+}
+
+// Where the pointer goes: inside each item, hero and back button.
+constexpr int UM_X = 400, UM_Y = 280;           // "one player"
+constexpr int DOIS_X = 400, DOIS_Y = 365;       // "two players"
+constexpr int INSTR_X = 400, INSTR_Y = 445;     // "instructions"
+constexpr int ESQ_X = 200, ESQ_Y = 150;         // the left hero
+constexpr int DIR_X = 600, DIR_Y = 150;         // the right hero
+constexpr int VOLTA_X = 60, VOLTA_Y = 530;      // the back button
+constexpr int NADA_X = 10, NADA_Y = 10;         // over nothing
+
+// One pass: the pointer and button, then what must hold after it (the state, the
+// choice so far and, when figura is set, everything on the menu's surface).
+struct Passo {
+    int x, y, botao;
+    int estado, flag, player1;
+    const char* figura;
+    const char* legendas;
+};
+
+struct Caminho {
+    const char* nome;
+    std::vector<Passo> passos;
+};
+
+void PrintTo(const Caminho& c, std::ostream* os) { *os << c.nome; }
+
+const Caminho CAMINHOS[] = {
+    {"UmJogadorHeroiDireito",
+     {{UM_X, UM_Y, 0, 8, 0, 0, "Menuinicial2.bmp", ""},
+      {UM_X, UM_Y, 1, 3, 1, 0, "SP1.bmp", ""},
+      {DIR_X, DIR_Y, 0, 5, 1, 0, "SP3.bmp", ""},
+      {DIR_X, DIR_Y, 0, 5, 1, 0, "SP3.bmp", "1D"},
+      {DIR_X, DIR_Y, 1, 5, 3, 2, "SP3.bmp", "1D"}}},
+    {"UmJogadorHeroiEsquerdo",
+     {{UM_X, UM_Y, 0, 8, 0, 0, "Menuinicial2.bmp", ""},
+      {UM_X, UM_Y, 1, 3, 1, 0, "SP1.bmp", ""},
+      {ESQ_X, ESQ_Y, 0, 4, 1, 0, "SP2.bmp", ""},
+      {ESQ_X, ESQ_Y, 1, 4, 3, 1, "SP2.bmp", "1E"}}},
+    {"DoisJogadoresEsquerdoDepoisDireito",
+     {{DOIS_X, DOIS_Y, 0, 9, 0, 0, "Menuinicial3.bmp", ""},
+      {DOIS_X, DOIS_Y, 1, 3, 2, 0, "SP1.bmp", ""},
+      {ESQ_X, ESQ_Y, 0, 4, 2, 0, "SP2.bmp", ""},
+      {ESQ_X, ESQ_Y, 1, 4, 2, 1, "SP2.bmp", "1E"},   // player one takes the left hero; the state stays
+      {ESQ_X, ESQ_Y, 0, 4, 2, 1, "SP2.bmp", "1E"},
+      {DIR_X, DIR_Y, 0, 11, 2, 1, "SP5.bmp", ""},
+      {DIR_X, DIR_Y, 0, 11, 2, 1, "SP5.bmp", "1E2D"},
+      {300, 400, 0, 4, 2, 1, "SP2.bmp", ""},          // off the right hero: back to the left one lit
+      {300, 400, 0, 4, 2, 1, "SP2.bmp", "1E"},
+      {DIR_X, DIR_Y, 0, 11, 2, 1, "SP5.bmp", ""},
+      {DIR_X, DIR_Y, 1, 11, 4, 1, "SP5.bmp", "1E2D"}}},
+    {"DoisJogadoresDireitoDepoisEsquerdo",
+     {{DOIS_X, DOIS_Y, 0, 9, 0, 0, "Menuinicial3.bmp", ""},
+      {DOIS_X, DOIS_Y, 1, 3, 2, 0, "SP1.bmp", ""},
+      {DIR_X, DIR_Y, 0, 5, 2, 0, "SP3.bmp", ""},
+      {DIR_X, DIR_Y, 1, 5, 2, 2, "SP3.bmp", "1D"},
+      {DIR_X, DIR_Y, 0, 5, 2, 2, "SP3.bmp", "1D"},
+      {ESQ_X, ESQ_Y, 0, 11, 2, 2, "SP5.bmp", ""},
+      {ESQ_X, ESQ_Y, 0, 11, 2, 2, "SP5.bmp", "1D2E"},
+      {300, 400, 0, 5, 2, 2, "SP3.bmp", ""},
+      {ESQ_X, ESQ_Y, 0, 11, 2, 2, "SP5.bmp", ""},
+      {ESQ_X, ESQ_Y, 1, 11, 4, 2, "SP5.bmp", "1D2E"}}},
+    // A click is the button down during a pass: held from the first item on, it
+    // takes the hero as soon as the pointer has lit it.
+    {"BotaoSeguradoEscolheOHeroi",
+     {{UM_X, UM_Y, 1, 8, 0, 0, "Menuinicial2.bmp", ""},
+      {UM_X, UM_Y, 1, 3, 1, 0, "SP1.bmp", ""},
+      {ESQ_X, ESQ_Y, 1, 4, 1, 0, "SP2.bmp", ""},
+      {ESQ_X, ESQ_Y, 1, 4, 3, 1, "SP2.bmp", "1E"}}},
+    {"BotaoSeguradoDoisJogadores",
+     {{DOIS_X, DOIS_Y, 1, 9, 0, 0, nullptr, ""},
+      {DOIS_X, DOIS_Y, 1, 3, 2, 0, nullptr, ""},
+      {DIR_X, DIR_Y, 1, 5, 2, 0, nullptr, ""},
+      {DIR_X, DIR_Y, 1, 5, 2, 2, nullptr, ""},
+      {ESQ_X, ESQ_Y, 1, 11, 2, 2, nullptr, ""},
+      {ESQ_X, ESQ_Y, 1, 11, 4, 2, "SP5.bmp", "1D2E"}}},
+    // The back buttons after player one has taken a hero: the main menu clears the
+    // choice in its first pass.
+    {"VoltarDepoisDoHeroiEsquerdo",
+     {{DOIS_X, DOIS_Y, 0, 9, 0, 0, nullptr, ""},
+      {DOIS_X, DOIS_Y, 1, 3, 2, 0, nullptr, ""},
+      {ESQ_X, ESQ_Y, 0, 4, 2, 0, nullptr, ""},
+      {ESQ_X, ESQ_Y, 1, 4, 2, 1, nullptr, ""},
+      {VOLTA_X, VOLTA_Y, 0, 12, 2, 1, "SP6.bmp", ""},
+      {VOLTA_X, VOLTA_Y, 0, 12, 2, 1, "SP6.bmp", "1E"},
+      {VOLTA_X, VOLTA_Y, 1, 1, 2, 1, "Menuinicial.bmp", ""},
+      {VOLTA_X, VOLTA_Y, 1, 1, 0, 0, "Menuinicial.bmp", ""}}},
+    {"VoltarDepoisDoHeroiDireito",
+     {{DOIS_X, DOIS_Y, 0, 9, 0, 0, nullptr, ""},
+      {DOIS_X, DOIS_Y, 1, 3, 2, 0, nullptr, ""},
+      {DIR_X, DIR_Y, 0, 5, 2, 0, nullptr, ""},
+      {DIR_X, DIR_Y, 1, 5, 2, 2, nullptr, ""},
+      {VOLTA_X, VOLTA_Y, 0, 13, 2, 2, "SP7.bmp", ""},
+      {VOLTA_X, VOLTA_Y, 0, 13, 2, 2, "SP7.bmp", "1D"},
+      {300, 400, 0, 5, 2, 2, "SP3.bmp", ""},           // off the button: the right hero lit again
+      {VOLTA_X, VOLTA_Y, 0, 13, 2, 2, "SP7.bmp", ""},
+      {VOLTA_X, VOLTA_Y, 1, 1, 2, 2, "Menuinicial.bmp", ""},
+      {NADA_X, NADA_Y, 0, 1, 0, 0, "Menuinicial.bmp", ""}}},
+    {"VoltarDaEscolhaDeHeroi",
+     {{UM_X, UM_Y, 0, 8, 0, 0, nullptr, ""},
+      {UM_X, UM_Y, 1, 3, 1, 0, nullptr, ""},
+      {VOLTA_X, VOLTA_Y, 0, 6, 1, 0, "SP4.bmp", ""},
+      {300, 400, 0, 3, 1, 0, "SP1.bmp", ""},
+      {VOLTA_X, VOLTA_Y, 0, 6, 1, 0, "SP4.bmp", ""},
+      {VOLTA_X, VOLTA_Y, 1, 1, 1, 0, "Menuinicial.bmp", ""},
+      {NADA_X, NADA_Y, 0, 1, 0, 0, "Menuinicial.bmp", ""}}},
+    // The instruction page leaves only through its back button, and a click that
+    // lights the button does not press it.
+    {"PaginaDeInstrucoes",
+     {{INSTR_X, INSTR_Y, 0, 10, 0, 0, "Menuinicial4.bmp", ""},
+      {INSTR_X, INSTR_Y, 1, 2, 0, 0, "Instrucoes.bmp", ""},
+      {400, 300, 1, 2, 0, 0, "Instrucoes.bmp", ""},
+      {UM_X, UM_Y, 1, 2, 0, 0, "Instrucoes.bmp", ""},
+      {VOLTA_X, VOLTA_Y, 1, 7, 0, 0, "Instrucoes2.bmp", ""},
+      {200, 300, 1, 2, 0, 0, "Instrucoes.bmp", ""},
+      {VOLTA_X, VOLTA_Y, 0, 7, 0, 0, "Instrucoes2.bmp", ""},
+      {VOLTA_X, VOLTA_Y, 1, 1, 0, 0, "Menuinicial.bmp", ""},
+      {VOLTA_X, VOLTA_Y, 0, 1, 0, 0, "Menuinicial.bmp", ""}}},
+    // An item stays lit a little beyond the region that lights it.
+    {"ItensAcendemEApagam",
+     {{NADA_X, NADA_Y, 1, 1, 0, 0, nullptr, ""},
+      {UM_X, UM_Y, 0, 8, 0, 0, "Menuinicial2.bmp", ""},
+      {522, 302, 0, 8, 0, 0, "Menuinicial2.bmp", ""},
+      {523, 302, 0, 1, 0, 0, "Menuinicial.bmp", ""},
+      {522, 302, 0, 1, 0, 0, "Menuinicial.bmp", ""},
+      {DOIS_X, DOIS_Y, 0, 9, 0, 0, "Menuinicial3.bmp", ""},
+      {538, 389, 0, 9, 0, 0, "Menuinicial3.bmp", ""},
+      {538, 390, 0, 1, 0, 0, "Menuinicial.bmp", ""},
+      {INSTR_X, INSTR_Y, 0, 10, 0, 0, "Menuinicial4.bmp", ""},
+      {474, 465, 0, 10, 0, 0, "Menuinicial4.bmp", ""},
+      {475, 465, 0, 1, 0, 0, "Menuinicial.bmp", ""},
+      {314, 260, 0, 8, 0, 0, "Menuinicial2.bmp", ""},
+      {313, 260, 0, 1, 0, 0, "Menuinicial.bmp", ""}}},
+};
+
+class CaminhoDoMenu : public MenuTeste, public ::testing::WithParamInterface<Caminho> {};
+
+TEST_P(CaminhoDoMenu, CadaPassoMostraEEscolheOQueDeve) {
+    definirModoTexto(-1);   // as the menu loop sets it before its first pass
+    const auto& passos = GetParam().passos;
+    for (size_t i = 0; i < passos.size(); ++i) {
+        const Passo& p = passos[i];
+        SCOPED_TRACE("pass " + std::to_string(i + 1));
+        mouse_x = p.x;
+        mouse_y = p.y;
+        mouse_b = p.botao;
+        menu.PassoMenu();
+        EXPECT_EQ(p.estado, menu.GetTelaAtual());
+        EXPECT_EQ(p.flag, menu.GetFlagJogadores());
+        EXPECT_EQ(p.player1, menu.GetPlayer1());
+        if (p.figura) {
+            BITMAP* esperado = desenhoEsperado(p.figura, legendas(p.legendas));
+            EXPECT_EQ(0, pixelsDiferentes(esperado, menu.GetBuffer()))
+                << "expected " << p.figura << " with captions '" << p.legendas << "', found "
+                << figuraNoPixel(menu.GetBuffer(), 400, 590);
+            destroy_bitmap(esperado);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, CaminhoDoMenu, ::testing::ValuesIn(CAMINHOS),
+                         NomeDoCaso());
+
+// The captions are black letters over the hero; the background shows through.
+TEST_F(MenuTeste, LegendaPlayerTwoPretaSobreOHeroiDireito) {
+    definirModoTexto(-1);
+    const int caminho[][3] = {{DOIS_X, DOIS_Y, 0}, {DOIS_X, DOIS_Y, 1}, {ESQ_X, ESQ_Y, 0},
+                              {ESQ_X, ESQ_Y, 1},   {DIR_X, DIR_Y, 0},   {DIR_X, DIR_Y, 0}};
+    for (const auto& p : caminho) {
+        mouse_x = p[0];
+        mouse_y = p[1];
+        mouse_b = p[2];
+        menu.PassoMenu();
+    }
+    ASSERT_EQ(11, menu.GetTelaAtual());
+    // "Player Two" is 80 pixels wide: x 575..654, rows 260..267.
+    const long pretos = pixelsDaCor(menu.GetBuffer(), makecol(0, 0, 0), 575, 260, 654, 267);
+    const long fundo = pixelsDaCor(menu.GetBuffer(), corDaFigura("SP5.bmp"), 575, 260, 654, 267);
+    EXPECT_GT(pretos, 100);
+    EXPECT_GT(fundo, 300);
+    EXPECT_EQ(80 * 8, pretos + fundo);
+    EXPECT_EQ(0, pixelsDaCor(menu.GetBuffer(), makecol(0, 0, 0), 0, 268, 799, 599));
+    EXPECT_EQ(0, pixelsDaCor(menu.GetBuffer(), makecol(0, 0, 0), 0, 0, 799, 256));
+    EXPECT_GT(pixelsDaCor(menu.GetBuffer(), makecol(0, 0, 0), 165, 257, 244, 264), 100);   // "Player One"
+}
+
+// The pointer and button of each pass, and ESC, from a script run in the menu's
+// one-millisecond rest between passes.
+struct Entrada {
+    int x, y, botao;
+    bool esc;
+};
+
+class LacoDoMenu : public MenuTeste {
+protected:
+    // Runs the whole menu; entradas[0] holds before it starts, entradas[n] after
+    // pass n. Returns the number of passes.
+    int executar(const std::vector<Entrada>& entradas, bool escDaAbertura) {
+        int passes = 0;
+        auto aplicar = [&](size_t n) {
+            // The last input stays; a menu that goes on long after it has failed.
+            if (n >= entradas.size() + 50) throw std::runtime_error("the menu did not end");
+            n = std::min(n, entradas.size() - 1);
+            mouse_x = entradas[n].x;
+            mouse_y = entradas[n].y;
+            mouse_b = entradas[n].botao;
+            key[KEY_ESC] = entradas[n].esc;
+        };
+        aplicar(0);
+        gravacao.aoDescansar = [&](int ms) {
+            EXPECT_EQ(1, ms);
+            aplicar(size_t(++passes));
+        };
+        menu.ExecutarMenu(telaFalsa, escDaAbertura);
+        return passes;
+    }
+};
+
+TEST_F(LacoDoMenu, EscSeguradoNoInicioVoltaDepoisDeUmDesenho) {
+    EXPECT_EQ(0, executar({{UM_X, UM_Y, 1, true}}, false));
+    EXPECT_EQ(0, menu.GetFlagJogadores());
+    EXPECT_EQ(1, menu.GetTelaAtual());   // no pass of the state machine has run
+    BITMAP* menuInicial = desenhoEsperado("Menuinicial.bmp", {});
+    EXPECT_EQ(0, pixelsDiferentes(menuInicial, telaFalsa));
+    destroy_bitmap(menuInicial);
+    EXPECT_EQ(-1, modoTexto());          // text without a background from the menu on
+}
+
+TEST_F(LacoDoMenu, UmJogadorAteOFimMostraAEscolhaNaTela) {
+    EXPECT_EQ(4, executar({{UM_X, UM_Y, 0, false},
+                           {UM_X, UM_Y, 1, false},
+                           {DIR_X, DIR_Y, 0, false},
+                           {DIR_X, DIR_Y, 1, false}},
+                          false));
+    EXPECT_EQ(3, menu.GetFlagJogadores());
+    EXPECT_EQ(2, menu.GetPlayer1());
+    BITMAP* esperado = desenhoEsperado("SP3.bmp", legendas("1D"));
+    EXPECT_EQ(0, pixelsDiferentes(esperado, telaFalsa));   // the last pass is shown before the menu ends
+    destroy_bitmap(esperado);
+}
+
+// ESC ends the menu; an ESC still held from skipping the opening counts only once
+// it has been let go and pressed again.
+struct CasoEsc {
+    const char* nome;
+    bool escDaAbertura;
+    std::vector<bool> esc;   // ESC before the menu, then after each pass
+    int passes;
+};
+
+void PrintTo(const CasoEsc& c, std::ostream* os) { *os << c.nome; }
+
+class EscNoMenu : public LacoDoMenu, public ::testing::WithParamInterface<CasoEsc> {};
+
+TEST_P(EscNoMenu, TerminaNaPassagemCerta) {
+    std::vector<Entrada> entradas;
+    for (bool e : GetParam().esc) entradas.push_back({NADA_X, NADA_Y, 0, e});
+    EXPECT_EQ(GetParam().passes, executar(entradas, GetParam().escDaAbertura));
+    EXPECT_EQ(0, menu.GetFlagJogadores());
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, EscNoMenu,
+                         ::testing::Values(CasoEsc{"PressionadoNoMenu", false, {false, false, false, true}, 3},
+                                           CasoEsc{"DaAberturaSoltoEPressionadoDeNovo",
+                                                   true,
+                                                   {true, true, true, true, true, false, false, true},
+                                                   7},
+                                           CasoEsc{"DaAberturaJaSoltoAoEntrar", true, {false, false, true}, 2}),
+                         NomeDoCaso());
+
+TEST_F(LacoDoMenu, EscDaAberturaSempreSeguradoNaoImpedeOJogo) {
+    EXPECT_EQ(4, executar({{UM_X, UM_Y, 0, true},
+                           {UM_X, UM_Y, 1, true},
+                           {DIR_X, DIR_Y, 0, true},
+                           {DIR_X, DIR_Y, 1, true}},
+                          true));
+    EXPECT_EQ(3, menu.GetFlagJogadores());
+    EXPECT_EQ(2, menu.GetPlayer1());
+}
+
+TEST_F(MenuTeste, MusicaDoMenuRepeteEPara) {
+    menu.TocarMusica();
+    menu.PararMusica();
+    const auto toca = gravacao.de("play_midi");
+    ASSERT_EQ(1u, toca.size());
+    EXPECT_NE(nullptr, toca[0].alvo);
+    EXPECT_EQ(std::vector<long>{1}, toca[0].argumentos);
+    EXPECT_EQ(1u, gravacao.de("stop_midi").size());
+}
+
+// The heroes the menu's choice gives at the start of play.
+struct CasoHerois {
+    int modo, escolha;
+    int tipo1, largura1, altura1;
+    bool morto1;
+    int tipo2, largura2, altura2;
+    bool morto2;
+};
+
+class HeroisDaEscolha : public JogoTeste, public ::testing::WithParamInterface<CasoHerois> {};
+
+TEST_P(HeroisDaEscolha, TiposTamanhosEVida) {
+    const CasoHerois& c = GetParam();
+    comecarPartida(c.modo, c.escolha);
+    EXPECT_EQ(c.tipo1, player1.GetTipo());
+    EXPECT_EQ(c.largura1, player1.GetWidth());
+    EXPECT_EQ(c.altura1, player1.GetHeight());
+    EXPECT_EQ(c.morto1, bool(player1.GetMorto()));
+    EXPECT_EQ(c.tipo2, player2.GetTipo());
+    EXPECT_EQ(c.largura2, player2.GetWidth());
+    EXPECT_EQ(c.altura2, player2.GetHeight());
+    EXPECT_EQ(c.morto2, bool(player2.GetMorto()));
+    for (const Heroi* h : {&player1, &player2}) {   // step, place and lives are the same for both types
+        EXPECT_EQ(4, h->GetPasso());
+        EXPECT_EQ(3, h->GetX());
+        EXPECT_EQ(3, h->GetY());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, HeroisDaEscolha,
+                         ::testing::Values(CasoHerois{3, 1, 0, 55, 75, false, 1, 50, 55, true},
+                                           CasoHerois{3, 2, 1, 50, 55, false, 0, 55, 75, true},
+                                           CasoHerois{4, 1, 0, 55, 75, false, 1, 50, 55, false},
+                                           CasoHerois{4, 2, 1, 50, 55, false, 0, 55, 75, false}));
+
+}  // namespace
