@@ -370,6 +370,20 @@ private:
             }
     }
 
+    // How deep a pixel lies inside the shape: the nearest way out along the
+    // eight directions, diagonal steps counted as 1.41, so glows come out round.
+    static double profundidade(const Mascara& m, int x, int y) {
+        double d = 64;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                if (!dx && !dy) continue;
+                int a = 1;
+                while (a < 64 && m.dentro(x + a * dx, y + a * dy)) ++a;
+                d = std::min(d, a * (dx && dy ? 1.41 : 1.0));
+            }
+        return d;
+    }
+
     // Tone 0 (lit) .. 3 (darkest) of a pixel of the shape.
     static int tom(const Mascara& m, int x, int y, const std::set<std::string>& op, double maior) {
         auto passos = [&](int dx, int dy) {
@@ -380,7 +394,7 @@ private:
         if (op.count("plano")) return 1;
         if (op.count("nucleo")) {
             // Glow: the deeper inside the shape, the brighter.
-            int d = std::min({passos(1, 0), passos(-1, 0), passos(0, 1), passos(0, -1)});
+            const double d = profundidade(m, x, y);
             const double fr = maior > 1 ? (d - 1) / (maior - 1) : 0;
             return fr > 0.62 ? 0 : fr > 0.36 ? 1 : fr > 0.14 ? 2 : 3;
         }
@@ -441,11 +455,7 @@ private:
         if (primeira.opcoes.count("nucleo"))
             for (int y = -MARGEM; y < fig.h + MARGEM; ++y)
                 for (int x = -MARGEM; x < fig.w + MARGEM; ++x)
-                    if (m.dentro(x, y)) {
-                        int d = 1;
-                        while (m.dentro(x + d, y) && m.dentro(x - d, y) && m.dentro(x, y + d) && m.dentro(x, y - d)) ++d;
-                        maior = std::max(maior, double(d));
-                    }
+                    if (m.dentro(x, y)) maior = std::max(maior, profundidade(m, x, y));
         const uint32_t semente = uint32_t(primeira.linha) * 7919u;
         for (int y = 0; y < fig.h; ++y)
             for (int x = 0; x < fig.w; ++x) {
