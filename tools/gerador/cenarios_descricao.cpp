@@ -11,7 +11,7 @@ namespace {
 // Props and how many numbers each takes after its x (the second is optional).
 const std::map<std::string, int> ENFEITES = {
     {"arvore", 1}, {"cerca", 1},  {"lapide", 1},  {"cruz", 0},    {"casa", 1},
-    {"espantalho", 0}, {"abobora", 0}, {"moinho", 0}, {"feno", 0}, {"placa", 0}, {"aviso", 0},
+    {"espantalho", 0}, {"abobora", 0}, {"moinho", 0}, {"feno", 0}, {"placa", 0}, {"aviso", 0}, {"igreja", 0},
     {"pinheiro", 1}, {"rochedo", 1}, {"tocha", 0},  {"coluna", 1}, {"ossos", 0},
     {"ponte", 1}, {"corvo", 1}, {"caveira", 0}, {"penhasco", 2},
 };

@@ -181,11 +181,13 @@ public:
     Imagem pintar() {
         ceu();
         longe();
+        // Far props sink into the mist; near ones stand in front of it.
+        auto longinquo = [](const Enfeite& e) { return e.tipo == "penhasco" || e.tipo == "igreja" || e.tipo == "moinho"; };
         for (const Enfeite& e : c.enfeites)
-            if (e.tipo == "penhasco") enfeite(e);
+            if (longinquo(e)) enfeite(e);
         nevoa();
         for (const Enfeite& e : c.enfeites)
-            if (e.tipo != "penhasco") enfeite(e);
+            if (!longinquo(e)) enfeite(e);
         esteios();
         buracos();
         brilhoDaEsfera();
@@ -208,7 +210,8 @@ private:
 
     // --- the sky and the far layers -------------------------------------------------
     void ceu() {
-        const int horizonte = 470;
+        // Along the first stage the dusk deepens from screen to screen.
+        const int horizonte = c.tema == Tema::campo && coluna >= 0 ? 450 + 28 * (coluna % 6) : 470;
         for (int y = 0; y < ALTURA_TELA; ++y)
             for (int x = 0; x < LARGURA_TELA; ++x) {
                 double t = double(y) / horizonte;
@@ -552,6 +555,24 @@ private:
             }
     }
 
+    // A chapel on the far hills, its steeple with a cross.
+    void igreja(int x) {
+        int base = 470 - int(camadas(x + 800.0 * coluna, 180, sem(13)) * 40) + 6;
+        Cor cor = misturar(pal.perto, pal.silhueta, 0.35);
+        for (int y = base - 34; y < base; ++y)
+            for (int i = 0; i < 60; ++i) {
+                int telhado = i < 30 ? i : 60 - i;
+                if (y >= base - 34 + (telhado < 14 ? 14 - telhado : 0)) px(x + i, y, cor);
+            }
+        for (int y = base - 74; y < base - 20; ++y) {  // the steeple
+            int meia = y < base - 56 ? (y - (base - 74)) / 3 : 7;
+            for (int i = -meia; i <= meia; ++i) px(x + 8 + i, y, cor);
+        }
+        for (int j = 0; j < 10; ++j) px(x + 8, base - 84 + j, cor);
+        for (int i = -3; i <= 3; ++i) px(x + 8 + i, base - 81, cor);
+        for (int y = base - 46; y < base - 38; ++y) px(x + 8, y, tingir(cor, pal.fogo, 0.5, x + 8, y));
+    }
+
     // A warning sign: a rock falling on a triangle.
     void aviso(int x) {
         int base = chaoEm(x);
@@ -730,6 +751,7 @@ private:
         else if (e.tipo == "feno") feno(e.x);
         else if (e.tipo == "placa") placa(e.x);
         else if (e.tipo == "aviso") aviso(e.x);
+        else if (e.tipo == "igreja") igreja(e.x);
         else if (e.tipo == "pinheiro") pinheiro(e.x, e.a);
         else if (e.tipo == "rochedo") rochedo(e.x, e.a);
         else if (e.tipo == "tocha") tocha(e.x);
