@@ -11,8 +11,8 @@
 //
 // Inside a figura: "base OUTRA" copies the joints and shapes of an earlier
 // figura, "junta NOME x y" places a joint, "desloca dx dy" moves every joint
-// placed so far, "modelo NOME" paints a model at this
-// point, "esconde ETIQUETA" leaves out the model's shapes of that tag.
+// placed so far, "modelo NOME" paints a model at this point, "esconde ETIQUETA"
+// leaves out the model's shapes of that tag and "mostra ETIQUETA" brings them back.
 // "espelhada" stores the picture mirrored, for things the game always draws
 // mirrored, so that the light stays on the upper left on screen.
 //
@@ -23,7 +23,8 @@
 //   linha COR P Q / ponto COR P  details, no shading or outline
 //   grade P ... fimgrade         hand-drawn pixels, top-left at P; '.' is clear
 // A shape written "+membro" (etc.) joins the shape before it, so that both are
-// shaded and outlined as one (each keeps its own ramp). "[tag]" before a shape names it for "esconde".
+// shaded and outlined as one, each in its own ramp. "[tag]" before a shape
+// names it for "esconde".
 // Flags after the numbers: plano (one tone), nucleo (glowing: bright centre),
 // textura (speckled stone), semcontorno, espelho (grids only: mirrored).
 // COR is a grid letter or RAMPA.N (0 light .. 3 dark, 4 outline).
