@@ -191,15 +191,17 @@ void desenharCartao(Imagem& img, const Letreiro& l, const Cartao& c, bool aceso,
     }
     Imagem camada = camadaVazia();
     Retangulo dentro{r.x0 + 4, r.y0 + 4, r.x1 - 4, r.y1 - 4};
-    Cor ceuTopo = aceso ? Cor{60, 40, 110} : Cor{30, 22, 56};
-    Cor ceuBase = aceso ? Cor{210, 130, 110} : Cor{110, 60, 90};
-    gradiente(camada, dentro, ceuTopo, ceuBase);
-    // A small peak and the ground inside the card.
+    // A little landscape of its own inside the card, warmer when lit.
+    const int w = dentro.x1 - dentro.x0 + 1, h = dentro.y1 - dentro.y0 + 1;
+    Imagem paisagem(w, h);
+    gradiente(paisagem, {0, 0, w - 1, h - 1}, aceso ? Cor{54, 34, 100} : Cor{26, 18, 50},
+              aceso ? Cor{220, 130, 100} : Cor{120, 62, 92});
+    estrelas(paisagem, h / 2, uint32_t(c.tipo + 60), 0.01);
+    cordilheira(paisagem, h - 36, 110, aceso ? Cor{104, 86, 126} : Cor{62, 54, 80},
+                aceso ? paleta::pedraLuz : Cor{120, 96, 130}, uint32_t(c.tipo + 62), 40.0);
+    colinas(paisagem, h - 14, 10, aceso ? Cor{34, 70, 54} : Cor{22, 36, 34}, uint32_t(c.tipo + 64), 30.0);
+    camada.copiar(paisagem, dentro.x0, dentro.y0);
     int meio = (r.x0 + r.x1) / 2;
-    poligono(camada, {{double(dentro.x0), 200.0}, {meio - 30.0, 120.0}, {meio + 10.0, 160.0}, {meio + 50.0, 110.0},
-                      {double(dentro.x1 + 1), 190.0}, {double(dentro.x1 + 1), 240.0}, {double(dentro.x0), 240.0}},
-             aceso ? Cor{110, 90, 130} : Cor{60, 52, 78});
-    gradiente(camada, {dentro.x0, 232, dentro.x1, dentro.y1}, aceso ? Cor{40, 80, 60} : Cor{24, 40, 36}, paleta::chao);
     if (aceso) brilhoElipse(camada, meio, 180, 80, 60, paleta::fantasma, 0.45);
     Cor borda = aceso ? paleta::ouro : paleta::pedraLuz;
     moldura(camada, r, escurecida(borda, 0.35), 4);
@@ -210,7 +212,7 @@ void desenharCartao(Imagem& img, const Letreiro& l, const Cartao& c, bool aceso,
     Imagem heroi = camadaVazia();
     Imagem retrato = retratoHeroi(c.tipo).ampliada(2);
     if (c.tipo == 1) retrato = retrato.espelhada();  // both heroes face the middle
-    colarPes(heroi, retrato, meio, 238);
+    colarPes(heroi, retrato, meio, dentro.y1 - 8);
     colarConferido(img, heroi, dentro, nome, c.nomeHeroi);
 
     // The plate the game writes "Player One" / "Player Two" on.
