@@ -16,48 +16,21 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "cabecalhos.h"
+#include "exploracao.h"
 
 namespace {
 
-struct Estado {
-    int x, y, yInicial, iMoveOnY;
-    bool noAr;
-};
-
-uint64_t chave(const Estado& e) {
-    return uint64_t(uint16_t(e.x + 1024)) | uint64_t(uint16_t(e.y + 4096)) << 16 |
-           uint64_t(uint16_t(e.yInicial + 4096)) << 32 | uint64_t(uint8_t(e.iMoveOnY)) << 48 |
-           uint64_t(e.noAr) << 56;
-}
-
-// One frame of player control with the given keys, starting from a state.
-Estado passo(Heroi& h, const Estado& e, bool esquerda, bool direita, bool pulo) {
-    h.SetMorto(false);
-    h.SetInicioGolpe(false);
-    h.SetX(e.x);
-    h.SetY(e.y);
-    h.SetFlagMoveOnY(e.noAr);
-    h.SetiMoveOnY(e.iMoveOnY);
-    h.SetyInicial(e.yInicial);
-    std::memset(const_cast<char*>(key), 0, KEY_MAX);
-    key[KEY_LEFT] = esquerda;
-    key[KEY_RIGHT] = direita;
-    key[KEY_UP] = pulo;
-    controlarHeroi(h, KEY_K, KEY_UP, KEY_LEFT, KEY_RIGHT, true);
-    Estado s{h.GetX(), h.GetY(), h.GetyInicial(), h.GetiMoveOnY(), h.GetFlagMoveOnY() != 0};
-    if (!s.noAr) s.yInicial = s.iMoveOnY = 0;   // a standing hero is the same whatever arc brought it there
-    return s;
-}
-
-bool toca(Heroi& h, const Estado& e, Inimigos& objeto) {
+bool toca(const Heroi& h, const EstadoDoHeroi& e, Inimigos& objeto) {
     if (objeto.GetMorto()) return false;
+    const bool poder = Controle.GetPoder(h.GetTipo());
     Controle.SetPoder(h.GetTipo(), false);
-    return Controle.colisao_dinamica(nullptr, h.GetTipo(), h.GetWidth(), h.GetHeight(), e.x, e.y, true, 4, &objeto,
-                                     999, 0, 0, 58, 32);
+    const bool r = Controle.colisao_dinamica(nullptr, h.GetTipo(), h.GetWidth(), h.GetHeight(), e.x, e.y, true, 4,
+                                             &objeto, 999, 0, 0, 58, 32);
+    Controle.SetPoder(h.GetTipo(), poder);
+    return r;
 }
 
 struct Resultado {
@@ -65,102 +38,45 @@ struct Resultado {
     int quadrosAteSaida = -1;        // from the comeback at (10, 10)
     bool todasAsChegadasSaem = true;
     int presos = 0;                  // states with no way on
-    Estado preso{};
+    EstadoDoHeroi preso{};
     bool esferaPresente = false, esferaTocada = false;
-    std::vector<Estado> saidas;      // as they arrive on the next screen
+    std::vector<EstadoDoHeroi> saidas;   // as they arrive on the next screen
 };
 
-Resultado buscar(Heroi& h, const std::vector<Estado>& chegadas, const Estado& volta, bool ultimaTela) {
-    std::vector<Estado> estados;
-    std::vector<int> profundidade;
-    std::unordered_map<uint64_t, int> indice;
-    std::vector<std::pair<int, int>> arestas;
-    std::vector<char> saida, morte;
+Resultado buscar(const Heroi& h, std::vector<EstadoDoHeroi> inicios, const EstadoDoHeroi& volta, bool ultimaTela) {
     Resultado r;
     r.esferaPresente = !kessarin.GetMorto();
+    auto saida = [&](const EstadoDoHeroi& e) { return e.x > 700 && !ultimaTela; };
+    auto morte = [&](const EstadoDoHeroi& e) { return toca(h, e, pedraDoBuraco); };
+    inicios.insert(inicios.begin(), volta);
+    Exploracao busca(h);
+    busca.explorar(inicios, [&](const EstadoDoHeroi& e) { return saida(e) || morte(e); });
+    r.estados = busca.estados.size();
 
-    auto visitar = [&](const Estado& e, int prof) {
-        auto [it, novo] = indice.emplace(chave(e), int(estados.size()));
-        if (novo) {
-            estados.push_back(e);
-            profundidade.push_back(prof);
-            saida.push_back(e.x > 700 && !ultimaTela);
-            morte.push_back(toca(h, e, pedraDoBuraco));
-            if (toca(h, e, kessarin)) r.esferaTocada = true;
-        }
-        return it->second;
-    };
-    const int inicioVolta = visitar(volta, 0);
-    std::vector<int> inicios;
-    for (const Estado& e : chegadas) inicios.push_back(visitar(e, 0));
-    // Standing: walk either way or jump, straight or steering. In the air only
-    // steering counts (the jump key does nothing there).
-    static const bool teclas[5][3] = {
-        {true, false, false}, {false, true, false}, {false, false, true}, {true, false, true}, {false, true, true}};
-    std::vector<int> profundidadeDaVolta(1, 0);
-    for (size_t i = 0; i < estados.size(); ++i) {
-        if (saida[i] || morte[i]) continue;
-        const Estado e = estados[i];
-        const int opcoes = e.noAr ? 3 : 5;
-        for (int k = 0; k < opcoes; ++k) {
-            const bool esquerda = e.noAr ? k == 1 : teclas[k][0];
-            const bool direita = e.noAr ? k == 2 : teclas[k][1];
-            const bool pulo = !e.noAr && teclas[k][2];
-            const int destino = visitar(passo(h, e, esquerda, direita, pulo), profundidade[i] + 1);
-            if (destino != int(i)) arestas.emplace_back(int(i), destino);
+    std::vector<char> ehSaida(r.estados), ehSaidaOuMorte(r.estados);
+    for (size_t i = 0; i < r.estados; ++i) {
+        const EstadoDoHeroi& e = busca.estados[i];
+        ehSaida[i] = saida(e);
+        ehSaidaOuMorte[i] = ehSaida[i] || morte(e);
+        if (!morte(e) && toca(h, e, kessarin)) r.esferaTocada = true;
+    }
+    if (ultimaTela) return r;
+    const std::vector<char> temSaida = busca.alcancam(ehSaida), temCaminho = busca.alcancam(ehSaidaOuMorte);
+    for (const EstadoDoHeroi& e : inicios) r.todasAsChegadasSaem = r.todasAsChegadasSaem && temSaida[size_t(busca.indiceDe(e))];
+    int maisPerto = -1;
+    for (size_t i = 0; i < r.estados; ++i) {
+        if (!temCaminho[i] && r.presos++ == 0) r.preso = busca.estados[i];
+        if (ehSaida[i]) {
+            EstadoDoHeroi chegada = busca.estados[i];
+            chegada.x = 3;
+            r.saidas.push_back(chegada);
         }
     }
-    r.estados = estados.size();
-
-    // Backwards from the exit and the boulder.
-    std::vector<int> inicioArestas(estados.size() + 1, 0), origem(arestas.size());
-    for (const auto& a : arestas) ++inicioArestas[size_t(a.second) + 1];
-    for (size_t i = 1; i < inicioArestas.size(); ++i) inicioArestas[i] += inicioArestas[i - 1];
-    std::vector<int> cursor(inicioArestas.begin(), inicioArestas.end() - 1);
-    for (const auto& a : arestas) origem[size_t(cursor[size_t(a.second)]++)] = a.first;
-    std::vector<char> temSaida(estados.size(), 0), temCaminho(estados.size(), 0);
-    auto voltar = [&](std::vector<char>& marca, bool comMorte) {
-        std::vector<int> fila;
-        for (size_t i = 0; i < estados.size(); ++i)
-            if (saida[i] || (comMorte && morte[i])) marca[i] = 1, fila.push_back(int(i));
-        for (size_t q = 0; q < fila.size(); ++q)
-            for (int k = inicioArestas[size_t(fila[q])]; k < inicioArestas[size_t(fila[q]) + 1]; ++k)
-                if (!marca[size_t(origem[size_t(k)])]) marca[size_t(origem[size_t(k)])] = 1, fila.push_back(origem[size_t(k)]);
-    };
-    voltar(temSaida, false);
-    voltar(temCaminho, true);
-
-    if (!ultimaTela) {
-        for (int i : inicios) r.todasAsChegadasSaem = r.todasAsChegadasSaem && temSaida[size_t(i)];
-        for (size_t i = 0; i < estados.size(); ++i) {
-            if (!temCaminho[i]) {
-                if (r.presos++ == 0) r.preso = estados[i];
-            }
-            if (saida[i]) {
-                Estado chegada = estados[i];
-                chegada.x = 3;
-                r.saidas.push_back(chegada);
-            }
-        }
-        // The shortest way out from the comeback place.
-        if (temSaida[size_t(inicioVolta)]) {
-            std::vector<int> prof(estados.size(), -1);
-            std::vector<int> fila{inicioVolta};
-            std::vector<std::vector<int>> seguintes(estados.size());
-            for (const auto& a : arestas) seguintes[size_t(a.first)].push_back(a.second);
-            prof[size_t(inicioVolta)] = 0;
-            for (size_t q = 0; q < fila.size() && r.quadrosAteSaida < 0; ++q)
-                for (int s : seguintes[size_t(fila[q])]) {
-                    if (prof[size_t(s)] >= 0) continue;
-                    prof[size_t(s)] = prof[size_t(fila[q])] + 1;
-                    if (saida[size_t(s)]) {
-                        r.quadrosAteSaida = prof[size_t(s)];
-                        break;
-                    }
-                    fila.push_back(s);
-                }
-        }
-    }
+    // The shortest way out from the comeback place.
+    Exploracao daVolta(h);
+    daVolta.explorar({volta}, [&](const EstadoDoHeroi& e) { return saida(e) || morte(e); }, saida);
+    if (!daVolta.encontrado.empty()) maisPerto = daVolta.profundidade[size_t(daVolta.encontrado[0])];
+    r.quadrosAteSaida = maisPerto;
     return r;
 }
 
@@ -176,19 +92,19 @@ int main() {
     std::string erro = Controle.carregarMapas();
     if (!erro.empty()) falhar(erro);
 
-    const Estado volta{10, 10, 210, 21, true};       // startHeroi: the comeback and every stage start
-    const Estado primeiraQueda{3, 3, 0, 40, true};   // a new hero's first drop on the very first screen
+    const EstadoDoHeroi volta{10, 10, 210, 21, true};       // the comeback and every stage start
+    const EstadoDoHeroi primeiraQueda{3, 3, 0, 40, true};   // a new hero's first drop on the very first screen
     bool tudoCerto = true;
     Heroi* herois[2] = {&player1, &player2};
     Resultado resultados[2][12];
     for (int tipo = 0; tipo < 2; ++tipo) {
         Heroi& h = *herois[tipo];
-        std::vector<Estado> chegadas;
+        std::vector<EstadoDoHeroi> chegadas;
         for (int coluna = 0; coluna < 12; ++coluna) {
             Controle.SetNumeroEstagio(coluna / 6);
             Controle.SetFaseEstagio(coluna % 6);
             inicializarInimigos();
-            std::vector<Estado> inicios = coluna % 6 == 0 ? std::vector<Estado>{} : chegadas;
+            std::vector<EstadoDoHeroi> inicios = coluna % 6 == 0 ? std::vector<EstadoDoHeroi>{} : chegadas;
             if (coluna == 0) inicios.push_back(primeiraQueda);
             resultados[tipo][coluna] = buscar(h, inicios, volta, coluna == 11);
             chegadas = resultados[tipo][coluna].saidas;
