@@ -249,8 +249,8 @@ Imagem tela8() {
     brilhoElipse(img, 420, 300, 420, 240, paleta::fantasmaEscuro, 0.6);
     desenharDragao(img, 0.8, 240, 200, true);
     for (int n = 0; n < 7; ++n) {
-        double a = n * 6.2832 / 7;
-        esferaBrilhante(img, n, 620 + int(std::lround(std::cos(a) * 110)), 470 + int(std::lround(std::sin(a) * 30)), 2);
+        double a = n * 6.2832 / 7 - 1.5708;
+        esferaBrilhante(img, n, 670 + int(std::lround(std::cos(a) * 80)), 230 + int(std::lround(std::sin(a) * 80)), 2);
     }
     return img;
 }

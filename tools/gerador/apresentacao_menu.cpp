@@ -176,7 +176,7 @@ struct Cartao {
     const char* descricao;
 };
 
-void desenharCartao(Imagem& img, const Letreiro& l, const Cartao& c, bool aceso, const std::string& nome) {
+void desenharCartao(Imagem& img, const Cartao& c, bool aceso, const std::string& nome) {
     const Retangulo& r = c.regiao.acende;
     if (aceso) {
         // A golden halo in the keep-lit area around the card.
@@ -220,7 +220,6 @@ void desenharCartao(Imagem& img, const Letreiro& l, const Cartao& c, bool aceso,
     img.retangulo(pl.x0, pl.y0, pl.x1, pl.y1, paleta::pergaminho);
     img.moldura(pl.x0, pl.y0, pl.x1, pl.y1, paleta::ouroEscuro);
     img.moldura(pl.x0 + 1, pl.y0 + 1, pl.x1 - 1, pl.y1 - 1, {250, 244, 226});
-    (void)l;
 }
 
 void gerarSelecao(const Pastas& p, const Letreiro& l) {
@@ -258,7 +257,7 @@ void gerarSelecao(const Pastas& p, const Letreiro& l) {
     for (int i = 0; i < 7; ++i) {
         std::string nome = "SP" + std::to_string(i + 1) + ".bmp";
         Imagem img = fundo;
-        for (int k = 0; k < 2; ++k) desenharCartao(img, l, cartoes[k], combinacoes[i][k], nome);
+        for (int k = 0; k < 2; ++k) desenharCartao(img, cartoes[k], combinacoes[i][k], nome);
         desenharVoltar(img, combinacoes[i][2], nome);
         exigirLuminancia(img, legendaEsquerda, 150, 255, nome, "the caption spot of the left hero");
         exigirLuminancia(img, legendaDireita, 150, 255, nome, "the caption spot of the right hero");
