@@ -2,6 +2,7 @@
 // shutdown of the library, the loading of the pictures of play, and one frame of
 // play with its pause and its end tests.
 #include "cabecalhos.h"
+#include "sintetizador.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -70,10 +71,6 @@ const ObjetoDoMundo OBJETOS_DO_MUNDO[11] = {
     {&boneco1, 2}, {&boneco2, 2}, {&boneco3, 2}, {&boneco4, 2}, {&boneco5, 2},
     {&pedra1, 1},  {&pedra2, 1},  {&pedra3, 1},  {&pedra4, 1},  {&pedraDoBuraco, 999}, {&kessarin, 999},
 };
-
-// The music synthesizer's set-up lives with the sound; without it the library's
-// own configuration is used.
-__attribute__((weak)) void configurarSintetizador() {}
 
 void reiniciarPartida() {
     NumeroEsferasCapturadas = 0;
