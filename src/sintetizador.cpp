@@ -6,10 +6,12 @@
 #include <allegro.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <system_error>
-#include <filesystem>
+
+const char* const INDICE_INSTRUMENTOS = "instrumentos.cfg";
 
 namespace {
 

@@ -4,7 +4,7 @@
 #pragma once
 
 // Name of the patch index in the data folder (the working directory of the game).
-inline const char* const INDICE_INSTRUMENTOS = "instrumentos.cfg";
+extern const char* const INDICE_INSTRUMENTOS;
 
 // Called after the library is started and before the sound is installed. Points
 // the synthesizer at the patch index, on top of the player's own configuration:

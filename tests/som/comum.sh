@@ -1,0 +1,93 @@
+# Shared by the sound scripts: a private X server, the game's audio routed to a file
+# through ALSA's file output for this run only, and the analysis of what was heard.
+# Nothing is written outside the run's own temporary folder.
+
+PASTA=""
+XVFB_PID=""
+PROCESSO=""
+
+limpar() {
+    if [[ -n "$PROCESSO" ]]; then kill "$PROCESSO" 2>/dev/null; wait "$PROCESSO" 2>/dev/null; fi
+    if [[ -n "$XVFB_PID" ]]; then kill "$XVFB_PID" 2>/dev/null; wait "$XVFB_PID" 2>/dev/null; fi
+    [[ -n "$PASTA" ]] && rm -rf "$PASTA"
+}
+trap limpar EXIT
+
+falha() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Starts Xvfb on a display number it picks itself (free by construction); sets DISPLAY.
+iniciar_xvfb() {
+    local numero="$PASTA/display" i
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$numero" 2>/dev/null &
+    XVFB_PID=$!
+    for i in $(seq 1 100); do
+        [[ -s "$numero" ]] && break
+        sleep 0.1
+    done
+    [[ -s "$numero" ]] || falha "could not start Xvfb"
+    export DISPLAY=":$(head -n1 "$numero")"
+}
+
+# Makes the run's folder, and a library configuration that feeds the audio device in
+# real time (a fragment of 10 ms on each 10 ms tick of the mixer).
+preparar_pasta() {
+    PASTA="$(mktemp -d)"
+    mkdir -p "$PASTA/allegro"
+    printf '[sound]\nsound_freq = 44100\nalsa_fragsize = 441\n' >"$PASTA/allegro/allegro.cfg"
+    export ALLEGRO="$PASTA/allegro"
+}
+
+# Routes ALSA's default device, for the processes started from here on, to the file
+# $PASTA/$1.raw (16-bit stereo at 44100 Hz); sets CAPTURA.
+nova_captura() {
+    CAPTURA="$PASTA/$1.raw"
+    cat >"$PASTA/$1.conf" <<FIM
+pcm.!default {
+    type plug
+    slave { pcm "gravar"; format S16_LE; rate 44100; channels 2 }
+}
+pcm.gravar {
+    type file
+    slave.pcm "nada"
+    file "$CAPTURA"
+    format "raw"
+}
+pcm.nada { type null }
+FIM
+    export ALSA_CONFIG_PATH="$PASTA/$1.conf"
+}
+
+# Frames (4 bytes each) captured so far.
+quadros_gravados() {
+    local bytes
+    bytes=$(stat -c %s "$CAPTURA" 2>/dev/null || echo 0)
+    echo $(( bytes / 4 ))
+}
+
+# One statistic ("RMS     amplitude", "Maximum amplitude"...) of frames $1 to $2.
+estatistica() {
+    sox -t raw -r 44100 -e signed -b 16 -c 2 "$CAPTURA" -n trim "${1}s" "$(( $2 - $1 ))s" stat 2>&1 |
+        awk -v nome="$3" 'index($0, nome) == 1 { print $NF }'
+}
+
+# Frames from the first to the last sound louder than -46 dB in the whole capture.
+quadros_audiveis() {
+    local segundos
+    segundos="$(sox -t raw -r 44100 -e signed -b 16 -c 2 "$CAPTURA" -n silence 1 1s 0.5% reverse silence 1 1s 0.5% reverse \
+        stat 2>&1 | awk '/^Length/ { print $NF }')"
+    awk -v s="${segundos:-0}" 'BEGIN { printf "%d\n", s * 44100 }'
+}
+
+# Fails unless the statistic $3 of frames $1..$2 is above $4; $5 names what should be heard.
+exigir_som() {
+    local valor
+    (( $2 > $1 )) || falha "$5: nothing was captured"
+    valor="$(estatistica "$1" "$2" "$3")"
+    [[ -n "$valor" ]] || falha "$5: sox could not read the capture"
+    awk -v v="$valor" -v m="$4" 'BEGIN { exit !(v > m) }' ||
+        falha "$5: silence ($3 $valor, needs more than $4)"
+    echo "heard $5: $3 $valor"
+}

@@ -1,0 +1,138 @@
+// The software synthesizer's set-up on top of a player's configuration: the game
+// adds the patch index and the driver, keeps what the player chose, writes nothing,
+// and says in one line when the music is off.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "ambiente.h"
+#include "sintetizador.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Settings of the player's that have nothing to do with music, in every case.
+const std::string OUTROS = "sound_freq = 22050\ndigi_volume = 200\n[system]\nlanguage = pt\n";
+
+class ConfiguracaoDoJogador {
+protected:
+    // The player's configuration, in memory, with no override of the game's yet.
+    static void usar(const std::string& texto) {
+        iniciarBibliotecaDeTeste();
+        override_config_file(nullptr);
+        set_config_data(texto.c_str(), int(texto.size()));
+    }
+    static void esquecer() {
+        override_config_file(nullptr);
+        set_config_data("", 0);
+    }
+    static std::string valor(const char* nome) {
+        const char* v = get_config_string("sound", nome, nullptr);
+        return v ? v : "";
+    }
+    // Runs the set-up and returns what it printed on stderr.
+    static std::string configurar() {
+        ::testing::internal::CaptureStderr();
+        configurarSintetizador();
+        return ::testing::internal::GetCapturedStderr();
+    }
+    static void outrosIntactos() {
+        EXPECT_EQ(22050, get_config_int("sound", "sound_freq", 0));
+        EXPECT_EQ(200, get_config_int("sound", "digi_volume", 0));
+        EXPECT_STREQ("pt", get_config_string("system", "language", ""));
+    }
+};
+
+struct Escolha {
+    const char* musica;   // the player's [sound] lines about music
+    const char* placa;    // midi_card afterwards
+    const char* patches;  // patches afterwards; nullptr: the game's index
+};
+
+void PrintTo(const Escolha& e, std::ostream* os) { *os << '"' << e.musica << '"'; }
+
+class ComIndice : public ConfiguracaoDoJogador, public ::testing::TestWithParam<Escolha> {
+protected:
+    void TearDown() override { esquecer(); }
+};
+
+TEST_P(ComIndice, AcrescentaOQueFaltaEMantemAEscolhaDoJogador) {
+    usar(std::string("[sound]\n") + GetParam().musica + OUTROS);
+    if (!fs::is_regular_file(INDICE_INSTRUMENTOS)) GTEST_SKIP() << "no patch index: the build found no patch set";
+    EXPECT_EQ("", configurar());
+    EXPECT_EQ(GetParam().placa, valor("midi_card"));
+    EXPECT_EQ(GetParam().patches ? GetParam().patches : fs::absolute(INDICE_INSTRUMENTOS).string(), valor("patches"));
+    outrosIntactos();
+}
+
+std::string nomeDaEscolha(const ::testing::TestParamInfo<Escolha>& info) {
+    static const char* const nomes[] = {"nothing_chosen", "own_midi_card", "own_patches", "own_card_and_patches"};
+    return nomes[info.index];
+}
+
+INSTANTIATE_TEST_SUITE_P(som, ComIndice,
+                         ::testing::Values(Escolha{"", "DIGI", nullptr},
+                                           Escolha{"midi_card = ALSA\n", "ALSA", nullptr},
+                                           Escolha{"patches = /opt/meus/default.cfg\n", "", "/opt/meus/default.cfg"},
+                                           Escolha{"midi_card = DIGI\npatches = /opt/meus/patches.dat\n", "DIGI",
+                                                   "/opt/meus/patches.dat"}),
+                         nomeDaEscolha);
+
+struct IndiceRuim {
+    const char* nome;
+    const char* conteudo;  // nullptr: no index at all
+};
+
+void PrintTo(const IndiceRuim& i, std::ostream* os) { *os << i.nome; }
+
+// Without a usable index the music is off: one line says so, and the driver is left
+// to the library, which then finds no synthesizer and plays the samples alone.
+class SemIndice : public ConfiguracaoDoJogador, public ::testing::TestWithParam<IndiceRuim> {
+protected:
+    void SetUp() override {
+        usar("[sound]\n" + OUTROS);
+        dados = fs::current_path();
+        pasta = fs::temp_directory_path() / ("kessarin-som-" + std::to_string(getpid()));
+        fs::remove_all(pasta);
+        fs::create_directories(pasta);
+        if (GetParam().conteudo) std::ofstream(pasta / INDICE_INSTRUMENTOS) << GetParam().conteudo;
+        fs::current_path(pasta);
+    }
+    void TearDown() override {
+        fs::current_path(dados);
+        fs::remove_all(pasta);
+        esquecer();
+    }
+    fs::path dados, pasta;
+};
+
+TEST_P(SemIndice, DizNumaLinhaQueAMusicaEstaDesligada) {
+    const std::string saida = configurar();
+    EXPECT_EQ(0u, saida.rfind("kessarin: music off: ", 0)) << saida;
+    EXPECT_NE(std::string::npos, saida.find("freepats")) << saida;
+    EXPECT_EQ(1, std::count(saida.begin(), saida.end(), '\n')) << saida;
+    EXPECT_EQ("", valor("patches"));
+    EXPECT_EQ("", valor("midi_card"));
+    outrosIntactos();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    som, SemIndice,
+    ::testing::Values(IndiceRuim{"no index", nullptr}, IndiceRuim{"empty index", ""},
+                      IndiceRuim{"patches gone", "# made when the set was there\n"
+                                                 "1 /nao/existe/Tone_000/000_Piano.pat\n129 begin_multipatch\n"
+                                                 "36 /nao/existe/Drum_000/036_Kick.pat\nend_multipatch\n"}),
+    [](const ::testing::TestParamInfo<IndiceRuim>& i) {
+        std::string n = i.param.nome;
+        std::replace(n.begin(), n.end(), ' ', '_');
+        return n;
+    });
+
+}  // namespace
