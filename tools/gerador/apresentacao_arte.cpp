@@ -224,8 +224,9 @@ void colarPes(Imagem& img, const Imagem& s, int x, int y) { img.copiar(s, x - s.
 
 void contornar(Imagem& camada, Cor c, int espessura) {
     Imagem original = camada;
-    for (int y = 0; y < camada.altura(); ++y)
-        for (int x = 0; x < camada.largura(); ++x) {
+    Retangulo r = limites(camada);  // only the drawn part and its rim can change
+    for (int y = std::max(0, r.y0 - espessura); y <= std::min(camada.altura() - 1, r.y1 + espessura); ++y)
+        for (int x = std::max(0, r.x0 - espessura); x <= std::min(camada.largura() - 1, r.x1 + espessura); ++x) {
             if (original.pixel(x, y) != MAGENTA) continue;
             bool perto = false;
             for (int dy = -espessura; dy <= espessura && !perto; ++dy)
