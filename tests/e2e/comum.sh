@@ -1,0 +1,263 @@
+# The pieces of every run of the game in a window: an X server of its own, the
+# game started from its data folder, keys and clicks held long enough for the game
+# to read them, and screenshots compared with the game's own pictures.
+#
+# A run script sources this file with the arguments: the game binary, the data
+# folder, the folder for the screenshots.
+
+set -u
+JOGO=$1
+DADOS=$2
+CAPTURAS=$3
+AQUI=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+PRAZO=10          # seconds to wait for the window to show what it must
+TEMP=$(mktemp -d)
+mkdir -p "$CAPTURAS"
+rm -f "$CAPTURAS"/*.png
+PID_X=""
+PID_JOGO=""
+NUMERO=0
+
+falhar() {
+    echo "FAILED: $*" >&2
+    [ -s "$TEMP/erros.txt" ] && { echo "the game's standard error:" >&2; cat "$TEMP/erros.txt" >&2; }
+    exit 1
+}
+
+etapa() { echo "-- $*"; }
+
+encerrar() {
+    [ -n "$PID_JOGO" ] && kill "$PID_JOGO" 2>/dev/null
+    [ -n "$PID_X" ] && kill "$PID_X" 2>/dev/null
+    [ -n "$PID_JOGO" ] && wait "$PID_JOGO" 2>/dev/null
+    [ -n "$PID_X" ] && wait "$PID_X" 2>/dev/null
+    rm -rf "$TEMP"
+}
+trap encerrar EXIT
+
+for programa in Xvfb xdotool import compare convert python3; do
+    command -v "$programa" >/dev/null || falhar "$programa is needed for the runs in a window"
+done
+
+# An X server on a display number it finds free itself.
+iniciar_x() {
+    Xvfb -displayfd 3 -screen 0 800x600x16 -nolisten tcp 3>"$TEMP/display" 2>"$TEMP/xvfb.txt" &
+    PID_X=$!
+    local i
+    for i in $(seq 100); do
+        [ -s "$TEMP/display" ] && break
+        kill -0 "$PID_X" 2>/dev/null || falhar "Xvfb did not start: $(cat "$TEMP/xvfb.txt")"
+        sleep 0.1
+    done
+    [ -s "$TEMP/display" ] || falhar "Xvfb gave no display number"
+    export DISPLAY=":$(head -n 1 "$TEMP/display")"
+}
+
+iniciar_jogo() {
+    iniciar_x
+    (cd "$DADOS" && exec "$JOGO") >"$TEMP/saida.txt" 2>"$TEMP/erros.txt" &
+    PID_JOGO=$!
+    local i
+    JANELA=""
+    for i in $(seq $((PRAZO * 10))); do
+        JANELA=$(xdotool search --class Allegro 2>/dev/null | head -n 1)
+        [ -n "$JANELA" ] && break
+        kill -0 "$PID_JOGO" 2>/dev/null || falhar "the game ended before its window opened"
+        sleep 0.1
+    done
+    [ -n "$JANELA" ] || falhar "no game window after $PRAZO s"
+    xdotool windowfocus "$JANELA" 2>/dev/null
+}
+
+# The game reads keys as levels once a frame and the mouse once a pass: a press is
+# held long enough to be seen.
+tecla() {   # key [seconds held]
+    xdotool keydown "$1"
+    sleep "${2:-0.2}"
+    xdotool keyup "$1"
+}
+
+clicar() {   # x y
+    xdotool mousemove "$1" "$2"
+    sleep 0.1
+    xdotool mousedown 1
+    sleep 0.2
+    xdotool mouseup 1
+}
+
+capturar() { import -window root "$1"; }
+
+# Pixels that differ (beyond the 16-bit colour of the window) between a screenshot
+# and a picture of the data folder, over the whole screen or a box "WxH+X+Y".
+diferenca() {   # screenshot picture [box]
+    local corte=()
+    [ -n "${3:-}" ] && corte=(-crop "$3" +repage)
+    convert "$1" "${corte[@]}" "$TEMP/a.png"
+    convert "$DADOS/$2" "${corte[@]}" "$TEMP/b.png"
+    compare -metric AE -fuzz 6% "$TEMP/a.png" "$TEMP/b.png" null: 2>&1 | awk '{ printf "%d\n", $1 }'
+}
+
+# Keeps the screenshot of a stage, numbered in the order of the run.
+guardar() {   # screenshot name
+    NUMERO=$((NUMERO + 1))
+    ULTIMA_TELA="$CAPTURAS/$(printf '%02d' "$NUMERO")-$2.png"
+    cp "$1" "$ULTIMA_TELA"
+}
+
+# Waits until the window shows a picture of the data folder (at most `limite`
+# pixels differ: the mouse pointer, captions), then keeps that screenshot.
+esperar_figura() {   # stage picture limit [box]
+    local fim=$((SECONDS + PRAZO)) dif=""
+    while :; do
+        capturar "$TEMP/tela.png"
+        dif=$(diferenca "$TEMP/tela.png" "$2" "${4:-}")
+        [ "$dif" -le "$3" ] && { guardar "$TEMP/tela.png" "$1"; return 0; }
+        [ $SECONDS -ge $fim ] && break
+        kill -0 "$PID_JOGO" 2>/dev/null || falhar "$1: the game ended while $2 was awaited"
+        sleep 0.1
+    done
+    guardar "$TEMP/tela.png" "$1-failed"
+    falhar "$1: the window does not show $2 ($dif pixels differ, at most $3 may) after $PRAZO s"
+}
+
+# Where a picture of the data folder is drawn (magenta transparent) in the box of
+# top-left corners x0..x1, y0..y1 of a screenshot: "x y", or nothing.
+onde() {   # screenshot picture x0 y0 x1 y1
+    python3 "$AQUI/figuras.py" figura "$1" "$DADOS/$2" "$3" "$4" "$5" "$6"
+}
+
+# Waits until a picture is drawn somewhere in the box, keeps the screenshot and
+# leaves its place in ONDE_X, ONDE_Y.
+esperar_desenho() {   # stage picture x0 y0 x1 y1
+    local fim=$((SECONDS + PRAZO)) achado=""
+    while :; do
+        capturar "$TEMP/tela.png"
+        achado=$(onde "$TEMP/tela.png" "$2" "$3" "$4" "$5" "$6")
+        if [ -n "$achado" ]; then
+            read -r ONDE_X ONDE_Y <<<"$achado"
+            guardar "$TEMP/tela.png" "$1"
+            return 0
+        fi
+        [ $SECONDS -ge $fim ] && break
+        kill -0 "$PID_JOGO" 2>/dev/null || falhar "$1: the game ended while $2 was awaited"
+        sleep 0.2
+    done
+    guardar "$TEMP/tela.png" "$1-failed"
+    falhar "$1: $2 is not drawn with its corner in x $3..$5, y $4..$6 after $PRAZO s"
+}
+
+# Waits until a picture is drawn in the box at the same place in two screenshots
+# in a row (a hero that has landed and stands), keeps the screenshot and leaves the
+# place in ONDE_X, ONDE_Y.
+esperar_parado() {   # stage picture x0 y0 x1 y1
+    local fim=$((SECONDS + PRAZO)) antes="" achado=""
+    while :; do
+        capturar "$TEMP/tela.png"
+        achado=$(onde "$TEMP/tela.png" "$2" "$3" "$4" "$5" "$6")
+        if [ -n "$achado" ] && [ "$achado" = "$antes" ]; then
+            read -r ONDE_X ONDE_Y <<<"$achado"
+            guardar "$TEMP/tela.png" "$1"
+            return 0
+        fi
+        antes=$achado
+        [ $SECONDS -ge $fim ] && break
+        kill -0 "$PID_JOGO" 2>/dev/null || falhar "$1: the game ended while $2 was awaited"
+        sleep 0.2
+    done
+    guardar "$TEMP/tela.png" "$1-failed"
+    falhar "$1: $2 does not stand still with its corner in x $3..$5, y $4..$6 after $PRAZO s (last seen: ${achado:-nowhere})"
+}
+
+# The picture must be drawn exactly at (x, y) of a screenshot.
+exigir_desenho() {   # screenshot picture x y what
+    [ -n "$(onde "$1" "$2" "$3" "$4" "$3" "$4")" ] || falhar "$5: $2 is not drawn at ($3, $4) in $(basename "$1")"
+}
+
+# Pixels of each colour ("r,g,b") in a box x0 y0 x1 y1, then the others.
+cores() {   # screenshot x0 y0 x1 y1 colour...
+    python3 "$AQUI/figuras.py" cores "$@"
+}
+
+# The opening: picture n with its captions, white on black, on the top line.
+esperar_abertura() {   # n
+    esperar_figura "opening-$1" "Tela$1.bmp" 40 800x592+0+8
+    local brancos pretos outros
+    read -r brancos pretos outros <<<"$(cores "$ULTIMA_TELA" 0 0 247 7 255,255,255 0,0,0)"
+    [ "$outros" -eq 0 ] && [ "$brancos" -gt 100 ] && [ "$pretos" -gt 100 ] ||
+        falhar "opening $1: the caption at the top left is not white on black ($brancos white, $pretos black, $outros other)"
+    read -r brancos pretos outros <<<"$(cores "$ULTIMA_TELA" 299 0 498 7 255,255,255 0,0,0)"
+    [ "$outros" -eq 0 ] && [ "$brancos" -gt 100 ] ||
+        falhar "opening $1: the caption \"(Press Enter to Continue)\" is not white on black"
+}
+
+# Waits until a black caption shows over a hero: black pixels that the picture
+# has not got there.
+esperar_legenda() {   # stage picture x0 y0 x1 y1
+    local na_tela na_figura fim=$((SECONDS + PRAZO))
+    convert "$DADOS/$2" "$TEMP/figura.png"
+    na_figura=$(cores "$TEMP/figura.png" "$3" "$4" "$5" "$6" 0,0,0 | cut -d' ' -f1)
+    while :; do
+        capturar "$TEMP/tela.png"
+        na_tela=$(cores "$TEMP/tela.png" "$3" "$4" "$5" "$6" 0,0,0 | cut -d' ' -f1)
+        [ $((na_tela - na_figura)) -ge 60 ] && { guardar "$TEMP/tela.png" "$1"; return 0; }
+        [ $SECONDS -ge $fim ] && break
+        sleep 0.1
+    done
+    guardar "$TEMP/tela.png" "$1-failed"
+    falhar "$1: no black caption in x $3..$5, y $4..$6 ($na_tela black pixels, the picture has $na_figura)"
+}
+
+# Waits until a picture is no longer drawn at (x, y).
+esperar_sumir() {   # stage picture x y
+    local fim=$((SECONDS + PRAZO))
+    while :; do
+        capturar "$TEMP/tela.png"
+        [ -z "$(onde "$TEMP/tela.png" "$2" "$3" "$4" "$3" "$4")" ] && { guardar "$TEMP/tela.png" "$1"; return 0; }
+        [ $SECONDS -ge $fim ] && break
+        sleep 0.2
+    done
+    guardar "$TEMP/tela.png" "$1-failed"
+    falhar "$1: $2 is still drawn at ($3, $4) after $PRAZO s"
+}
+
+# The heads-up display of a player in play: its hero's life icon and the digit of
+# its lives.
+exigir_vidas() {   # screenshot icon icon_x icon_y digit digit_x digit_y what
+    exigir_desenho "$1" "$2" "$3" "$4" "$8: life icon"
+    exigir_desenho "$1" "$5" "$6" "$7" "$8: lives"
+}
+
+# Stage 0, screen 1 as play shows it: the background below the heads-up display
+# (room left for heroes and zombies), the stage label, the screen number and the
+# sphere count.
+exigir_inicio_da_fase() {   # screenshot
+    local dif brancos
+    dif=$(diferenca "$1" Mapa11.bmp 800x440+0+160)
+    [ "$dif" -le 20000 ] || falhar "play: the background is not the first screen's ($dif pixels differ)"
+    exigir_desenho "$1" level.bmp 320 0 "play: the stage label"
+    exigir_desenho "$1" 1.bmp 460 5 "play: the screen number"
+    brancos=$(cores "$1" 380 79 467 86 255,255,255 | cut -d' ' -f1)
+    [ "$brancos" -ge 60 ] || falhar "play: no \"0 Kessarins\" in white at (380, 79) ($brancos white pixels)"
+}
+
+# ESC, then the game must end by itself with status 0, having written nothing but
+# at most one line about the sound.
+sair_com_esc() {
+    tecla Escape 0.3
+    local fim=$((SECONDS + PRAZO)) estado
+    while kill -0 "$PID_JOGO" 2>/dev/null; do
+        [ $SECONDS -ge $fim ] && falhar "the game did not end $PRAZO s after ESC"
+        sleep 0.1
+    done
+    wait "$PID_JOGO"
+    estado=$?
+    PID_JOGO=""
+    [ "$estado" -eq 0 ] || falhar "the game ended with status $estado"
+    [ -s "$TEMP/saida.txt" ] && falhar "the game wrote on its standard output: $(head -c 300 "$TEMP/saida.txt")"
+    local linhas
+    linhas=$(wc -l <"$TEMP/erros.txt")
+    if [ "$linhas" -gt 1 ] || { [ "$linhas" -eq 1 ] && ! grep -qiE 'sound|music' "$TEMP/erros.txt"; }; then
+        falhar "unexpected standard error: $(head -c 300 "$TEMP/erros.txt")"
+    fi
+    etapa "the game ended with status 0"
+}
