@@ -124,11 +124,12 @@ void init() {
         semMusica = som == 0;
     }
     restaurarErros(erroPadrao);
-    somDisponivel = som == 0;
-    if (semMusica)
-        std::fprintf(stderr, "kessarin: music off: no MIDI device could be started (%s)\n", allegro_error);
-    else if (!somDisponivel)
+    // Without any device the library may still install its silent driver.
+    somDisponivel = som == 0 && digi_driver && digi_driver->id != DIGI_NONE;
+    if (!somDisponivel)
         std::fprintf(stderr, "kessarin: no sound device found: playing silently\n");
+    else if (semMusica)
+        std::fprintf(stderr, "kessarin: music off: no MIDI device could be started (%s)\n", allegro_error);
     install_timer();
     install_keyboard();
     install_mouse();
