@@ -116,17 +116,23 @@ void cordilheira(Imagem& img, int base, int altura, Cor pedra, Cor luz, uint32_t
         v = v * 0.75 + 0.25 * (onda(u * 3.3, semente + 9) * 0.5 + 0.5);
         topo[size_t(x)] = base - arred(v * altura);
     }
-    Cor sombra = escurecida(pedra, 0.4);
+    Cor sombra = escurecida(pedra, 0.4), clara = misturar(pedra, luz, 0.55);
     for (int x = 0; x < w; ++x) {
         int t = topo[size_t(x)];
         // Faces that rise to the right look towards the light on the left.
         int esq = topo[size_t(std::max(0, x - 4))], dir = topo[size_t(std::min(w - 1, x + 4))];
         double luzFace = std::clamp(0.45 + (esq - dir) * 0.06, 0.0, 1.0);
         for (int y = std::max(0, t); y <= std::min(img.altura() - 1, base); ++y) {
-            double prof = std::clamp(double(y - t) / 120.0, 0.0, 1.0);
-            Cor c = misturar(sombra, misturar(pedra, luz, 0.55), luzFace * (1.0 - prof * 0.7));
+            // Near the crest the light follows the slope; lower down it follows
+            // gullies that run diagonally down the rock.
+            double prof = std::clamp(double(y - t) / 70.0, 0.0, 1.0);
+            double ravina = 0.5 + 0.5 * onda((x + (y - base) * 0.8) / 22.0, semente + 5);
+            double l = luzFace * (1 - prof) + ravina * 0.8 * prof;
+            l *= 1.0 - 0.45 * std::clamp(double(y - t) / 200.0, 0.0, 1.0);
+            l = std::floor(l * 4.0) / 4.0;  // a few flat tones, as pixel art
+            Cor c = misturar(sombra, clara, l);
             // Strata: faint slanted bands in the stone.
-            if (((y + arred(onda(x / 50.0, semente + 3) * 10) + x / 9) / 7) % 4 == 0) c = escurecida(c, 0.1);
+            if (((y + arred(onda(x / 50.0, semente + 3) * 10) + x / 9) / 7) % 4 == 0) c = escurecida(c, 0.08);
             if (ruido(x, y, semente) < 0.04) c = escurecida(c, 0.18);
             img.ponto(x, y, c);
         }
