@@ -276,14 +276,17 @@ void exigirLuminancia(const Imagem& img, const Retangulo& r, double minimo, doub
 
 void exigirDiferencaEm(const Imagem& base, const Imagem& variante, const std::vector<Retangulo>& regioes,
                        const std::string& nome) {
+    bool mudou = false;
     for (int y = 0; y < base.altura(); ++y)
         for (int x = 0; x < base.largura(); ++x) {
             if (base.pixel(x, y) == variante.pixel(x, y)) continue;
+            mudou = true;
             bool dentro = std::any_of(regioes.begin(), regioes.end(), [&](const Retangulo& r) { return r.contem(x, y); });
             if (!dentro)
                 falhaGerador(nome, "differs from its base picture at pixel (" + std::to_string(x) + ", " +
                                        std::to_string(y) + "), outside the region allowed to change");
         }
+    if (!mudou) falhaGerador(nome, "looks the same as its base picture");
 }
 
 void gravarQuadro(const Imagem& img, const Pastas& p, const std::string& nome) {

@@ -64,7 +64,7 @@ Retangulo limites(const Imagem& camada);
 void exigirDentro(const Retangulo& desenho, const Retangulo& regiao, const std::string& nome, const std::string& oque);
 void exigirLuminancia(const Imagem& img, const Retangulo& r, double minimo, double maximo, const std::string& nome,
                       const std::string& oque);
-// Every pixel where the variant differs from the base lies in one of the boxes.
+// The variant differs from the base, and only inside the boxes.
 void exigirDiferencaEm(const Imagem& base, const Imagem& variante, const std::vector<Retangulo>& regioes,
                        const std::string& nome);
 // Writes a full-screen picture after checking its size and that no pixel turns

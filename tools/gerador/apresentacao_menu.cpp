@@ -261,12 +261,12 @@ void gerarSelecao(const Pastas& p, const Letreiro& l) {
         desenharVoltar(img, combinacoes[i][2], nome);
         exigirLuminancia(img, legendaEsquerda, 150, 255, nome, "the caption spot of the left hero");
         exigirLuminancia(img, legendaDireita, 150, 255, nome, "the caption spot of the right hero");
-        if (i == 0) base = img;
         std::vector<Retangulo> acesos;
         if (combinacoes[i][0]) acesos.push_back(heroiEsquerdo.mantem);
         if (combinacoes[i][1]) acesos.push_back(heroiDireito.mantem);
         if (combinacoes[i][2]) acesos.push_back(botaoVoltar.mantem);
-        exigirDiferencaEm(base, img, acesos, nome);
+        if (i == 0) base = img;
+        else exigirDiferencaEm(base, img, acesos, nome);
         gravarQuadro(img, p, nome);
     }
 }
