@@ -306,6 +306,7 @@ private:
                 silhueta(420, 70, 260, sem(11), pal.longe, pal.longeBorda, false);
                 arvoredo(452, sem(12));
                 silhueta(478, 40, 180, sem(13), pal.perto, pal.pertoBorda, false);
+                sulcos(478, 40, 180, sem(13));
                 break;
             case Tema::serra:
                 montanhas(420, 230, 190, sem(11), pal.longe, misturar(pal.longe, pal.longeBorda, 0.18), misturar(pal.longeBorda, pal.longe, 0.2));
@@ -316,6 +317,21 @@ private:
                 montanhas(440, 220, 240, sem(11), pal.longe, pal.longeBorda, pal.longeBorda);
                 silhueta(490, 60, 160, sem(13), pal.perto, pal.pertoBorda, false);
                 break;
+        }
+    }
+
+    // Ploughed fields on the near hills: furrows that curve with the slope.
+    void sulcos(int base, double amplitude, double escala, uint32_t s) {
+        Cor sulco = misturar(pal.perto, pal.pertoBorda, 0.9);
+        for (int x = 0; x < LARGURA_TELA; ++x) {
+            int topo = base - int(camadas(x + 800.0 * coluna, escala, s) * amplitude);
+            for (int y = topo + 4; y < ALTURA_TELA; ++y) {
+                int faixa = int(std::floor((x + 800.0 * coluna) / 170.0));
+                double inclina = (ruido(faixa, 0, s + 40) - 0.5) * 0.6;
+                int prof = y - topo;
+                int passo = 3 + prof / 9;  // furrows spread out as they come nearer
+                if ((prof + int(x * inclina)) % passo == 0 && ruido(faixa, 1, s + 40) > 0.3) img.ponto(x, y, sulco);
+            }
         }
     }
 
@@ -834,6 +850,7 @@ private:
 
     Cor terra(int x, int y, int d) const {
         int grama = 4 + int(ruido(x / 3, 0, sem(101)) * 4);
+        if (d == 0) return ruido(x / 2, 0, sem(102)) > 0.7 ? pal.topo[1] : pal.topo[0];  // blades of grass
         if (d < 2) return ruido(x, y, sem(102)) > 0.88 ? pal.topo[1] : pal.topo[0];
         if (d < grama) return rampa({pal.topo[1], pal.topo[2]}, double(d - 2) / (grama - 2), x, y);
         if (d < grama + 3 && ruido(x, d, sem(103)) > 0.45) return pal.topo[3];
