@@ -107,7 +107,8 @@ void Heroi::Golpe(BITMAP* tempBitmap, BITMAP*, BITMAP*) {
 void Heroi::MoverPoder(BITMAP* tempBitmap) {
     if (!Controle->GetPoder(GetTipo())) Controle->SetPoder(GetTipo(), true);
     posicaoChoque = Controle->posObstaculoLateral(58, 32, xGolpeatual, yGolpeatual, faceRightPoder != 0, 10);
-    const bool bateu = faceRightPoder == 1 ? posicaoChoque - xGolpeatual <= 2 : xGolpeatual - posicaoChoque <= 2;
+    const bool bateu = (faceRightPoder == 1 && posicaoChoque - xGolpeatual <= 2) ||
+                       (faceRightPoder == 0 && xGolpeatual - posicaoChoque <= 2);
     if (bateu) {
         Controle->SetPoder(GetTipo(), false);
         return;
