@@ -162,7 +162,13 @@ Imagem tela4() {
     colarPes(img, retratoHeroi(0).ampliada(2), 150, y);
     colarPes(img, retratoHeroi(1).ampliada(2), 250, y);
     colarPes(img, pelloVivo().ampliada(2), 345, y);
-    brilho(img, 440, 420, 50, {255, 250, 200}, 0.7);  // the clash of blows
+    // The clash of blows: a bright arc where Pello's strike meets the first zombie.
+    brilho(img, 440, 420, 60, {255, 250, 200}, 0.5);
+    for (int i = 0; i <= 24; ++i) {
+        double a = -1.2 + i * 0.1;
+        Ponto p{420 + std::cos(a) * 46, 430 + std::sin(a) * 46};
+        img.disco(int(std::lround(p.x)), int(std::lround(p.y)), 1 + (i > 6 && i < 18 ? 2 : 1), {255, 250, 220});
+    }
     Imagem zumbi = retratoZumbi().ampliada(2).espelhada();
     for (int x : {520, 610, 700, 780}) colarPes(img, zumbi, x, y - (x % 3) * 4);
     return img;

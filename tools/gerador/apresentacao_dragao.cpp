@@ -153,6 +153,16 @@ void cabeca(Imagem& img, const Transformacao& T) {
                                  {82, -42},  {98, 0},     {82, 32},   {-40, 26},  {-126, 30}};
     poligono(img, T(cranio), escama);
     poligono(img, T({{-124, -8}, {-64, -24}, {-24, -50}, {30, -58}, {76, -40}, {40, -36}, {-10, -30}, {-70, -12}}), escamaLuz);
+    // Small scales over the skull: the same rows as on the body, finer.
+    Ponto canto0 = T(-132, -62), canto1 = T(98, 32);
+    for (int y = arred(canto0.y); y <= arred(canto1.y); ++y)
+        for (int x = arred(canto0.x); x <= arred(canto1.x); ++x) {
+            Cor c = img.pixel(x, y);
+            if (c != escama && c != escamaLuz) continue;
+            double eu = (x - canto0.x) / (6 * T.k), ev = (y - canto0.y) / (4.5 * T.k);
+            if (int(std::floor(ev)) % 2) eu += 0.5;
+            if (eu - std::floor(eu) < 0.22 || ev - std::floor(ev) < 0.2) img.ponto(x, y, escurecida(c, 0.18));
+        }
     poligono(img, T({{-126, 24}, {-40, 20}, {82, 26}, {82, 32}, {-40, 26}}), escamaSombra);
     // Scales on the cheek.
     for (int i = 0; i < 4; ++i)
