@@ -1,7 +1,9 @@
 #include "apresentacao.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -30,33 +32,46 @@ void rgbDaFigura(size_t i, int& r, int& g, int& b) {
 
 }  // namespace
 
+namespace {
+
+const char* const SONS[] = {"aa.wav", "Ossmuren.wav", "Pellonia_-_Bonus.mid"};
+
+void apagarPasta(const std::string& pasta) {
+    for (const std::string& n : nomesDasFiguras()) unlink((pasta + "/" + n).c_str());
+    for (const char* som : SONS) unlink((pasta + "/" + som).c_str());
+    rmdir(pasta.c_str());
+}
+
+}  // namespace
+
+// The folder lies in the build folder beside the data, and is made once for every
+// test process of the build: filled under a name of its own, then renamed into
+// place, so that processes started together never see it half made.
 const std::string& pastaDeApresentacao() {
     static std::string pasta;
     if (!pasta.empty()) return pasta;
-    char modelo[] = "/tmp/kessarin-apresentacao-XXXXXX";
-    if (!mkdtemp(modelo)) ADD_FAILURE() << "cannot make a folder for the test pictures";
-    const std::string feita = modelo;
-    char dados[4096];
-    if (!getcwd(dados, sizeof dados)) ADD_FAILURE() << "no working directory";
-    const auto& nomes = nomesDasFiguras();
-    for (size_t i = 0; i < nomes.size(); ++i) {
-        int r, g, b;
-        rgbDaFigura(i, r, g, b);
-        BITMAP* f = create_bitmap_ex(24, LARGURA_TELA, ALTURA_TELA);
-        clear_to_color(f, makecol24(r, g, b));
-        if (save_bitmap((feita + "/" + nomes[i]).c_str(), f, nullptr) != 0) ADD_FAILURE() << "cannot save " << nomes[i];
-        destroy_bitmap(f);
+    const std::string dados = KESSARIN_DADOS;
+    const std::string destino = dados + "/../figuras-de-teste-apresentacao-1";
+    struct stat st;
+    if (stat(destino.c_str(), &st) != 0) {
+        std::string modelo = destino + ".XXXXXX";
+        if (!mkdtemp(modelo.data())) ADD_FAILURE() << "cannot make a folder for the test pictures";
+        const auto& nomes = nomesDasFiguras();
+        for (size_t i = 0; i < nomes.size(); ++i) {
+            int r, g, b;
+            rgbDaFigura(i, r, g, b);
+            BITMAP* f = create_bitmap_ex(24, LARGURA_TELA, ALTURA_TELA);
+            clear_to_color(f, makecol24(r, g, b));
+            if (save_bitmap((modelo + "/" + nomes[i]).c_str(), f, nullptr) != 0)
+                ADD_FAILURE() << "cannot save " << nomes[i];
+            destroy_bitmap(f);
+        }
+        for (const char* som : SONS)
+            if (symlink((dados + "/" + som).c_str(), (modelo + "/" + som).c_str()) != 0)
+                ADD_FAILURE() << "cannot link " << som;
+        if (rename(modelo.c_str(), destino.c_str()) != 0) apagarPasta(modelo);   // another process was first
     }
-    for (const char* som : {"aa.wav", "Ossmuren.wav", "Pellonia_-_Bonus.mid"}) {
-        const std::string de = std::string(dados) + "/" + som, para = feita + "/" + som;
-        if (symlink(de.c_str(), para.c_str()) != 0) ADD_FAILURE() << "cannot link " << som;
-    }
-    pasta = feita;
-    std::atexit([] {
-        for (const std::string& n : nomesDasFiguras()) unlink((pasta + "/" + n).c_str());
-        for (const char* som : {"aa.wav", "Ossmuren.wav", "Pellonia_-_Bonus.mid"}) unlink((pasta + "/" + som).c_str());
-        rmdir(pasta.c_str());
-    });
+    pasta = destino;
     return pasta;
 }
 

@@ -10,7 +10,7 @@
 #include "ambiente.h"
 
 // The folder with the presentation pictures in their distinctive colours, and the
-// sounds of the data folder beside them. Made once per process.
+// sounds of the data folder beside them.
 const std::string& pastaDeApresentacao();
 
 // Runs carregar with the presentation folder as the working directory.
