@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <future>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -190,9 +191,10 @@ Estado passo(const Mapa& m, const TipoHeroi& t, Estado e, bool esq, bool dir, bo
 
 struct Resultado {
     std::vector<Estado> saidas;  // states past x 700, as they arrive on the next screen
+    std::string falha;           // empty when the screen passes
 };
 
-Resultado buscar(const Cenario& c, const Mapa& m, int j, const TipoHeroi& t, const std::vector<Estado>& inicios) {
+Resultado buscar(const Mapa& m, int j, const TipoHeroi& t, const std::vector<Estado>& inicios) {
     std::vector<Estado> estados;
     std::unordered_map<uint64_t, int> indice;
     std::vector<std::pair<int, int>> arestas;  // (from, to)
@@ -215,7 +217,7 @@ Resultado buscar(const Cenario& c, const Mapa& m, int j, const TipoHeroi& t, con
     for (size_t i = 0; i < estados.size(); ++i) {
         if (saida[i] || morte[i]) continue;
         Estado e = estados[i];
-        if (e.n > 200) falhaGerador(c.fonte, nomeHeroi(t) + " falls without end at x " + texto(e.x));
+        if (e.n > 200) return {{}, nomeHeroi(t) + " falls without end at x " + texto(e.x)};
         for (int k = 0; k < (e.noAr ? 3 : 5); ++k) {
             Estado s = passo(m, t, e, teclas[k][0], teclas[k][1], teclas[k][2] && !e.noAr);
             int destino = visitar(s);
@@ -244,7 +246,7 @@ Resultado buscar(const Cenario& c, const Mapa& m, int j, const TipoHeroi& t, con
         const Estado& e = estados[i];
         if (morte[i]) continue;
         if (!bom[i])
-            falhaGerador(c.fonte, nomeHeroi(t) + " can get stuck at (" + texto(e.x) + ", " + texto(e.y) + "): no way on to x " + texto(X_SAIDA));
+            return {{}, nomeHeroi(t) + " can get stuck at (" + texto(e.x) + ", " + texto(e.y) + "): no way on to x " + texto(X_SAIDA)};
         if (esfera.presente && sobrepoe(e.x, e.y, t.w, t.h, esfera.x, esfera.y, LADO_ESFERA, LADO_ESFERA)) tocou = true;
         if (saida[i]) {
             Estado chegada = e;
@@ -252,8 +254,9 @@ Resultado buscar(const Cenario& c, const Mapa& m, int j, const TipoHeroi& t, con
             if (vistas.insert(chave(chegada)).second) r.saidas.push_back(chegada);
         }
     }
-    if (r.saidas.empty()) falhaGerador(c.fonte, nomeHeroi(t) + " cannot get past x " + texto(X_SAIDA));
-    if (esfera.presente && !tocou) falhaGerador(c.fonte, nomeHeroi(t) + " cannot touch the sphere at (" + texto(esfera.x) + ", " + texto(esfera.y) + ")");
+    if (r.saidas.empty()) r.falha = nomeHeroi(t) + " cannot get past x " + texto(X_SAIDA);
+    else if (esfera.presente && !tocou)
+        r.falha = nomeHeroi(t) + " cannot touch the sphere at (" + texto(esfera.x) + ", " + texto(esfera.y) + ")";
     return r;
 }
 
@@ -274,8 +277,9 @@ void verificarCenarios(const std::vector<Cenario>& telas, const std::vector<Mapa
     }
     // Each hero goes through the screens in order: the states in which it leaves a
     // screen are the ones it arrives in on the next, and it may always come back
-    // from (10, 10) after losing a life.
-    for (const TipoHeroi& t : HEROIS) {
+    // from (10, 10) after losing a life. The two heroes are searched side by side;
+    // the first fault, in screen order, is the one reported.
+    auto percurso = [&](const TipoHeroi& t) {
         const Estado volta{X_VOLTA, Y_VOLTA, Y_VOLTA + 200, 1, 21};
         const Estado primeiraQueda{X_CHEGADA, 0, 0, 1, 40};
         std::vector<Estado> chegadas;
@@ -283,9 +287,16 @@ void verificarCenarios(const std::vector<Cenario>& telas, const std::vector<Mapa
             std::vector<Estado> inicios = j % 6 == 0 ? std::vector<Estado>{} : chegadas;
             inicios.push_back(volta);
             if (j == 0) inicios.push_back(primeiraQueda);
-            chegadas = buscar(telas[size_t(j)], mapas[size_t(j)], j, t, inicios).saidas;
+            Resultado r = buscar(mapas[size_t(j)], j, t, inicios);
+            if (!r.falha.empty()) return std::make_pair(j, r.falha);
+            chegadas = std::move(r.saidas);
         }
-    }
+        return std::make_pair(12, std::string());
+    };
+    auto menor = std::async(std::launch::async, percurso, HEROIS[1]);
+    auto a = percurso(HEROIS[0]), b = menor.get();
+    if (b.first < a.first) a = b;
+    if (a.first < 12) falhaGerador(telas[size_t(a.first)].fonte, a.second);
 }
 
 void verificarReserva(const Cenario& c, const Mapa& m) { verificarEntrada(c, m); }
