@@ -38,12 +38,29 @@ void Menu::ExecutarMenu(BITMAP* saida, bool escDaAbertura) {
         }
         return key[KEY_ESC] != 0;
     };
+    int xAnterior = -1, yAnterior = -1, passosParados = 0;
+    std::string legendasAnteriores;
     while (FlagJogadores != 3 && FlagJogadores != 4 && !escPressionado()) {
+        figurasMostradas = 0;
+        legendasDoPasso.clear();
         show_mouse(nullptr);
         PassoMenu();
         show_mouse(buffer2);
-        draw_sprite(saida, buffer2, 0, 0);
-        descansar(1);   // the menu polls the mouse; a millisecond a pass keeps it off the processor
+        // The window is only redrawn when the pass changed something: a picture,
+        // the captions or the pointer. Redrawing an unchanged picture a thousand
+        // times a second would keep a whole core busy.
+        const bool mudou = figurasMostradas || legendasDoPasso != legendasAnteriores || mouse_x != xAnterior ||
+                           mouse_y != yAnterior;
+        if (mudou) {
+            draw_sprite(saida, buffer2, 0, 0);
+            xAnterior = mouse_x;
+            yAnterior = mouse_y;
+        }
+        legendasAnteriores = legendasDoPasso;
+        // The menu polls the mouse; a short sleep a pass keeps it off the processor,
+        // a little longer while nothing happens (still far shorter than a click).
+        passosParados = mudou ? 0 : passosParados + 1;
+        descansar(passosParados > 100 ? 4 : 1);
     }
     show_mouse(nullptr);
 }
@@ -55,6 +72,7 @@ bool Menu::em(int x0, int x1, int y0, int y1) const {
 bool Menu::clique() const { return (mouse_b & 1) != 0; }
 
 void Menu::mostrar(BITMAP* figura) {
+    ++figurasMostradas;
     if (figura && buffer2) draw_sprite(buffer2, figura, 0, 0);
 }
 
@@ -66,6 +84,8 @@ void Menu::irPara(BITMAP* figura, int estado) {
 // "Player One" or "Player Two" in black over the left hero (205, 257) or the
 // right one (615, 260).
 void Menu::legenda(const char* texto, bool esquerda) {
+    legendasDoPasso += texto;
+    legendasDoPasso += esquerda ? "<" : ">";
     textprintf_centre_ex(buffer2, font, esquerda ? 205 : 615, esquerda ? 257 : 260, makecol(0, 0, 0), modoTexto(),
                          "%s", texto);
 }

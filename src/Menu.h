@@ -1,6 +1,7 @@
 // The title menu: the players choose a one- or two-player game and their heroes
 // with the mouse, or read the instruction page; ESC leaves it.
 #pragma once
+#include <string>
 
 struct BITMAP;
 struct MIDI;
@@ -56,4 +57,6 @@ private:
     BITMAP* Instrucoes = nullptr;
     BITMAP* Instrucoes2 = nullptr;
     MIDI* musica = nullptr;
+    int figurasMostradas = 0;      // pictures shown during the current pass
+    std::string legendasDoPasso;   // captions drawn during the current pass
 };

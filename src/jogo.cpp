@@ -284,11 +284,14 @@ bool quadroDeJogo(BITMAP* saida) {
 void verificarPausa(BITMAP* saida) {
     if (!(key[KEY_P] && flagPause == 1)) return;
     flagPause = 0;
+    bool mostrada = false;
     while (!(key[KEY_P] && flagPause == 1)) {
         if (!key[KEY_P]) {
             flagPause = 1;
             Controle.imprimirNaTela(buffer, pausar);
-            Controle.imprimirNaTela(saida, buffer);
+            // The paused picture does not change: the window gets it once.
+            if (!mostrada) Controle.imprimirNaTela(saida, buffer);
+            mostrada = true;
         } else {
             descansar(1);   // P still held from the press that began the pause
         }
