@@ -23,8 +23,9 @@ std::map<int, std::string> patchesPorNumero(const fs::path& pasta) {
     for (fs::directory_iterator it(pasta, erro), fim; !erro && it != fim; it.increment(erro)) {
         const std::string nome = it->path().filename().string();
         if (nome.size() < 8 || nome.compare(nome.size() - 4, 4, ".pat") != 0 || nome[3] != '_') continue;
+        const std::string numero = nome.substr(0, 3);
         char* resto = nullptr;
-        long n = std::strtol(nome.substr(0, 3).c_str(), &resto, 10);
+        long n = std::strtol(numero.c_str(), &resto, 10);
         if (*resto != '\0' || n < 0 || n > 127) continue;
         r[int(n)] = fs::absolute(it->path()).lexically_normal().string();
     }
