@@ -242,7 +242,7 @@ private:
             for (int x = lx - raio * 2; x <= lx + raio * 2; ++x) {
                 double d = std::hypot(x - lx, y - ly);
                 if (d <= raio) {
-                    double n = suave2(x, y, 6, sem(9));
+                    double n = suave2(x, y, raio / 5.0, sem(9));
                     Cor cor = n > 0.7 ? pal.luaSombra : pal.lua;
                     if (x - lx > raio * 0.45 && (x - lx) * (x - lx) + (y - ly + 4) * (y - ly + 4) > raio * raio * 0.75) cor = pal.luaSombra;
                     if (d > raio - 2) cor = pal.luaSombra;
@@ -737,9 +737,42 @@ private:
         }
     }
 
+    // In the arena the stone ledges hang from chains lost in the dark above.
+    void correntes(const Plataforma& p) {
+        Cor elo = misturar(pal.pedra[2], pal.silhueta, 0.4), luz = misturar(pal.pedra[1], pal.silhueta, 0.3);
+        for (int x : {p.x0 + 10, p.x1 - 14}) {
+            for (int y = 110; y < p.y; ++y) {
+                int k = (y - 110) % 10;
+                bool deitado = ((y - 110) / 10) % 2 == 0;
+                double fundo = std::clamp((y - 110) / 120.0, 0.0, 1.0);  // fades into the dark at the top
+                auto cor = [&](Cor base) { return misturar(img.pixel(x, y), base, fundo); };
+                if (deitado) {
+                    if (k == 0 || k == 8) for (int i = 0; i < 5; ++i) px(x + i, y, cor(elo));
+                    else if (k < 8) { px(x, y, cor(luz)); px(x + 4, y, cor(elo)); }
+                } else if (k < 9) {
+                    px(x + 2, y, cor(k < 2 ? luz : elo));
+                }
+            }
+        }
+    }
+
+    // Drips of stone and roots under a rock ledge.
+    void pingentes(const Plataforma& p) {
+        Cor cor = misturar(pal.pedra[3], pal.silhueta, 0.4);
+        for (int x = p.x0 + 3; x < p.x1 - 3; ++x) {
+            double r = ruido(x / 3, p.y, sem(181));
+            if (r < 0.55) continue;
+            int comp = 2 + int((r - 0.55) * 18);
+            for (int j = 0; j < comp; ++j)
+                if (j < comp - 1 || x % 3 == 1) px(x, p.y + ESPESSURA_PLATAFORMA + j, cor);
+        }
+    }
+
     // The posts under a wooden platform, so that it does not hang from nothing.
     void esteios() {
         for (const Plataforma& p : c.plataformas) {
+            if (p.estilo == Estilo::laje && c.tema == Tema::arena) correntes(p);
+            if (p.estilo == Estilo::laje) pingentes(p);
             if (p.estilo != Estilo::madeira) continue;
             for (int x : {p.x0 + 8, p.x1 - 14}) {
                 int chao = m.suporte(x, p.y + ESPESSURA_PLATAFORMA + 1);
