@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "cabecalhos.h"
 #include "consultas.h"
@@ -224,6 +225,18 @@ int main(int argc, char** argv) {
         carregarTudo(nullptr);
         return 0;
     }
+    // The table goes to the terminal and, unless asked otherwise, the JSON next to
+    // the benchmark (the build folder, since it runs from the data folder).
+    std::vector<char*> argumentos(argv, argv + argc);
+    std::string saidaJson = "--benchmark_out=../kessarin-bench.json", formato = "--benchmark_out_format=json";
+    bool temSaida = false;
+    for (int i = 1; i < argc; ++i) temSaida = temSaida || std::strncmp(argv[i], "--benchmark_out=", 16) == 0;
+    if (!temSaida) {
+        argumentos.push_back(saidaJson.data());
+        argumentos.push_back(formato.data());
+    }
+    argc = int(argumentos.size());
+    argv = argumentos.data();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
