@@ -4,8 +4,8 @@
 # tail included, before the game moves on 3.9 s after starting it.
 #   musicas.sh TOCADOR DATA_DIR
 set -u
-TOCADOR="$1"
-DADOS="$2"
+TOCADOR="$(realpath "$1")"
+DADOS="$(realpath "$2")"
 source "$(dirname "$0")/comum.sh"
 
 preparar_pasta

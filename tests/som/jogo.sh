@@ -1,0 +1,93 @@
+#!/bin/bash
+# The real game recorded: its audio goes to a file through ALSA's file output, and
+# the run is driven with xdotool through the opening (Enter on each picture), the
+# menu (one player, the first hero) and some seconds of play on the first screens,
+# walking, jumping and shooting. The capture's size is noted at each step, so that each stretch of it
+# can be told apart: the opening's music, the menu tune, the hits of play.
+#   jogo.sh GAME DATA_DIR
+set -u
+JOGO="$(realpath "$1")"
+DADOS="$(realpath "$2")"
+source "$(dirname "$0")/comum.sh"
+
+preparar_pasta
+iniciar_xvfb
+nova_captura jogo
+cd "$DADOS" || falha "no data folder $DADOS"
+
+"$JOGO" 2>"$PASTA/erros.txt" &
+PROCESSO=$!
+
+# Bounded waits that poll for what they expect.
+esperar() {  # seconds, description, command...
+    local limite=$(( $1 * 10 )) i
+    local oque="$2"
+    shift 2
+    for (( i = 0; i < limite; i++ )); do
+        "$@" && return 0
+        kill -0 "$PROCESSO" 2>/dev/null || falha "the game ended while waiting for $oque: $(cat "$PASTA/erros.txt")"
+        sleep 0.1
+    done
+    falha "timed out waiting for $oque"
+}
+janela() { JANELA="$(xdotool search --class Allegro 2>/dev/null | head -n1)"; [[ -n "$JANELA" ]]; }
+gravando() { (( $(quadros_gravados) > 44100 )); }
+# The game reads keys and buttons as levels, once a frame: a press is held long enough.
+segurar() { xdotool keydown "$1"; sleep "$2"; xdotool keyup "$1"; }
+tecla() { segurar "$1" 0.2; }
+clicar() { xdotool mousemove "$1" "$2"; sleep 0.3; xdotool mousedown 1; sleep 0.2; xdotool mouseup 1; }
+
+esperar 30 "the game's window" janela
+xdotool windowfocus "$JANELA" 2>/dev/null
+esperar 20 "the audio device to be opened" gravando
+
+# The opening: its music loops under the pictures.
+abertura0=$(quadros_gravados)
+sleep 3
+abertura1=$(quadros_gravados)
+for i in $(seq 1 10); do
+    tecla Return
+    sleep 1.4
+done
+
+# The menu: its tune plays from the moment its pictures are up.
+sleep 2
+menu0=$(quadros_gravados)
+sleep 4
+menu1=$(quadros_gravados)
+clicar 400 278
+sleep 1.5
+clicar 200 150
+
+# Play: the first stage has no music, so whatever is heard is a hit or a pickup.
+# Walk right, jumping the obstacles, and shoot, coming back (F6) after any touch,
+# until something is heard or the rounds run out.
+sleep 3
+jogo0=$(quadros_gravados)
+ouvido() { estatistica "$jogo0" "$(quadros_gravados)" "Maximum amplitude" | awk '{ exit !($1 > 0.05) }'; }
+for rodada in $(seq 1 15); do
+    xdotool keydown Right
+    for i in 1 2; do tecla Up; sleep 0.5; done
+    xdotool keyup Right
+    for i in 1 2 3 4; do tecla k; sleep 0.3; done
+    tecla F6
+    sleep 0.5
+    ouvido && break
+done
+jogo1=$(quadros_gravados)
+tecla Escape
+for i in $(seq 1 50); do
+    kill -0 "$PROCESSO" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$PROCESSO" 2>/dev/null && falha "the game did not end on ESC"
+wait "$PROCESSO"
+PROCESSO=""
+
+if grep -q "music off\|no sound" "$PASTA/erros.txt"; then
+    falha "the game reported: $(cat "$PASTA/erros.txt")"
+fi
+exigir_som "$abertura0" "$abertura1" "RMS     amplitude" 0.02 "the opening's music"
+exigir_som "$menu0" "$menu1" "RMS     amplitude" 0.02 "the menu tune"
+exigir_som "$jogo0" "$jogo1" "Maximum amplitude" 0.05 "a hit or a pickup in play"
+echo "PASS"
