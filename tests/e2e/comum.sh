@@ -3,13 +3,13 @@
 # to read them, and screenshots compared with the game's own pictures.
 #
 # A run script sources this file with the arguments: the game binary, the data
-# folder, the folder for the screenshots.
+# folder, the folder for the screenshots, the picture finder (kessarin-figuras).
 
 set -u
 JOGO=$1
 DADOS=$2
 CAPTURAS=$3
-AQUI=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+FIGURAS=$4
 PRAZO=10          # seconds to wait for the window to show what it must
 TEMP=$(mktemp -d)
 mkdir -p "$CAPTURAS"
@@ -35,7 +35,7 @@ encerrar() {
 }
 trap encerrar EXIT
 
-for programa in Xvfb xdotool import compare convert python3; do
+for programa in Xvfb xdotool import compare convert; do
     command -v "$programa" >/dev/null || falhar "$programa is needed for the runs in a window"
 done
 
@@ -123,7 +123,8 @@ esperar_figura() {   # stage picture limit [box]
 # Where a picture of the data folder is drawn (magenta transparent) in the box of
 # top-left corners x0..x1, y0..y1 of a screenshot: "x y", or nothing.
 onde() {   # screenshot picture x0 y0 x1 y1
-    python3 "$AQUI/figuras.py" figura "$1" "$DADOS/$2" "$3" "$4" "$5" "$6"
+    convert "$1" "BMP3:$TEMP/onde.bmp"
+    "$FIGURAS" figura "$TEMP/onde.bmp" "$DADOS/$2" "$3" "$4" "$5" "$6"
 }
 
 # Waits until a picture is drawn somewhere in the box, keeps the screenshot and
@@ -175,7 +176,10 @@ exigir_desenho() {   # screenshot picture x y what
 
 # Pixels of each colour ("r,g,b") in a box x0 y0 x1 y1, then the others.
 cores() {   # screenshot x0 y0 x1 y1 colour...
-    python3 "$AQUI/figuras.py" cores "$@"
+    local tela=$1
+    shift
+    convert "$tela" "BMP3:$TEMP/cores.bmp"
+    "$FIGURAS" cores "$TEMP/cores.bmp" "$@"
 }
 
 # The opening: picture n with its captions, white on black, on the top line.
@@ -194,8 +198,7 @@ esperar_abertura() {   # n
 # has not got there.
 esperar_legenda() {   # stage picture x0 y0 x1 y1
     local na_tela na_figura fim=$((SECONDS + PRAZO))
-    convert "$DADOS/$2" "$TEMP/figura.png"
-    na_figura=$(cores "$TEMP/figura.png" "$3" "$4" "$5" "$6" 0,0,0 | cut -d' ' -f1)
+    na_figura=$(cores "$DADOS/$2" "$3" "$4" "$5" "$6" 0,0,0 | cut -d' ' -f1)
     while :; do
         capturar "$TEMP/tela.png"
         na_tela=$(cores "$TEMP/tela.png" "$3" "$4" "$5" "$6" 0,0,0 | cut -d' ' -f1)
