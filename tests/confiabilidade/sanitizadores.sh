@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# The whole test suite under AddressSanitizer and UndefinedBehaviorSanitizer: a build
+# folder of its own configured with KESSARIN_SANITIZE (no recovery: the first report
+# ends the program with a failure), a full build (generator, data, game, tests),
+# then every ctest test, the long soak among them. Any report fails the run.
+#
+# Usage: tests/confiabilidade/sanitizadores.sh BUILD_DIR
+#   KESSARIN_SOAK_QUADROS  frames of the soak (default here 100000)
+#   KESSARIN_SOAK_SEMENTE  seed of the soak (default: a new one, printed)
+set -euo pipefail
+
+if [[ $# -ne 1 ]]; then
+    echo "usage: $0 BUILD_DIR" >&2
+    exit 2
+fi
+raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+pasta="$1"
+nucleos="$(nproc)"
+
+cmake -S "$raiz" -B "$pasta" -DKESSARIN_SANITIZE=ON -DKESSARIN_TESTS=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$pasta" -j"$nucleos"
+
+# halt_on_error and exitcode make every report a failed test; the library's own
+# leaks (the X connection and driver tables it keeps to the end) are suppressed by
+# library name only, so a leak in our code still fails.
+supressoes="$raiz/tests/confiabilidade/lsan.supp"
+export ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:exitcode=99:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:print_summary=1"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:exitcode=98"
+export LSAN_OPTIONS="suppressions=$supressoes:print_suppressions=0"
+export KESSARIN_SOAK_QUADROS="${KESSARIN_SOAK_QUADROS:-100000}"
+
+ctest --test-dir "$pasta" --output-on-failure -j"$nucleos" --timeout 1800
