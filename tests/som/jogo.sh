@@ -15,6 +15,7 @@ iniciar_xvfb
 nova_captura jogo
 cd "$DADOS" || falha "no data folder $DADOS"
 
+configuracao="$(cat "$ALLEGRO/allegro.cfg")"
 "$JOGO" 2>"$PASTA/erros.txt" &
 PROCESSO=$!
 
@@ -84,6 +85,8 @@ kill -0 "$PROCESSO" 2>/dev/null && falha "the game did not end on ESC"
 wait "$PROCESSO"
 PROCESSO=""
 
+# The game's own settings go on top of the player's configuration, never into it.
+[[ "$(cat "$ALLEGRO/allegro.cfg")" == "$configuracao" ]] || falha "the game rewrote the player's allegro.cfg"
 if grep -q "music off\|no sound" "$PASTA/erros.txt"; then
     falha "the game reported: $(cat "$PASTA/erros.txt")"
 fi
