@@ -253,16 +253,11 @@ private:
             }
     }
 
-    void silhueta(int base, double amplitude, double escala, uint32_t s, Cor corpo, Cor borda, bool pontudo) {
+    // A line of rolling hills with a lit rim.
+    void silhueta(int base, double amplitude, double escala, uint32_t s, Cor corpo, Cor borda) {
         for (int x = 0; x < LARGURA_TELA; ++x) {
-            double h = camadas(x + 800.0 * coluna, escala, s);
-            if (pontudo) h = 1 - std::fabs(2 * camadas(x + 800.0 * coluna, escala * 1.6, s + 3) - 1) * 0.9 + h * 0.25;
-            int topo = base - int(h * amplitude);
+            int topo = base - int(camadas(x + 800.0 * coluna, escala, s) * amplitude);
             for (int y = std::max(0, topo); y < ALTURA_TELA; ++y) img.ponto(x, y, y - topo < 2 ? borda : corpo);
-            if (pontudo) {  // snow and lit ridges on the far peaks
-                for (int y = topo; y < topo + 18 && y < ALTURA_TELA; ++y)
-                    if (y >= 0 && suave2(x, y * 3, 6, s + 9) > 0.45 + (y - topo) * 0.03) img.ponto(x, y, borda);
-            }
         }
     }
 
@@ -303,9 +298,9 @@ private:
     void longe() {
         switch (c.tema) {
             case Tema::campo:
-                silhueta(420, 70, 260, sem(11), pal.longe, pal.longeBorda, false);
+                silhueta(420, 70, 260, sem(11), pal.longe, pal.longeBorda);
                 arvoredo(452, sem(12));
-                silhueta(478, 40, 180, sem(13), pal.perto, pal.pertoBorda, false);
+                silhueta(478, 40, 180, sem(13), pal.perto, pal.pertoBorda);
                 sulcos(478, 40, 180, sem(13));
                 break;
             case Tema::serra:
@@ -315,7 +310,7 @@ private:
                 break;
             case Tema::arena:
                 montanhas(440, 220, 240, sem(11), pal.longe, pal.longeBorda, pal.longeBorda);
-                silhueta(490, 60, 160, sem(13), pal.perto, pal.pertoBorda, false);
+                silhueta(490, 60, 160, sem(13), pal.perto, pal.pertoBorda);
                 break;
         }
     }
