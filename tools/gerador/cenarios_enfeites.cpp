@@ -342,9 +342,13 @@ void Pintor::penhasco(int x0, int largura, int altura) {
     // Far darker and softer than the rock underfoot: upright streaks and strata.
     Cor corpo = misturar(pal.perto, pal.silhueta, 0.45), luz = misturar(pal.perto, pal.silhueta, 0.2),
         escuro = misturar(pal.perto, pal.silhueta, 0.7);
+    // Its foot is the lowest ground along it, so a shelf in front does not lift it.
+    int pe = 0;
+    for (int x = x0; x < x0 + largura; ++x)
+        if (chaoEm(x) != SEM_CHAO) pe = std::max(pe, chaoEm(x));
     for (int x = x0; x < x0 + largura; ++x) {
         double borda = std::min(x - x0, x0 + largura - 1 - x);
-        int topo = chaoEm(x) - altura + int(50 * (camadas(x, 45, sem(161)) - 0.5)) + (borda < 50 ? int((50 - borda) * 1.8) : 0);
+        int topo = pe - altura + int(50 * (camadas(x, 45, sem(161)) - 0.5)) + (borda < 50 ? int((50 - borda) * 1.8) : 0);
         for (int y = topo; y < ALTURA_TELA; ++y) {
             double veio = suave2(x * 1.0, y * 0.12, 6, sem(162));
             Cor cor = veio > 0.66 ? luz : veio < 0.3 ? escuro : corpo;
