@@ -174,6 +174,14 @@ std::string lerCelulasDoMapa(const unsigned char* d, size_t n, const std::string
     return "";
 }
 
+// A word of the file as it can be shown on one line of a terminal: control bytes
+// become '?', and a long word is cut.
+static std::string legivel(const std::string& palavra) {
+    std::string r;
+    for (const char c : palavra.substr(0, 24)) r += std::isprint(static_cast<unsigned char>(c)) ? c : '?';
+    return palavra.size() > 24 ? r + "..." : r;
+}
+
 std::string lerPosicionamento(const std::string& texto, const std::string& nome, TabelaInimigos& tabela) {
     if (texto.empty()) return nome + ": is empty";
     size_t p = 0;
@@ -194,9 +202,10 @@ std::string lerPosicionamento(const std::string& texto, const std::string& nome,
                 return nome + ": has " + std::to_string(registro) + " complete records, 60 are needed";
             char* fim = nullptr;
             const long v = std::strtol(palavra.c_str(), &fim, 10);
-            if (*fim != '\0' || palavra.size() > 9)
-                return nome + ": record " + std::to_string(registro + 1) + ": " + campos[c] + " \"" + palavra +
-                       "\" is not a number";
+            // The whole word must be the number: a NUL byte would end it early.
+            if (fim != palavra.c_str() + palavra.size() || palavra.size() > 9)
+                return nome + ": record " + std::to_string(registro + 1) + ": " + campos[c] + " \"" +
+                       legivel(palavra) + "\" is not a number";
             valores[c] = v;
         }
         if (valores[0] < 0 || valores[0] >= LARGURA_TELA)

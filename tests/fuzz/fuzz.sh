@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Fuzzing of the data-file readers with libFuzzer under AddressSanitizer and
+# UndefinedBehaviorSanitizer: the collision-map reader, the placement-file reader
+# and the BMP/WAV/MIDI header checks, each against a reference or invariants of
+# its own (alvo_*.cpp). Builds the targets with clang, then runs each for SECONDS
+# from the seed corpus committed in corpus/<target>. Fails on any crash, leak,
+# time-out, sanitizer report or broken invariant; the input that did it is left in
+# the build folder and named in the output.
+#
+# Usage: tests/fuzz/fuzz.sh SECONDS          (about 30 in the test command; a longer
+#                                            hunt is the same with a bigger number)
+#   KESSARIN_FUZZ_PASTA  build folder (default: build-fuzz at the top of the tree)
+set -uo pipefail
+
+if [[ $# -ne 1 || ! "$1" =~ ^[0-9]+$ ]]; then
+    echo "usage: $0 SECONDS" >&2
+    exit 2
+fi
+segundos="$1"
+aqui="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+raiz="$(cd "$aqui/../.." && pwd)"
+pasta="${KESSARIN_FUZZ_PASTA:-$raiz/build-fuzz}"
+mkdir -p "$pasta"
+
+cxx="$(command -v clang++ || command -v clang++-14 || true)"
+if [[ -z "$cxx" ]]; then
+    echo "fuzz: clang++ is needed (Debian package clang, with libclang-rt-dev)" >&2
+    exit 1
+fi
+bandeiras=(-std=c++17 -g -O2 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all
+           -fno-omit-frame-pointer -Wall -Wextra -I"$raiz/src" $(pkg-config --cflags allegro))
+
+# The readers are pure functions over bytes: arquivos.cpp alone, without the library.
+"$cxx" "${bandeiras[@]}" -fsanitize=fuzzer-no-link -c "$raiz/src/arquivos.cpp" -o "$pasta/arquivos.o" || exit 1
+
+export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:strict_string_checks=1"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+
+falhas=0
+resumo=()
+for alvo in mapa posicionamento cabecalhos; do
+    binario="$pasta/fuzz_$alvo"
+    "$cxx" "${bandeiras[@]}" "$aqui/alvo_$alvo.cpp" "$pasta/arquivos.o" -o "$binario" || { falhas=1; continue; }
+    # New inputs go to a working corpus in the build folder; the committed seeds
+    # are read only.
+    trabalho="$pasta/corpus_$alvo"
+    mkdir -p "$trabalho" "$pasta/achados_$alvo"
+    maximo=4096
+    [[ "$alvo" == mapa ]] && maximo=8192
+    "$binario" "$trabalho" "$aqui/corpus/$alvo" -max_total_time="$segundos" -timeout=20 -rss_limit_mb=2048 \
+        -max_len="$maximo" -print_final_stats=1 -artifact_prefix="$pasta/achados_$alvo/" \
+        >"$pasta/fuzz_$alvo.log" 2>&1
+    estado=$?
+    execucoes="$(sed -n 's/^stat::number_of_executed_units: *//p' "$pasta/fuzz_$alvo.log" | tail -n1)"
+    if (( estado != 0 )); then
+        falhas=1
+        echo "fuzz: $alvo FAILED (status $estado); the last lines of $pasta/fuzz_$alvo.log:"
+        grep -v '^#' "$pasta/fuzz_$alvo.log" | tail -n 40
+        ls "$pasta/achados_$alvo/" 2>/dev/null | sed "s|^|fuzz: input kept: $pasta/achados_$alvo/|"
+    fi
+    resumo+=("$alvo: ${execucoes:-0} runs in ${segundos} s, status $estado")
+done
+
+printf 'fuzz: %s\n' "${resumo[@]}"
+exit "$falhas"
