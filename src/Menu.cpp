@@ -39,6 +39,7 @@ void Menu::ExecutarMenu(BITMAP* saida, bool escDaAbertura) {
         return key[KEY_ESC] != 0;
     };
     int xAnterior = -1, yAnterior = -1, passosParados = 0;
+    bool mudouAntes = false;
     std::string legendasAnteriores;
     while (FlagJogadores != 3 && FlagJogadores != 4 && !escPressionado()) {
         figurasMostradas = 0;
@@ -51,11 +52,15 @@ void Menu::ExecutarMenu(BITMAP* saida, bool escDaAbertura) {
         // times a second would keep a whole core busy.
         const bool mudou = figurasMostradas || legendasDoPasso != legendasAnteriores || mouse_x != xAnterior ||
                            mouse_y != yAnterior;
-        if (mudou) {
+        // The mouse moves in the background: it may have moved on between the
+        // drawing of the pointer and the test, so the pass after a change draws once
+        // more and the pointer is never left where it no longer is.
+        if (mudou || mudouAntes) {
             draw_sprite(saida, buffer2, 0, 0);
             xAnterior = mouse_x;
             yAnterior = mouse_y;
         }
+        mudouAntes = mudou;
         legendasAnteriores = legendasDoPasso;
         // The menu polls the mouse; a short sleep a pass keeps it off the processor,
         // a little longer while nothing happens (still far shorter than a click).

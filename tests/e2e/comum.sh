@@ -244,7 +244,8 @@ exigir_inicio_da_fase() {   # screenshot
 }
 
 # ESC, then the game must end by itself with status 0, having written nothing but
-# at most one line about the sound.
+# what it says of a machine without sound: "no sound device found" and, from the
+# music set-up, "music off", each once at most.
 sair_com_esc() {
     tecla Escape 0.3
     local fim=$((SECONDS + PRAZO)) estado
@@ -257,10 +258,9 @@ sair_com_esc() {
     PID_JOGO=""
     [ "$estado" -eq 0 ] || falhar "the game ended with status $estado"
     [ -s "$TEMP/saida.txt" ] && falhar "the game wrote on its standard output: $(head -c 300 "$TEMP/saida.txt")"
-    local linhas
-    linhas=$(wc -l <"$TEMP/erros.txt")
-    if [ "$linhas" -gt 1 ] || { [ "$linhas" -eq 1 ] && ! grep -qiE 'sound|music' "$TEMP/erros.txt"; }; then
-        falhar "unexpected standard error: $(head -c 300 "$TEMP/erros.txt")"
-    fi
+    local outras repetidas
+    outras=$(grep -cvE '^kessarin: (no sound device found|music off): ' "$TEMP/erros.txt")
+    repetidas=$(cut -d: -f2 "$TEMP/erros.txt" | sort | uniq -d | wc -l)
+    [ "$outras" -eq 0 ] && [ "$repetidas" -eq 0 ] || falhar "unexpected standard error: $(head -c 300 "$TEMP/erros.txt")"
     etapa "the game ended with status 0"
 }

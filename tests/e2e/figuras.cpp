@@ -64,6 +64,7 @@ int figura(BITMAP* tela, BITMAP* f, int x0, int y0, int x1, int y1) {
                 }
             if (todos) {
                 std::printf("%d %d\n", x, y);
+                std::fflush(stdout);   // before any checker that runs at exit
                 return 0;
             }
         }
@@ -80,6 +81,7 @@ int cores(BITMAP* tela, int x0, int y0, int x1, int y1, const std::vector<Cor>& 
         }
     for (size_t i = 0; i < contagem.size(); ++i) std::printf(i ? " %ld" : "%ld", contagem[i]);
     std::printf("\n");
+    std::fflush(stdout);
     return 0;
 }
 
@@ -98,9 +100,14 @@ int main(int argc, char** argv) {
     set_color_depth(32);
     set_color_conversion(COLORCONV_TOTAL);
     const std::string comando = argv[1];
-    if (comando == "figura" && argc == 8)
-        return figura(ler(argv[2]), ler(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]),
-                      std::atoi(argv[7]));
+    if (comando == "figura" && argc == 8) {
+        BITMAP* tela = ler(argv[2]);
+        BITMAP* f = ler(argv[3]);
+        const int r = figura(tela, f, std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]), std::atoi(argv[7]));
+        destroy_bitmap(f);
+        destroy_bitmap(tela);
+        return r;
+    }
     if (comando == "cores" && argc >= 8) {
         std::vector<Cor> procuradas;
         for (int i = 7; i < argc; ++i) {
@@ -108,8 +115,11 @@ int main(int argc, char** argv) {
             if (std::sscanf(argv[i], "%d,%d,%d", &c.r, &c.g, &c.b) != 3) return uso();
             procuradas.push_back(c);
         }
-        return cores(ler(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]),
-                     procuradas);
+        BITMAP* tela = ler(argv[2]);
+        const int r = cores(tela, std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]),
+                            procuradas);
+        destroy_bitmap(tela);
+        return r;
     }
     return uso();
 }
