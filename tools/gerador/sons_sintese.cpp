@@ -22,6 +22,25 @@ struct Ruido {
     }
 };
 
+// A sine table read with linear interpolation, phases counted in table steps: the
+// renderer reads some hundred million sines, and the table is exact to well under
+// one step of 16-bit sound.
+constexpr int PASSOS_SENO = 4096;
+
+const double* tabelaSeno() {
+    static const std::vector<double> tabela = [] {
+        std::vector<double> t(PASSOS_SENO + 1);
+        for (int i = 0; i <= PASSOS_SENO; ++i) t[size_t(i)] = std::sin(PI2 * i / PASSOS_SENO);
+        return t;
+    }();
+    return tabela.data();
+}
+
+inline double lerSeno(const double* t, double passo) {
+    const int i = int(passo);
+    return t[i] + (t[i + 1] - t[i]) * (passo - i);
+}
+
 double frequencia(int tecla) { return 440.0 * std::pow(2.0, (tecla - 69) / 12.0); }
 
 // Amplitude of a note: linear attack, hold while the key is down, linear release.
@@ -40,9 +59,11 @@ struct Parcial {
 void somar(std::vector<float>& v, int taxa, double f, double ataque, double duracao, double soltura,
            const std::vector<Parcial>& parciais, double vibrato, Ruido& r) {
     const double nyquist = taxa * 0.45;
+    const double* tabela = tabelaSeno();
+    const double passosPorHz = double(PASSOS_SENO) / taxa;
     std::vector<double> fase(parciais.size()), nivel(parciais.size()), queda(parciais.size());
     for (size_t k = 0; k < parciais.size(); ++k) {
-        fase[k] = (r() + 1.0) * 3.14159;
+        fase[k] = (r() + 1.0) * 0.5 * PASSOS_SENO * 0.999;
         nivel[k] = parciais[k].amplitude;
         queda[k] = std::exp(-parciais[k].queda / taxa);  // decay per sample
     }
@@ -58,9 +79,10 @@ void somar(std::vector<float>& v, int taxa, double f, double ataque, double dura
         for (size_t k = 0; k < parciais.size(); ++k) {
             double fk = f * parciais[k].razao * vib;
             if (fk >= nyquist) continue;
-            s += nivel[k] * std::sin(fase[k]);
+            s += nivel[k] * lerSeno(tabela, fase[k]);
             nivel[k] *= queda[k];
-            fase[k] += PI2 * fk / taxa;
+            fase[k] += fk * passosPorHz;
+            if (fase[k] >= PASSOS_SENO) fase[k] -= PASSOS_SENO;
         }
         v[i] += float(s * env);
     }
