@@ -178,7 +178,7 @@ Estado passo(const Mapa& m, const TipoHeroi& t, Estado e, bool esq, bool dir, bo
         }
         ++n;
     } else if (esq || dir) {
-        x = m.lateral(t.w, t.h, x, y, dir, 4);
+        x = m.lateral(t.w, t.h, x, y, !esq, 4);  // both keys held: the walk goes left
         if (m.queda(t.w, t.h, x, y) > y) {
             ar = true;
             n = 21;
