@@ -40,6 +40,7 @@ private:
     void nevoa();
     void buracos();
     void brilhoDaEsfera();
+    void capim();
 
     // --- props: scenery behind the play, painted in the muted colours of the far layers
     Cor sombra(double t) const { return misturar(pal.silhueta, pal.silhuetaBorda, t); }

@@ -20,10 +20,27 @@ Imagem Pintor::pintar() {
     for (const Enfeite& e : c.enfeites)
         if (!longinquo(e)) enfeite(e);
     esteios();
+    capim();
     buracos();
     brilhoDaEsfera();
     solidos();
     return img;
+}
+
+// Tufts of dry grass along the ground, dark against the mist: they break the
+// straight line of the surface without looking like something to stand on.
+void Pintor::capim() {
+    Cor folha = misturar(pal.topo[3], pal.silhueta, 0.35), escura = pal.silhueta;
+    for (int x = 2; x < LARGURA_TELA - 2; x += 5) {
+        if (ruido(x, 0, sem(191)) < 0.55) continue;
+        int base = c.topo[size_t(x)];
+        if (base == SEM_CHAO || m.solida(x, base - 1)) continue;
+        int folhas = 2 + int(ruido(x, 1, sem(191)) * 3);
+        for (int f = 0; f < folhas; ++f) {
+            int h = 3 + int(ruido(x, f + 2, sem(191)) * 7), lado = f - folhas / 2;
+            for (int j = 1; j <= h; ++j) px(x + f + (lado * j) / 5, base - j, j > h - 2 ? folha : escura);
+        }
+    }
 }
 
 void Pintor::px(int x, int y, Cor cor) {
