@@ -35,6 +35,7 @@
 #include <sstream>
 
 #include "gerador.h"
+#include "sons_sintese.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ struct Leitor {
     std::string arquivo;
     int linha = 0;
     [[noreturn]] void falha(const std::string& o) const {
-        falhaGerador(arquivo, "line " + std::to_string(linha) + ": " + o);
+        falhaGerador(arquivo, linha > 0 ? "line " + std::to_string(linha) + ": " + o : o);
     }
     int inteiro(const std::string& s, int menor, int maior, const char* oque) const {
         size_t fim = 0;
@@ -221,7 +222,10 @@ Partitura lerPartitura(const std::string& caminho) {
                 if (opcao == "canal" && !naBateria) { f.canal = l.inteiro(valor, 1, 16, "channel") - 1; temCanal = true; }
                 else if (opcao == "programa" && !naBateria) { f.programa = l.inteiro(valor, 0, 127, "program"); temPrograma = true; }
                 else if (opcao == "volume") f.volume = l.inteiro(valor, 0, 127, "volume");
-                else if (opcao == "som") f.som = valor;
+                else if (opcao == "som") {
+                    if (!vozConhecida(valor)) l.falha("unknown voice '" + valor + "'");
+                    f.som = valor;
+                }
                 else if (opcao == "gate") f.gate = l.real(valor, 0.05, 1.0, "gate");
                 else l.falha("unknown option '" + opcao + "'");
             }

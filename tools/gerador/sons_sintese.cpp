@@ -251,6 +251,12 @@ void tirarMedia(std::vector<float>& v) {
 
 }  // namespace
 
+bool vozConhecida(const std::string& som) {
+    for (const char* v : {"flauta", "cordas", "harpa", "sino", "baixo", "trompa", "coro", "timpano", "bateria"})
+        if (som == v) return true;
+    return false;
+}
+
 Amostra renderizarLaco(const Partitura& p, int taxa) {
     Amostra a;
     a.taxa = taxa;

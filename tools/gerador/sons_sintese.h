@@ -7,6 +7,9 @@
 #include "audio.h"
 #include "sons_partitura.h"
 
+// The voices a score's parts may name with 'som'.
+bool vozConhecida(const std::string& som);
+
 // A score rendered as one period of a seamless loop: exactly its bars long, the
 // tails of the last notes and of the reverb wrapped onto the start, no DC offset.
 Amostra renderizarLaco(const Partitura& partitura, int taxa);
