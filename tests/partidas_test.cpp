@@ -1,0 +1,103 @@
+// Whole games won on the real screens: the test pilot plays from the first frame of
+// play to the ending, one player with each hero and two players, through the real
+// frame routine; then the keys it pressed are played again on a fresh game as a
+// plain script, which must win the same way.
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "ambiente.h"
+#include "piloto.h"
+
+namespace {
+
+constexpr long LIMITE_DE_QUADROS = 30000;   // about 22 minutes of play
+
+struct CasoPartida {
+    const char* nome;
+    int modo;      // 3 one player, 4 two players
+    int escolha;   // player one's hero
+};
+
+class Vitoria : public JogoTeste, public ::testing::WithParamInterface<CasoPartida> {
+protected:
+    void SetUp() override {
+        JogoTeste::SetUp();
+        ASSERT_EQ("", Controle.carregarMapas());
+        std::FILE* f = std::fopen("InitInimigo.txt", "r");
+        ASSERT_NE(nullptr, f);
+        const std::string erro = lerPosicionamento(f, "InitInimigo.txt", posicionamento);
+        std::fclose(f);
+        ASSERT_EQ("", erro);
+        // The boulder and sphere tables as the game builds them, whatever other
+        // tests did to them.
+        static const std::unique_ptr<ControleSistema> novo = std::make_unique<ControleSistema>();
+        std::memcpy(Controle.posKessarins, novo->posKessarins, sizeof Controle.posKessarins);
+        std::memcpy(Controle.posPedraDoBuraco, novo->posPedraDoBuraco, sizeof Controle.posPedraDoBuraco);
+        // The ending waits for Enter; a script that never holds it would wait for
+        // ever, so a long wait lets it go and is reported.
+        gravacao.aoDescansar = [this](int ms) {
+            esperasSeguidas = ms == 1 ? esperasSeguidas + 1 : 0;
+            if (esperasSeguidas > 100000) {
+                enterForcado = true;
+                key[KEY_ENTER] = 1;
+            }
+        };
+    }
+
+    void comecar() {
+        reiniciarPartida();
+        aplicarPosicionamento(posicionamento);
+        Controle.SetTempo(gravacao.agora);
+        comecarPartida(GetParam().modo, GetParam().escolha);
+    }
+
+    void verificarVitoria(const char* quem) {
+        SCOPED_TRACE(quem);
+        EXPECT_TRUE(GameOver);
+        EXPECT_FALSE(enterForcado) << "the ending waited for an Enter the keys never held";
+        EXPECT_TRUE(boneco1.GetMorto()) << "the boss still stands";
+        EXPECT_EQ(7, NumeroEsferasCapturadas);
+        EXPECT_EQ(1, Controle.GetNumeroEstagio());
+        EXPECT_EQ(5, Controle.GetFaseEstagio());
+        EXPECT_TRUE(!player1.GetMorto() || !player2.GetMorto());
+    }
+
+    TabelaInimigos posicionamento;
+    int esperasSeguidas = 0;
+    bool enterForcado = false;
+};
+
+TEST_P(Vitoria, DoPrimeiroQuadroAoEncerramento) {
+    comecar();
+    Piloto piloto(telaFalsa);
+    const ResultadoDaPartida r = piloto.jogar(LIMITE_DE_QUADROS);
+    std::printf("%s", r.diario.c_str());
+    std::printf("%s: %ld frames, lives lost %d (player one) %d (player two)\n", GetParam().nome, r.quadros,
+                r.vidasPerdidas[0], r.vidasPerdidas[1]);
+    ASSERT_TRUE(r.terminou) << "the game did not end within " << LIMITE_DE_QUADROS << " frames";
+    EXPECT_TRUE(Encerramento.GetFim()) << "the ending did not run to its end";
+    verificarVitoria("the pilot's game");
+    ASSERT_EQ(size_t(r.quadros), r.roteiro.size());
+
+    // The same keys on a fresh game: a script, nothing decided while it plays.
+    comecar();
+    const long quadros = reproduzir(r.roteiro, telaFalsa);
+    EXPECT_EQ(r.quadros, quadros);
+    verificarVitoria("the script played again");
+    EXPECT_EQ(6 - r.vidasPerdidas[0], player1.GetVidas());
+    if (GetParam().modo == 4) {
+        EXPECT_EQ(6 - r.vidasPerdidas[1], player2.GetVidas());
+    }
+}
+
+const CasoPartida PARTIDAS[] = {
+    {"UmJogadorHeroi0", 3, 1},
+    {"UmJogadorHeroi1", 3, 2},
+    {"DoisJogadores", 4, 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Partida, Vitoria, ::testing::ValuesIn(PARTIDAS),
+                         [](const ::testing::TestParamInfo<CasoPartida>& i) { return std::string(i.param.nome); });
+
+}  // namespace

@@ -1,0 +1,79 @@
+// The test pilot: plays a whole game through the real frame routine, deciding the
+// keys of each frame from the state of the game, and records them. It finds its
+// way with the exploration of the hero's moves (geometry only) and times every
+// move by playing it ahead on a copy of the whole game state, so that no zombie,
+// rock, boulder or boss is touched; it shoots the zombies and the boss that stand
+// in line. The recorded keys are a plain script: played again on a fresh game
+// they give the same game.
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cabecalhos.h"
+#include "exploracao.h"
+
+// The keys of one frame, one bit each.
+enum : uint32_t {
+    T1_ESQUERDA = 1u << 0, T1_DIREITA = 1u << 1, T1_PULO = 1u << 2, T1_GOLPE = 1u << 3, T1_VOLTA = 1u << 4,
+    T2_ESQUERDA = 1u << 5, T2_DIREITA = 1u << 6, T2_PULO = 1u << 7, T2_GOLPE = 1u << 8, T2_VOLTA = 1u << 9,
+    T_ENTER = 1u << 10,
+};
+// Holds exactly the keys of the frame.
+void aplicarTeclas(uint32_t teclas);
+
+// Everything of a running game that a frame of play changes, except the maps and
+// pictures, which play never writes.
+struct Instantaneo {
+    Instantaneo();        // the game as it is now
+    void restaurar() const;
+
+    Heroi heroi1, heroi2;
+    std::vector<Inimigos> objetos;   // in the order of OBJETOS_DO_MUNDO
+    int estagio, fase, xTela;
+    bool poder0, poder1;
+    long tempo;
+    int esferas;
+    bool chefao;
+    bool colidiu1[11], colidiu2[11];
+    int pausa;
+    bool fimDeJogo;
+};
+
+// Every state a hero can reach on the current screen from where it stands and from
+// the comeback place, with the moves between them.
+class MapaDeMovimentos;
+
+struct ResultadoDaPartida {
+    bool terminou = false;          // the game loop ended
+    long quadros = 0;
+    int vidasPerdidas[2] = {0, 0};
+    std::vector<uint32_t> roteiro;  // the keys of every frame
+    std::string diario;             // one line per screen reached, and what went wrong
+};
+
+class Piloto {
+public:
+    // tela: the bitmap that stands for the screen. The game must be started
+    // (heroes prepared, first screen populated).
+    explicit Piloto(BITMAP* tela);
+    ~Piloto();
+    ResultadoDaPartida jogar(long limiteDeQuadros);
+
+private:
+    uint32_t proximoQuadro();
+    std::vector<uint32_t> planejar();
+    const MapaDeMovimentos& mapaDe(int jogador);
+
+    BITMAP* tela;
+    BITMAP* miniatura;   // stands for both the buffer and the screen while playing ahead
+    std::deque<uint32_t> plano;
+    std::unique_ptr<MapaDeMovimentos> mapas[2];
+    ResultadoDaPartida resultado;
+};
+
+// Plays a script on the game as it is now; returns the frames played until the
+// game loop ended (or the whole script).
+long reproduzir(const std::vector<uint32_t>& roteiro, BITMAP* tela);
