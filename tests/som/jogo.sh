@@ -38,6 +38,15 @@ segurar() { xdotool keydown "$1"; sleep "$2"; xdotool keyup "$1"; }
 tecla() { segurar "$1" 0.2; }
 clicar() { xdotool mousemove "$1" "$2"; sleep 0.3; xdotool mousedown 1; sleep 0.2; xdotool mouseup 1; }
 
+# The screen shows a picture of the data folder (menu states differ from each other
+# by far more than the 2% allowed here for the mouse pointer).
+mostra() {
+    local diferentes
+    import -window "$JANELA" -crop 800x600+0+0 +repage "$PASTA/tela.png" 2>/dev/null || return 1
+    diferentes=$(compare -metric AE -fuzz 6% "$PASTA/tela.png" "$DADOS/$1" null: 2>&1 | awk '{ printf "%d", $1 }')
+    [[ -n "$diferentes" ]] && (( diferentes < 9600 ))
+}
+
 esperar 30 "the game's window" janela
 xdotool windowfocus "$JANELA" 2>/dev/null
 esperar 20 "the audio device to be opened" gravando
@@ -46,18 +55,21 @@ esperar 20 "the audio device to be opened" gravando
 abertura0=$(quadros_gravados)
 sleep 3
 abertura1=$(quadros_gravados)
-for i in $(seq 1 10); do
+# Enter on each picture, until the menu is up.
+for i in $(seq 1 30); do
     tecla Return
-    sleep 1.4
+    sleep 1.2
+    mostra Menuinicial.bmp && break
 done
+mostra Menuinicial.bmp || falha "the menu did not come after the opening"
 
-# The menu: its tune plays from the moment its pictures are up.
-sleep 2
+# The menu: its tune plays from the moment its picture is up.
+sleep 0.5
 menu0=$(quadros_gravados)
 sleep 4
 menu1=$(quadros_gravados)
 clicar 400 278
-sleep 1.5
+esperar 10 "the hero selection" mostra SP1.bmp
 clicar 200 150
 
 # Play: the first stage has no music, so whatever is heard is a hit or a pickup.
