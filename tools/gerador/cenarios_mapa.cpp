@@ -1,5 +1,7 @@
 #include "cenarios_mapa.h"
 
+#include "consultas.h"
+
 Mapa::Mapa(const Cenario& c)
     : celulas(size_t(LARGURA_TELA) * ALTURA_TELA, LIVRE),
       estilos(size_t(LARGURA_TELA) * ALTURA_TELA, Estilo::terra),
@@ -42,19 +44,9 @@ int Mapa::suporte(int x, int y) const {
     return proximoSuporte[size_t(x) * (ALTURA_TELA + 1) + size_t(y < 0 ? 0 : y)];
 }
 
+// The game's own landing query, over this map's cells.
 int Mapa::queda(int w, int h, int x, int y) const {
-    int a = suporte(x, y + h + 1), b = suporte(x + w, y + h + 1);
-    return (a < b ? a : b) - h - 1;
-}
-
-int Mapa::lateral(int w, int h, int x, int y, bool direita, int passo) const {
-    int s = direita ? 1 : -1;
-    int borda = direita ? x + w : x;
-    int topo = borda, base = borda;
-    for (int i = 0; i < passo && celula(topo + s, y) != PAREDE; ++i) topo += s;
-    for (int i = 0; i < passo && celula(base + s, y + h) != PAREDE; ++i) base += s;
-    int avanco = direita ? (topo < base ? topo : base) : (topo > base ? topo : base);
-    return direita ? avanco - w : avanco;
+    return quedaAteApoio([this](int cx, int cy) { return celula(cx, cy); }, w, h, x, y);
 }
 
 std::string Mapa::texto() const {

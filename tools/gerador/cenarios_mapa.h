@@ -1,6 +1,5 @@
-// The collision map of one screen, built from its description, with the same
-// queries the game makes on it: where a falling box comes to rest and how far a
-// box can move sideways. The generator's own checks use them.
+// The collision map of one screen, built from its description, with the game's
+// own query of where a falling box comes to rest. The generator's checks use it.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -27,8 +26,6 @@ public:
     int suporte(int x, int y) const;
     // The top y at which the box (x, y, w, h) moved straight down first stands.
     int queda(int w, int h, int x, int y) const;
-    // The left x after a sideways move of at most passo pixels.
-    int lateral(int w, int h, int x, int y, bool direita, int passo) const;
 
     // The map file: one digit and one separator per cell, rows ending in a line feed.
     std::string texto() const;

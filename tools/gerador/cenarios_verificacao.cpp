@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <future>
-#include <unordered_map>
-#include <unordered_set>
 
 #include "cenarios_tabelas.h"
 #include "gerador.h"
@@ -13,22 +10,11 @@ namespace {
 
 // Heroes come in here: x 3 after a screen change, (10, 10) at a stage start or
 // after a comeback; the screen changes when a hero passes x 700.
-constexpr int X_CHEGADA = 3, X_VOLTA = 10, Y_VOLTA = 10, X_SAIDA = 700;
 constexpr int LARGURA_ENTRADA = 130;   // kept clear above the ground so arrivals fall onto it
 constexpr int INICIO_SAIDA = 640;      // no pit from here to the right edge
 constexpr int PATRULHA_ESQ = 130, PATRULHA_DIR = 126;
 
-struct TipoHeroi {
-    int w, h;
-};
-constexpr TipoHeroi HEROIS[2] = {{55, 75}, {50, 55}};
-
 std::string texto(int v) { return std::to_string(v); }
-std::string nomeHeroi(const TipoHeroi& t) { return "the hero " + texto(t.w) + "x" + texto(t.h); }
-
-bool sobrepoe(int ax, int ay, int aw, int ah, int bx, int by, int bw, int bh) {
-    return !(bx + bw < ax || bx > ax + aw || by > ay + ah || by + bh < ay);
-}
 
 bool caixaLivre(const Mapa& m, int x, int y, int w, int h) {
     for (int j = std::max(0, y); j <= std::min(ALTURA_TELA - 1, y + h); ++j)
@@ -134,132 +120,6 @@ void verificarChefe(const Cenario& c, const Mapa& m) {
         falhaGerador(c.fonte, "the boss would pass through the ground or a platform");
 }
 
-// --- where a hero can go ---------------------------------------------------------------
-// A search over every state a hero can be in, one frame per step, moved with the
-// same rules as the game: walking 4 pixels, steering 3 in the air, the fixed jump
-// arc, landing on support under either bottom corner, walls stopping the top and
-// bottom rows. Zombies and rocks are left out: they can be shot or waited for.
-
-struct Estado {
-    int16_t x, y, yInicial;
-    uint8_t noAr, n;
-};
-
-uint64_t chave(const Estado& e) {
-    return uint64_t(uint16_t(e.x)) | uint64_t(uint16_t(e.y + 2048)) << 16 | uint64_t(uint16_t(e.yInicial + 2048)) << 32 |
-           uint64_t(e.noAr) << 48 | uint64_t(e.n) << 49;
-}
-
-int parabola(int n) { return 200 - ((n - 21) * (n - 21)) / 2; }
-
-// One frame of the hero with the keys esq (left), dir (right) and pulo (jump).
-Estado passo(const Mapa& m, const TipoHeroi& t, Estado e, bool esq, bool dir, bool pulo) {
-    int x = e.x, y = e.y, n = e.n, yi = e.yInicial;
-    bool ar = e.noAr;
-    if (pulo || ar) {
-        if (dir) x = m.lateral(t.w, t.h, x, y, true, 3);
-        else if (esq) x = m.lateral(t.w, t.h, x, y, false, 3);
-        if (!ar) {
-            ar = true;
-            n = 1;
-            yi = y;
-        }
-        int p = parabola(n);
-        if (n > 20) {
-            int q = m.queda(t.w, t.h, x, y);
-            if (yi - p > q) {
-                y = q;
-                ar = false;
-            } else {
-                y = yi - p;
-            }
-        } else {
-            y = yi - p;
-        }
-        ++n;
-    } else if (esq || dir) {
-        x = m.lateral(t.w, t.h, x, y, !esq, 4);  // both keys held: the walk goes left
-        if (m.queda(t.w, t.h, x, y) > y) {
-            ar = true;
-            n = 21;
-            yi = y + 200;
-        }
-    }
-    if (!ar) n = 0, yi = 0;  // a standing hero is the same whatever arc brought it there
-    return {int16_t(x), int16_t(y), int16_t(yi), uint8_t(ar), uint8_t(std::min(n, 255))};
-}
-
-struct Resultado {
-    std::vector<Estado> saidas;  // states past x 700, as they arrive on the next screen
-    std::string falha;           // empty when the screen passes
-};
-
-Resultado buscar(const Mapa& m, int j, const TipoHeroi& t, const std::vector<Estado>& inicios) {
-    std::vector<Estado> estados;
-    std::unordered_map<uint64_t, int> indice;
-    std::vector<std::pair<int, int>> arestas;  // (from, to)
-    std::vector<char> saida, morte;
-    const Caixa& pedra = PEDRA_DO_BURACO[j];
-    const Caixa& esfera = ESFERA[j];
-
-    auto visitar = [&](const Estado& e) {
-        auto [it, novo] = indice.emplace(chave(e), int(estados.size()));
-        if (novo) {
-            estados.push_back(e);
-            saida.push_back(e.x > X_SAIDA);
-            morte.push_back(pedra.presente && sobrepoe(e.x, e.y, t.w, t.h, pedra.x, pedra.y, LARGURA_PEDRA_BURACO, ALTURA_PEDRA_BURACO));
-        }
-        return it->second;
-    };
-    for (const Estado& e : inicios) visitar(e);
-    static const bool teclas[6][3] = {{true, false, false}, {false, true, false}, {false, false, true},
-                                      {true, false, true},  {false, true, true},  {false, false, false}};
-    for (size_t i = 0; i < estados.size(); ++i) {
-        if (saida[i] || morte[i]) continue;
-        Estado e = estados[i];
-        if (e.n > 200) return {{}, nomeHeroi(t) + " falls without end at x " + texto(e.x)};
-        for (int k = 0; k < (e.noAr ? 3 : 5); ++k) {
-            Estado s = passo(m, t, e, teclas[k][0], teclas[k][1], teclas[k][2] && !e.noAr);
-            int destino = visitar(s);
-            if (destino != int(i)) arestas.emplace_back(int(i), destino);
-        }
-    }
-    // Which states can still get to the exit, or at least to the boulder that
-    // sends the hero back to the start: walk the moves backwards from those.
-    std::vector<int> inicio(estados.size() + 1, 0), antes(arestas.size());
-    for (auto& a : arestas) ++inicio[size_t(a.second) + 1];
-    for (size_t i = 1; i < inicio.size(); ++i) inicio[i] += inicio[i - 1];
-    std::vector<int> cursor(inicio.begin(), inicio.end() - 1);
-    for (auto& a : arestas) antes[size_t(cursor[size_t(a.second)]++)] = a.first;
-    std::vector<char> bom(estados.size(), 0);
-    std::vector<int> fila;
-    for (size_t i = 0; i < estados.size(); ++i)
-        if (saida[i] || morte[i]) bom[i] = 1, fila.push_back(int(i));
-    for (size_t q = 0; q < fila.size(); ++q)
-        for (int k = inicio[size_t(fila[q])]; k < inicio[size_t(fila[q]) + 1]; ++k)
-            if (!bom[size_t(antes[size_t(k)])]) bom[size_t(antes[size_t(k)])] = 1, fila.push_back(antes[size_t(k)]);
-
-    Resultado r;
-    bool tocou = false;
-    std::unordered_set<uint64_t> vistas;
-    for (size_t i = 0; i < estados.size(); ++i) {
-        const Estado& e = estados[i];
-        if (morte[i]) continue;
-        if (!bom[i])
-            return {{}, nomeHeroi(t) + " can get stuck at (" + texto(e.x) + ", " + texto(e.y) + "): no way on to x " + texto(X_SAIDA)};
-        if (esfera.presente && sobrepoe(e.x, e.y, t.w, t.h, esfera.x, esfera.y, LADO_ESFERA, LADO_ESFERA)) tocou = true;
-        if (saida[i]) {
-            Estado chegada = e;
-            chegada.x = X_CHEGADA;
-            if (vistas.insert(chave(chegada)).second) r.saidas.push_back(chegada);
-        }
-    }
-    if (r.saidas.empty()) r.falha = nomeHeroi(t) + " cannot get past x " + texto(X_SAIDA);
-    else if (esfera.presente && !tocou)
-        r.falha = nomeHeroi(t) + " cannot touch the sphere at (" + texto(esfera.x) + ", " + texto(esfera.y) + ")";
-    return r;
-}
-
 }  // namespace
 
 void verificarCenarios(const std::vector<Cenario>& telas, const std::vector<Mapa>& mapas) {
@@ -275,28 +135,8 @@ void verificarCenarios(const std::vector<Cenario>& telas, const std::vector<Mapa
         verificarZumbis(c, m, j);
         if (c.temChefe) verificarChefe(c, m);
     }
-    // Each hero goes through the screens in order: the states in which it leaves a
-    // screen are the ones it arrives in on the next, and it may always come back
-    // from (10, 10) after losing a life. The two heroes are searched side by side;
-    // the first fault, in screen order, is the one reported.
-    auto percurso = [&](const TipoHeroi& t) {
-        const Estado volta{X_VOLTA, Y_VOLTA, Y_VOLTA + 200, 1, 21};
-        const Estado primeiraQueda{X_CHEGADA, 0, 0, 1, 40};
-        std::vector<Estado> chegadas;
-        for (int j = 0; j < 12; ++j) {
-            std::vector<Estado> inicios = j % 6 == 0 ? std::vector<Estado>{} : chegadas;
-            inicios.push_back(volta);
-            if (j == 0) inicios.push_back(primeiraQueda);
-            Resultado r = buscar(mapas[size_t(j)], j, t, inicios);
-            if (!r.falha.empty()) return std::make_pair(j, r.falha);
-            chegadas = std::move(r.saidas);
-        }
-        return std::make_pair(12, std::string());
-    };
-    auto menor = std::async(std::launch::async, percurso, HEROIS[1]);
-    auto a = percurso(HEROIS[0]), b = menor.get();
-    if (b.first < a.first) a = b;
-    if (a.first < 12) falhaGerador(telas[size_t(a.first)].fonte, a.second);
+    // Whether both heroes can cross every screen and touch its sphere is proved by
+    // the level checker (kessarin-verificador) with the game's own movement code.
 }
 
 void verificarReserva(const Cenario& c, const Mapa& m) { verificarEntrada(c, m); }
