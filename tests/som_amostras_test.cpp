@@ -59,6 +59,8 @@ struct Emenda {
     bool semClique;
 };
 
+void PrintTo(const Emenda& e, std::ostream* os) { *os << e.ciclos << " cycles"; }
+
 class EmendaDeLaco : public ::testing::TestWithParam<Emenda> {};
 
 // The check itself, on loops made for it: whole cycles join, a cut cycle clicks.

@@ -51,12 +51,13 @@ protected:
 };
 
 struct Escolha {
+    const char* nome;
     const char* musica;   // the player's [sound] lines about music
     const char* placa;    // midi_card afterwards
     const char* patches;  // patches afterwards; nullptr: the game's index
 };
 
-void PrintTo(const Escolha& e, std::ostream* os) { *os << '"' << e.musica << '"'; }
+void PrintTo(const Escolha& e, std::ostream* os) { *os << e.nome; }
 
 class ComIndice : public ConfiguracaoDoJogador, public ::testing::TestWithParam<Escolha> {
 protected:
@@ -72,18 +73,14 @@ TEST_P(ComIndice, AcrescentaOQueFaltaEMantemAEscolhaDoJogador) {
     outrosIntactos();
 }
 
-std::string nomeDaEscolha(const ::testing::TestParamInfo<Escolha>& info) {
-    static const char* const nomes[] = {"nothing_chosen", "own_midi_card", "own_patches", "own_card_and_patches"};
-    return nomes[info.index];
-}
-
 INSTANTIATE_TEST_SUITE_P(som, ComIndice,
-                         ::testing::Values(Escolha{"", "DIGI", nullptr},
-                                           Escolha{"midi_card = ALSA\n", "ALSA", nullptr},
-                                           Escolha{"patches = /opt/meus/default.cfg\n", "", "/opt/meus/default.cfg"},
-                                           Escolha{"midi_card = DIGI\npatches = /opt/meus/patches.dat\n", "DIGI",
-                                                   "/opt/meus/patches.dat"}),
-                         nomeDaEscolha);
+                         ::testing::Values(Escolha{"nothing_chosen", "", "DIGI", nullptr},
+                                           Escolha{"own_midi_card", "midi_card = ALSA\n", "ALSA", nullptr},
+                                           Escolha{"own_patches", "patches = /opt/meus/default.cfg\n", "",
+                                                   "/opt/meus/default.cfg"},
+                                           Escolha{"own_card_and_patches", "midi_card = DIGI\npatches = /opt/meus/patches.dat\n",
+                                                   "DIGI", "/opt/meus/patches.dat"}),
+                         [](const ::testing::TestParamInfo<Escolha>& p) { return std::string(p.param.nome); });
 
 struct IndiceRuim {
     const char* nome;
