@@ -87,9 +87,10 @@ void Instantaneo::restaurar() const {
 
 class MapaDeMovimentos {
 public:
-    MapaDeMovimentos(const Heroi& modelo, std::vector<EstadoDoHeroi> inicios)
-        : estagio(Controle.GetNumeroEstagio()), fase(Controle.GetFaseEstagio()), tipo(modelo.GetTipo()) {
-        Heroi h = modelo;
+    MapaDeMovimentos(const Heroi& heroi, std::vector<EstadoDoHeroi> inicios)
+        : estagio(Controle.GetNumeroEstagio()), fase(Controle.GetFaseEstagio()), tipo(heroi.GetTipo()),
+          modelo(heroi) {
+        Heroi h = heroi;
         const bool ultima = telaDoChefe();
         // The exit and the boulder end a way: past 700 the screen changes, the
         // boulder costs a life.
@@ -124,11 +125,17 @@ public:
         return it == indice.end() ? -1 : it->second;
     }
 
+    // Left to fall without a key from state i, the hero lands clear of the boulder.
+    bool pousoSeguro(int i) const {
+        while (i >= 0 && estados[size_t(i)].noAr) i = sucessor[size_t(i)][0];
+        return i >= 0 && !tocaObjeto(modelo, estados[size_t(i)], pedraDoBuraco);
+    }
+
     // Frames from every state to the nearest goal state.
-    std::vector<int> distancias(const std::function<bool(const EstadoDoHeroi&)>& meta) const {
+    std::vector<int> distancias(const std::function<bool(int)>& meta) const {
         std::vector<int> d(estados.size(), INALCANCAVEL), fila;
         for (size_t i = 0; i < estados.size(); ++i)
-            if (meta(estados[i])) d[i] = 0, fila.push_back(int(i));
+            if (meta(int(i))) d[i] = 0, fila.push_back(int(i));
         for (size_t q = 0; q < fila.size(); ++q) {
             const int j = fila[q];
             for (int k = inicioAntecessores[size_t(j)]; k < inicioAntecessores[size_t(j) + 1]; ++k) {
@@ -187,6 +194,7 @@ public:
     }
 
     const int estagio, fase, tipo;
+    const Heroi modelo;
     std::vector<EstadoDoHeroi> estados;
     std::unordered_map<int, std::vector<int>> distanciasPorMeta;
 
@@ -317,11 +325,17 @@ void escolherMeta(int& ativo, Meta& meta) {
     }
 }
 
-std::function<bool(const EstadoDoHeroi&)> predicadoDa(Meta meta, const Heroi& h) {
+// The goal states. A sphere counts where the hero, left to fall from there, lands
+// clear of the boulder (the spheres over the pits).
+std::function<bool(int)> predicadoDa(Meta meta, const MapaDeMovimentos& m) {
     switch (meta) {
-    case ESFERA: return [&h](const EstadoDoHeroi& e) { return tocaObjeto(h, e, kessarin) && !tocaObjeto(h, e, pedraDoBuraco); };
-    case ESTACIONAR: return [](const EstadoDoHeroi& e) { return !e.noAr && e.x >= 700; };
-    default: return [](const EstadoDoHeroi& e) { return e.x > 700; };
+    case ESFERA:
+        return [&m](int i) {
+            const EstadoDoHeroi& e = m.estados[size_t(i)];
+            return tocaObjeto(m.modelo, e, kessarin) && !tocaObjeto(m.modelo, e, pedraDoBuraco) && m.pousoSeguro(i);
+        };
+    case ESTACIONAR: return [&m](int i) { return !m.estados[size_t(i)].noAr && m.estados[size_t(i)].x >= 700; };
+    default: return [&m](int i) { return m.estados[size_t(i)].x > 700; };
     }
 }
 
@@ -414,7 +428,7 @@ std::vector<uint32_t> Piloto::planejar() {
     if (meta != CHEFE) {
         const MapaDeMovimentos& mapa = mapaDe(j);
         auto& d = const_cast<MapaDeMovimentos&>(mapa).distanciasPorMeta[meta];
-        if (d.empty()) d = mapa.distancias(predicadoDa(meta, h));
+        if (d.empty()) d = mapa.distancias(predicadoDa(meta, mapa));
         const std::vector<Teclas> caminho = mapa.caminho(mapa.indiceDe(estadoDe(h)), d);
         if (!caminho.empty()) {
             std::vector<uint32_t> p;
@@ -428,6 +442,8 @@ std::vector<uint32_t> Piloto::planejar() {
                     ok = e.quadro(p[i]);
                     if (ok && emPe(heroi(j))) paradas.emplace_back(i + 1, Instantaneo());
                 }
+                // Where the goal is in the air, the landing that follows must be safe too.
+                for (int queda = 0; ok && !e.fim && heroi(j).GetFlagMoveOnY() && queda < 100; ++queda) ok = e.quadro(0);
                 if (ok) {
                     p.resize(i);
                     return p;
@@ -507,6 +523,16 @@ ResultadoDaPartida Piloto::jogar(long limite) {
         const bool fim = quadroDeJogo(tela);
         ++resultado.quadros;
         if (ensaio && ensaio->chamadas.size() > 4096) ensaio->chamadas.clear();
+        for (int n = 0; n < 10; ++n)
+            for (int jogador = 0; jogador < 2; ++jogador)
+                if ((jogador == 0 ? p1colidiu : p2colidiu)[n]) {
+                    const Inimigos& o = *OBJETOS_DO_MUNDO[n].objeto;
+                    char linha[160];
+                    std::snprintf(linha, sizeof linha, "frame %ld: player %d at (%d,%d) touched object %d at (%d,%d)\n",
+                                  resultado.quadros, jogador + 1, heroi(jogador).GetX(), heroi(jogador).GetY(), n,
+                                  o.GetX(), o.GetY());
+                    resultado.diario += linha;
+                }
         if (fim) {
             resultado.terminou = true;
             break;
