@@ -287,6 +287,33 @@ TEST_F(LacoDoMenu, UmJogadorAteOFimMostraAEscolhaNaTela) {
     destroy_bitmap(esperado);
 }
 
+// The window shows what the menu has drawn after every pass, even though an
+// unchanged picture is not copied again.
+TEST_F(LacoDoMenu, AJanelaMostraOQueCadaPassagemDesenhou) {
+    long diferentes = 0;
+    std::vector<Entrada> entradas = {{DOIS_X, DOIS_Y, 0, false}, {DOIS_X, DOIS_Y, 0, false}, {DOIS_X, DOIS_Y, 1, false},
+                                     {ESQ_X, ESQ_Y, 0, false},   {ESQ_X, ESQ_Y, 0, false},   {ESQ_X, ESQ_Y, 1, false},
+                                     {ESQ_X, ESQ_Y, 0, false},   {VOLTA_X, VOLTA_Y, 0, false}, {VOLTA_X, VOLTA_Y, 0, false},
+                                     {ESQ_X, ESQ_Y, 0, false},   {ESQ_X, ESQ_Y, 0, false},   {DIR_X, DIR_Y, 0, false},
+                                     {DIR_X, DIR_Y, 0, false},   {DIR_X, DIR_Y, 0, false},   {DIR_X, DIR_Y, 1, false}};
+    int passes = 0;
+    gravacao.aoDescansar = [&](int) {
+        if (!mesmosPixels(telaFalsa, menu.GetBuffer())) ++diferentes;
+        const Entrada& e = entradas[std::min(size_t(++passes), entradas.size() - 1)];
+        mouse_x = e.x;
+        mouse_y = e.y;
+        mouse_b = e.botao;
+        if (passes > 100) throw std::runtime_error("the menu did not end");
+    };
+    mouse_x = entradas[0].x;
+    mouse_y = entradas[0].y;
+    menu.ExecutarMenu(telaFalsa, false);
+    EXPECT_EQ(0, diferentes);
+    EXPECT_EQ(4, menu.GetFlagJogadores());
+    EXPECT_EQ(1, menu.GetPlayer1());
+    EXPECT_TRUE(mesmosPixels(telaFalsa, menu.GetBuffer()));
+}
+
 // ESC ends the menu; an ESC still held from skipping the opening counts only once
 // it has been let go and pressed again.
 struct CasoEsc {
