@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <cstdlib>
+#include <map>
 #include <cstring>
 #include <functional>
 #include <unordered_map>
@@ -186,6 +186,13 @@ public:
         if (r.size() > n) r.resize(n);
         return r;
     }
+    // The ways from state i to those places (the same every time the hero waits there).
+    const std::vector<std::vector<Teclas>>& rumosDe(int i, int meta, const std::vector<int>& d, size_t n) const {
+        auto [it, novo] = rumos.try_emplace({i, meta});
+        if (novo)
+            for (int k : paradasRumoA(i, d, n)) it->second.push_back(caminhoDe(i, k));
+        return it->second;
+    }
     // The keys of a shortest way from state i to state k (after paradasRumoA(i)).
     std::vector<Teclas> caminhoDe(int i, int k) const {
         std::vector<Teclas> r;
@@ -221,6 +228,7 @@ private:
         }
     }
     mutable std::vector<int> paiDaBusca, passosDaBusca;
+    mutable std::map<std::pair<int, int>, std::vector<std::vector<Teclas>>> rumos;
     mutable std::vector<Teclas> teclaDaBusca;
 
     int visitar(const EstadoDoHeroi& e) {
@@ -369,8 +377,6 @@ const MapaDeMovimentos& Piloto::mapaDe(int j) {
     if (!mapas[j] || !mapas[j]->serve(h) || mapas[j]->indiceDe(agora) < 0) {
         const EstadoDoHeroi volta{10, 10, 210, 21, true};   // where F6 and F7 bring a hero back
         mapas[j] = std::make_unique<MapaDeMovimentos>(h, std::vector<EstadoDoHeroi>{agora, volta});
-        if (std::getenv("PILOTO_DIARIO"))
-            std::fprintf(stderr, "map of hero %d: %zu states from (%d,%d)\n", j, mapas[j]->estados.size(), agora.x, agora.y);
     }
     return *mapas[j];
 }
@@ -379,10 +385,6 @@ uint32_t Piloto::proximoQuadro() {
     if (plano.empty()) {
         const std::vector<uint32_t> p = planejar();
         plano.assign(p.begin(), p.end());
-        static const bool contar = std::getenv("PILOTO_DIARIO") != nullptr;
-        if (contar)
-            std::fprintf(stderr, "%ld: p1 (%d,%d) p2 (%d,%d) plan %zu first %x\n", resultado.quadros, player1.GetX(),
-                         player1.GetY(), player2.GetX(), player2.GetY(), p.size(), p.empty() ? 0 : p[0]);
     }
     const uint32_t t = plano.front();
     plano.pop_front();
@@ -461,9 +463,9 @@ std::vector<uint32_t> Piloto::planejar() {
         // Nowhere on that way: another place nearer the goal where it can stand,
         // the nearest first (from there a zombie in the way may be in line).
         const int aqui = mapa.indiceDe(estadoDe(h));
-        for (int destino : mapa.paradasRumoA(aqui, d, MAXIMO_DE_PARADAS)) {
+        for (const std::vector<Teclas>& rumo : mapa.rumosDe(aqui, meta, d, MAXIMO_DE_PARADAS)) {
             std::vector<uint32_t> p;
-            for (const Teclas& t : mapa.caminhoDe(aqui, destino)) p.push_back(bitsDe(j, t));
+            for (const Teclas& t : rumo) p.push_back(bitsDe(j, t));
             Ensaiando e(miniatura);
             bool ok = true;
             for (size_t i = 0; i < p.size() && ok; ++i) ok = e.quadro(p[i]);
