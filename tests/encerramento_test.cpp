@@ -103,8 +103,10 @@ TEST_P(RoteiroDoEncerramento, DezPassosComSuasFalasEEsperas) {
     key[KEY_ENTER] = c.enterSegurado;
     key[KEY_ESC] = c.escSegurado;
     std::vector<std::string> vistos;
+    int telaDiferenteDoBuffer = 0;   // the ending's own surface and the screen must agree at every sleep
     gravacao.aoDescansar = [&](int ms) {
         vistos.push_back(std::to_string(ms) + "/" + oQueMostra(telaFalsa));
+        if (!mesmosPixels(telaFalsa, zorvath.GetBuffer())) ++telaDiferenteDoBuffer;
         if (vistos.size() > 200) throw std::runtime_error("the ending does not end");
         if (c.enterSegurado) return;
         if (ms == 1) key[KEY_ENTER] = 1;
@@ -113,6 +115,7 @@ TEST_P(RoteiroDoEncerramento, DezPassosComSuasFalasEEsperas) {
     EXPECT_FALSE(zorvath.GetFim());
     zorvath.ExecutarEncerramento(telaFalsa);
     EXPECT_EQ(sonoEsperado(!c.enterSegurado), vistos);
+    EXPECT_EQ(0, telaDiferenteDoBuffer);
     EXPECT_TRUE(zorvath.GetFim());
     EXPECT_EQ("Z1", oQueMostra(telaFalsa));   // the last blink ends on the dragon
     EXPECT_EQ("Z1", oQueMostra(zorvath.GetBuffer()));
