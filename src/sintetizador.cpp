@@ -28,29 +28,37 @@ bool indiceUtilizavel(const std::filesystem::path& indice) {
     return false;
 }
 
-void musicaDesligada(const char* motivo) { std::fprintf(stderr, "kessarin: music off: %s\n", motivo); }
-
 }  // namespace
 
 void configurarSintetizador() {
     const char* patchesDoJogador = get_config_string("sound", "patches", nullptr);
     if (patchesDoJogador && *patchesDoJogador) return;  // the player's own patch set wins
+    const char* placa = get_config_string("sound", "midi_card", nullptr);
+    const bool placaDoJogador = placa && *placa;
 
     std::error_code erro;
     const std::filesystem::path indice = std::filesystem::absolute(INDICE_INSTRUMENTOS, erro);
-    if (erro || !std::filesystem::is_regular_file(indice, erro)) {
-        musicaDesligada("no MIDI patch set found (install the freepats package)");
-        return;
-    }
-    if (!indiceUtilizavel(indice)) {
-        musicaDesligada("the MIDI patches listed in instrumentos.cfg are missing (install the freepats package)");
-        return;
-    }
+    const char* falta = nullptr;
+    if (erro || !std::filesystem::is_regular_file(indice, erro))
+        falta = "no MIDI patch set found (install the freepats package)";
+    else if (!indiceUtilizavel(indice))
+        falta = "the MIDI patches listed in instrumentos.cfg are missing (install the freepats package)";
+
     std::string ajustes = "[sound]\n";
-    // Left to itself the library may pick a MIDI port with no synthesizer behind it
-    // and play silence; the software synthesizer is chosen unless the player chose.
-    const char* placaDoJogador = get_config_string("sound", "midi_card", nullptr);
-    if (!placaDoJogador || !*placaDoJogador) ajustes += "midi_card = DIGI\n";
-    ajustes += "patches = " + indice.string() + "\n";
+    if (falta) {
+        // A MIDI driver the player chose is theirs to keep: a synthesizer of their
+        // own, or patches found where the library looks by itself; the start-up
+        // reports it if it fails.
+        if (placaDoJogador) return;
+        // No driver at all rather than one that would play silence, or fail and
+        // make the start-up report the same thing a second time.
+        std::fprintf(stderr, "kessarin: music off: %s\n", falta);
+        ajustes += "midi_card = 0\n";
+    } else {
+        // Left to itself the library may pick a MIDI port with no synthesizer
+        // behind it and play silence.
+        if (!placaDoJogador) ajustes += "midi_card = DIGI\n";
+        ajustes += "patches = " + indice.string() + "\n";
+    }
     override_config_data(ajustes.c_str(), int(ajustes.size()));
 }

@@ -9,6 +9,7 @@ extern const char* const INDICE_INSTRUMENTOS;
 // Called after the library is started and before the sound is installed. Points
 // the synthesizer at the patch index, on top of the player's own configuration:
 // a patch set or MIDI driver the player chose there is kept. Without a usable
-// index it says on one line of stderr that the music is off, and the game goes
-// on with its samples.
+// index, unless the player chose a MIDI driver of their own, it says on one line of
+// stderr that the music is off and leaves the library without a MIDI driver: the
+// game goes on with its samples.
 void configurarSintetizador();

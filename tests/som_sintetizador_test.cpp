@@ -85,16 +85,24 @@ INSTANTIATE_TEST_SUITE_P(som, ComIndice,
 struct IndiceRuim {
     const char* nome;
     const char* conteudo;  // nullptr: no index at all
+    const char* musica;    // the player's [sound] lines about music
+    bool musicaDesligada;  // a line says the music is off
+    const char* placa;     // midi_card afterwards ("0": no MIDI driver)
 };
 
 void PrintTo(const IndiceRuim& i, std::ostream* os) { *os << i.nome; }
 
-// Without a usable index the music is off: one line says so, and the driver is left
-// to the library, which then finds no synthesizer and plays the samples alone.
+const char* const PATCHES_QUE_SUMIRAM =
+    "# made when the set was there\n1 /nao/existe/Tone_000/000_Piano.pat\n129 begin_multipatch\n"
+    "36 /nao/existe/Drum_000/036_Kick.pat\nend_multipatch\n";
+
+// Without a usable index the music is off: one line says so, and the library gets
+// no MIDI driver, so the start-up says nothing more and plays the samples alone.
+// A MIDI driver the player chose is left to them, and to the start-up's report.
 class SemIndice : public ConfiguracaoDoJogador, public ::testing::TestWithParam<IndiceRuim> {
 protected:
     void SetUp() override {
-        usar("[sound]\n" + OUTROS);
+        usar(std::string("[sound]\n") + GetParam().musica + OUTROS);
         dados = fs::current_path();
         pasta = fs::temp_directory_path() / ("kessarin-som-" + std::to_string(getpid()));
         fs::remove_all(pasta);
@@ -112,24 +120,25 @@ protected:
 
 TEST_P(SemIndice, DizNumaLinhaQueAMusicaEstaDesligada) {
     const std::string saida = configurar();
-    EXPECT_EQ(0u, saida.rfind("kessarin: music off: ", 0)) << saida;
-    EXPECT_NE(std::string::npos, saida.find("freepats")) << saida;
-    EXPECT_EQ(1, std::count(saida.begin(), saida.end(), '\n')) << saida;
+    if (GetParam().musicaDesligada) {
+        EXPECT_EQ(0u, saida.rfind("kessarin: music off: ", 0)) << saida;
+        EXPECT_NE(std::string::npos, saida.find("freepats")) << saida;
+        EXPECT_EQ(1, std::count(saida.begin(), saida.end(), '\n')) << saida;
+    } else {
+        EXPECT_EQ("", saida);
+    }
+    EXPECT_EQ(GetParam().placa, valor("midi_card"));
     EXPECT_EQ("", valor("patches"));
-    EXPECT_EQ("", valor("midi_card"));
     outrosIntactos();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     som, SemIndice,
-    ::testing::Values(IndiceRuim{"no index", nullptr}, IndiceRuim{"empty index", ""},
-                      IndiceRuim{"patches gone", "# made when the set was there\n"
-                                                 "1 /nao/existe/Tone_000/000_Piano.pat\n129 begin_multipatch\n"
-                                                 "36 /nao/existe/Drum_000/036_Kick.pat\nend_multipatch\n"}),
-    [](const ::testing::TestParamInfo<IndiceRuim>& i) {
-        std::string n = i.param.nome;
-        std::replace(n.begin(), n.end(), ' ', '_');
-        return n;
-    });
+    ::testing::Values(IndiceRuim{"no_index", nullptr, "", true, "0"},
+                      IndiceRuim{"empty_index", "", "", true, "0"},
+                      IndiceRuim{"patches_gone", PATCHES_QUE_SUMIRAM, "", true, "0"},
+                      IndiceRuim{"player_chose_the_synthesizer", nullptr, "midi_card = DIGI\n", false, "DIGI"},
+                      IndiceRuim{"player_has_a_synthesizer", nullptr, "midi_card = ALSA\n", false, "ALSA"}),
+    [](const ::testing::TestParamInfo<IndiceRuim>& p) { return std::string(p.param.nome); });
 
 }  // namespace
