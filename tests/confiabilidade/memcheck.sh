@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# One run of the real game under valgrind's memcheck, in its window on a private X
+# server, driven like a player: ESC skips the opening, a click on the one-player
+# button and one on the first hero start play, the hero walks, jumps and fires for
+# a while, and ESC ends the game. A screenshot taken in play must show the first
+# screen's background, so a run that never got past the menu does not pass. There
+# is no sound device (a private HOME keeps the player's sound settings out): under
+# memcheck, which runs one thread at a time, the library's mixing thread would
+# starve the game. Any invalid read or write, or use of an uninitialised value,
+# that the suppressions in allegro.supp (each one explained there) do not cover
+# fails the run; so does a crash or an exit status other than 0.
+# Usage: memcheck.sh KESSARIN DATA_FOLDER
+set -uo pipefail
+
+jogo="$(realpath "$1")"
+dados="$(realpath "$2")"
+aqui="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+source "$aqui/comum.sh"
+
+for programa in valgrind Xvfb xdotool import compare; do
+    if ! command -v "$programa" >/dev/null; then
+        echo "memcheck: $programa is needed" >&2
+        exit 1
+    fi
+done
+
+trabalho="$(mktemp -d)"
+jogoPid=
+trap '[[ -n "$jogoPid" ]] && kill -9 "$jogoPid" 2>/dev/null; parar_xvfb; rm -rf "$trabalho"' EXIT
+iniciar_xvfb || exit 1
+mkdir -p "$trabalho/casa"
+
+relatorio="$trabalho/memcheck.log"
+iniciar() {
+    ( cd "$dados" && exec env HOME="$trabalho/casa" timeout -k 10 600 valgrind --tool=memcheck \
+          --error-exitcode=42 --num-callers=40 --track-origins=yes --leak-check=no \
+          --suppressions="$aqui/allegro.supp" --gen-suppressions=all --log-file="$relatorio" "$jogo" ) \
+        >/dev/null 2>"$trabalho/erro" </dev/null &
+    jogoPid=$!
+}
+
+falhar() {
+    echo "memcheck: FAIL: $*"
+    [[ -f "$relatorio" ]] && grep -v '^==[0-9]*== *$' "$relatorio" | tail -n 80
+    sed 's/^/memcheck: stderr: /' "$trabalho/erro"
+    exit 1
+}
+
+# Under memcheck every frame is slow: keys are held well beyond one frame, and the
+# script waits for the screens it expects rather than for fixed times.
+segurar() { xdotool keydown "$1"; sleep "$2"; xdotool keyup "$1"; sleep 0.5; }
+clicar() {
+    xdotool mousemove --window "$janela" "$1" "$2"; sleep 1
+    xdotool mousemove --window "$janela" "$1" "$2"; sleep 1
+    xdotool mousedown 1; sleep 0.5; xdotool mouseup 1; sleep 2
+}
+
+# The window that carries the game's title (the library may create and drop a
+# first one while it sets the mode). Under memcheck the library's start-up now
+# and then fails with no reason given (its event thread races the creation of
+# the window when every thread runs in turn); only that failure is retried.
+janela=
+for tentativa in 1 2 3; do
+    iniciar
+    for (( i = 0; i < 1200; i++ )); do
+        janela="$(xdotool search --name '^Kessarin$' 2>/dev/null | head -n1)"
+        [[ -n "$janela" ]] && break
+        kill -0 "$jogoPid" 2>/dev/null || break
+        sleep 0.1
+    done
+    [[ -n "$janela" ]] && break
+    wait "$jogoPid"
+    jogoPid=
+    [[ "$(cat "$trabalho/erro")" == "kessarin: cannot start the game library: " ]] || break
+    echo "memcheck: the library did not start under valgrind (try $tentativa of 3)"
+done
+[[ -n "$janela" ]] || falhar "no game window within 120 s"
+sleep 3
+xdotool mousemove --window "$janela" 400 300
+segurar Escape 1.5        # the opening
+sleep 2
+clicar 400 278            # one player
+clicar 200 150            # the first hero: play starts
+sleep 3
+# In play the window is the first screen's background but for the heroes, the
+# zombies and the heads-up display: far less than a fifth of it differs.
+import -window "$janela" "$trabalho/jogo.png" 2>/dev/null
+diferentes="$(compare -metric AE -fuzz 6% "$trabalho/jogo.png" "$dados/Mapa11.bmp" null: 2>&1 | cut -d' ' -f1)"
+if [[ ! "$diferentes" =~ ^[0-9.e+]+$ ]] || (( $(printf '%.0f' "$diferentes") > 96000 )); then
+    falhar "play did not start: $diferentes pixels of the window differ from the first screen"
+fi
+segurar Right 3
+segurar Up 1
+segurar k 1
+segurar Left 1.5
+segurar Up 1
+segurar Right 2
+# ESC is looked at when a frame starts: hold it until the game is gone.
+xdotool keydown Escape
+for (( i = 0; i < 600; i++ )); do
+    kill -0 "$jogoPid" 2>/dev/null || break
+    sleep 0.1
+done
+xdotool keyup Escape
+wait "$jogoPid"
+estado=$?
+jogoPid=
+
+resumo="$(grep 'ERROR SUMMARY' "$relatorio" | tail -n1 | sed 's/^==[0-9]*== //')"
+(( estado == 42 )) && falhar "memcheck found errors: $resumo"
+(( estado == 0 )) || falhar "the game ended with status $estado (124/137: it did not end after ESC)"
+[[ -n "$(janelas_do_jogo)" ]] && falhar "a game window is still open"
+echo "memcheck: ok: $resumo"
