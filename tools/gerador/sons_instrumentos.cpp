@@ -1,4 +1,4 @@
-// The synthesizer reads a Gravis-style index of its own, not the Timidity one the
+// The synthesizer reads a Gravis-style index of its own, not the other one the
 // patch package ships: pointed at that, it stays silent without any error. Its
 // rules, as the library reads them:
 //   N FILE                 melodic patch for General MIDI program N - 1 (lines 1..128)
