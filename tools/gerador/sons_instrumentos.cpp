@@ -1,6 +1,7 @@
 // The synthesizer reads a Gravis-style index of its own, not the other one the
-// patch package ships: pointed at that, it stays silent without any error. Its
-// rules, as the library reads them:
+// patch package ships, which it would misread (every program one off, no drums),
+// and without an index it quietly plays nothing. Its rules, as the library reads
+// them:
 //   N FILE                 melodic patch for General MIDI program N - 1 (lines 1..128)
 //   129 begin_multipatch   opens the percussion block, where
 //   K FILE                 is the patch of drum key K,
