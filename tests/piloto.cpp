@@ -13,7 +13,7 @@ namespace {
 constexpr int RESPIRO = 70;     // frames a hero must be able to stand still after a move: a rock's whole cycle
 constexpr int PAUSA = 4;        // frames of one wait
 constexpr int TETO_DO_TIRO = 120;
-constexpr size_t MAXIMO_DE_PARADAS = 24;
+constexpr size_t MAXIMO_DE_PARADAS = 40;
 constexpr int INALCANCAVEL = 1 << 30;
 
 Inimigos* const ZUMBIS[5] = {&boneco1, &boneco2, &boneco3, &boneco4, &boneco5};
@@ -166,7 +166,7 @@ public:
     }
 
     // Places to stand that are nearer the goal than state i, the nearest to the
-    // goal first, one per 16 pixels of each floor, at most n.
+    // goal first, one per 32 pixels of each floor, at most n.
     std::vector<int> paradasRumoA(int i, const std::vector<int>& d, size_t n) const {
         std::vector<int> r;
         if (i < 0) return r;
@@ -175,7 +175,7 @@ public:
         for (size_t k = 0; k < estados.size(); ++k) {
             const EstadoDoHeroi& e = estados[k];
             if (e.noAr || paiDaBusca[k] == -2 || int(k) == i || d[k] >= d[size_t(i)]) continue;
-            const long long grupo = (long long)(e.y) * 1000 + e.x / 16;
+            const long long grupo = (long long)(e.y) * 1000 + e.x / 32;
             auto [it, novo] = melhor.emplace(grupo, int(k));
             if (!novo && passosDaBusca[k] < passosDaBusca[size_t(it->second)]) it->second = int(k);
         }
@@ -250,6 +250,23 @@ private:
 
 namespace {
 
+// A zombie (or the boss) in the band the bolt flies through, on side `direita`.
+bool alvoNaLinha(const Heroi& h, bool direita) {
+    for (Inimigos* z : ZUMBIS) {
+        if (z->GetMorto()) continue;
+        const bool aDireita = z->GetX() + z->GetWidth() / 2 > h.GetX() + h.GetWidth() / 2;
+        if (aDireita != direita) continue;
+        if (tocam(0, h.GetY() + 3, 1, 32, 0, z->GetY(), 1, z->GetHeight())) return true;
+    }
+    return false;
+}
+
+int saudeDosAlvos() {
+    int s = 0;
+    for (Inimigos* z : ZUMBIS) s += z->GetMorto() ? 0 : z->GetHealth();
+    return s;
+}
+
 // Plays frames on the real game from the state of now and puts everything back at
 // the end. Nothing is drawn at full size, nothing is recorded, and it stops short
 // of the ending: the frame that would win is only noted.
@@ -293,10 +310,18 @@ public:
             if (p1colidiu[n] || p2colidiu[n]) return true;
         return false;
     }
-    // Standing still for n frames costs no life.
-    bool aguenta(int n) {
-        for (int i = 0; i < n && !fim; ++i)
-            if (!quadro(0)) return false;
+    // Standing for n frames costs no life; hero `atirador`, if any, shoots at
+    // what comes in line ahead of it.
+    bool aguenta(int n, int atirador = -1) {
+        for (int i = 0; i < n && !fim; ++i) {
+            uint32_t t = 0;
+            if (atirador >= 0) {
+                const Heroi& h = heroi(atirador);
+                if (emPe(h) && !Controle.GetPoder(h.GetTipo()) && alvoNaLinha(h, h.GetFaceRight() != 0))
+                    t = bitGolpe(atirador);
+            }
+            if (!quadro(t)) return false;
+        }
         return true;
     }
 
@@ -347,23 +372,6 @@ std::function<bool(int)> predicadoDa(Meta meta, const MapaDeMovimentos& m) {
     }
 }
 
-// A zombie (or the boss) in the band the bolt flies through, on side `direita`.
-bool alvoNaLinha(const Heroi& h, bool direita) {
-    for (Inimigos* z : ZUMBIS) {
-        if (z->GetMorto()) continue;
-        const bool aDireita = z->GetX() + z->GetWidth() / 2 > h.GetX() + h.GetWidth() / 2;
-        if (aDireita != direita) continue;
-        if (tocam(0, h.GetY() + 3, 1, 32, 0, z->GetY(), 1, z->GetHeight())) return true;
-    }
-    return false;
-}
-
-int saudeDosAlvos() {
-    int s = 0;
-    for (Inimigos* z : ZUMBIS) s += z->GetMorto() ? 0 : z->GetHealth();
-    return s;
-}
-
 }  // namespace
 
 // ---- The pilot ------------------------------------------------------------------------
@@ -388,6 +396,7 @@ uint32_t Piloto::proximoQuadro() {
     }
     const uint32_t t = plano.front();
     plano.pop_front();
+    ++quadrosPorAcao[acao];
     return t;
 }
 
@@ -395,13 +404,19 @@ std::vector<uint32_t> Piloto::planejar() {
     uint32_t volta = 0;
     if (player1.GetMorto() && player1.GetVidas() > 0) volta |= T1_VOLTA;
     if (doisJogadores() && player2.GetMorto() && player2.GetVidas() > 0) volta |= T2_VOLTA;
-    if (volta) return {volta};
+    if (volta) {
+        acao = ESPERA;
+        return {volta};
+    }
 
     int j = 0;
     Meta meta = SAIDA;
     escolherMeta(j, meta);
     Heroi& h = heroi(j);
-    if (!emPe(h)) return {0};   // falling in, or no life left
+    if (!emPe(h)) {   // falling in, or no life left
+        acao = ESPERA;
+        return {0};
+    }
 
     // 1. A shot at a zombie or the boss in line, from where the hero stands or
     //    after one step to turn round.
@@ -421,7 +436,10 @@ std::vector<uint32_t> Piloto::planejar() {
                 p.push_back(0);
                 ok = e.quadro(0);
             }
-            if (ok && saudeDosAlvos() < saude) return p;
+            if (ok && saudeDosAlvos() < saude) {
+                acao = TIRO;
+                return p;
+            }
         }
     }
 
@@ -448,14 +466,16 @@ std::vector<uint32_t> Piloto::planejar() {
                 for (int queda = 0; ok && !e.fim && heroi(j).GetFlagMoveOnY() && queda < 100; ++queda) ok = e.quadro(0);
                 if (ok) {
                     p.resize(i);
+                    acao = CAMINHO;
                     return p;
                 }
             }
             for (size_t k = paradas.size(); k-- > 0;) {
                 Ensaiando e(miniatura);
                 paradas[k].second.restaurar();
-                if (e.aguenta(RESPIRO)) {
+                if (e.aguenta(RESPIRO, j)) {
                     p.resize(paradas[k].first);
+                    acao = CAMINHO;
                     return p;
                 }
             }
@@ -469,14 +489,20 @@ std::vector<uint32_t> Piloto::planejar() {
             Ensaiando e(miniatura);
             bool ok = true;
             for (size_t i = 0; i < p.size() && ok; ++i) ok = e.quadro(p[i]);
-            if (ok && emPe(heroi(j)) && e.aguenta(RESPIRO)) return p;
+            if (ok && emPe(heroi(j)) && e.aguenta(RESPIRO, j)) {
+                acao = CAMINHO;
+                return p;
+            }
         }
     }
 
     // 3. Wait where it stands, if that is safe.
     {
         Ensaiando e(miniatura);
-        if (e.aguenta(PAUSA + RESPIRO)) return std::vector<uint32_t>(PAUSA, 0);
+        if (e.aguenta(PAUSA) && e.aguenta(RESPIRO, j)) {
+            acao = ESPERA;
+            return std::vector<uint32_t>(PAUSA, 0);
+        }
     }
 
     // 4. Get out of the way: a few steps or a jump, after which it can wait.
@@ -494,9 +520,13 @@ std::vector<uint32_t> Piloto::planejar() {
             p.push_back(0);
             ok = e.quadro(0);
         }
-        if (ok && e.aguenta(RESPIRO)) return p;
+        if (ok && e.aguenta(RESPIRO, j)) {
+            acao = FUGA;
+            return p;
+        }
     }
     resultado.diario += "no safe move at frame " + std::to_string(resultado.quadros) + "\n";
+    acao = ESPERA;
     return std::vector<uint32_t>(PAUSA, 0);
 }
 
@@ -507,6 +537,7 @@ ResultadoDaPartida Piloto::jogar(long limite) {
     while (resultado.quadros < limite) {
         const int telaAgora = Controle.GetNumeroEstagio() * 6 + Controle.GetFaseEstagio();
         if (telaAgora != telaAnterior) {
+            contarAcoes();
             resultado.diario += "frame " + std::to_string(resultado.quadros) + ": stage " +
                                 std::to_string(Controle.GetNumeroEstagio() + 1) + " screen " +
                                 std::to_string(Controle.GetFaseEstagio() + 1) + ", " +
@@ -540,9 +571,22 @@ ResultadoDaPartida Piloto::jogar(long limite) {
             break;
         }
     }
+    contarAcoes();
     for (int j = 0; j < 2; ++j) resultado.vidasPerdidas[j] = vidas[j] - heroi(j).GetVidas();
     aplicarTeclas(0);
     return resultado;
+}
+
+void Piloto::contarAcoes() {
+    long total = 0;
+    for (long q : quadrosPorAcao) total += q;
+    if (total > 0) {
+        char linha[160];
+        std::snprintf(linha, sizeof linha, "  %ld frames: %ld on the way, %ld shooting, %ld waiting, %ld dodging\n", total,
+                      quadrosPorAcao[CAMINHO], quadrosPorAcao[TIRO], quadrosPorAcao[ESPERA], quadrosPorAcao[FUGA]);
+        resultado.diario += linha;
+    }
+    for (long& q : quadrosPorAcao) q = 0;
 }
 
 long reproduzir(const std::vector<uint32_t>& roteiro, BITMAP* t) {

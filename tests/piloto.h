@@ -63,13 +63,17 @@ public:
     ResultadoDaPartida jogar(long limiteDeQuadros);
 
 private:
+    enum Acao { CAMINHO, TIRO, ESPERA, FUGA };   // what the frames of a plan are for
     uint32_t proximoQuadro();
+    void contarAcoes();   // the frames of the screen just left, by what they were for
     std::vector<uint32_t> planejar();
     const MapaDeMovimentos& mapaDe(int jogador);
 
     BITMAP* tela;
     BITMAP* miniatura;   // stands for both the buffer and the screen while playing ahead
     std::deque<uint32_t> plano;
+    Acao acao = ESPERA;
+    long quadrosPorAcao[4] = {};
     std::unique_ptr<MapaDeMovimentos> mapas[2];
     ResultadoDaPartida resultado;
 };
