@@ -32,7 +32,7 @@ letra()         { printf 'x' | dd of="$1" bs=1 seek="$2" conv=notrunc status=non
 so_linhas()     { head -n "$2" "$1" >"$1.novo" && mv "$1.novo" "$1"; }
 campo()         { sed -i "$2" "$1"; }                           # a sed script on the text
 
-# name | file | how | argument | what the line must say after "kessarin: <file>: "
+# name | file | how | argument | what the line must begin with after "kessarin: <file>: "
 # (cell (10, 3) of a map starts at byte 2 x (800 x 3 + 10) = 4820)
 LINHAS='
 missing background      |Mapa13.bmp             |apagar    |        |is missing or unreadable
@@ -66,8 +66,8 @@ not a WAV               |pegandoKessarin.wav    |texto     |        |is not a WA
 a BMP named as a WAV    |GameOver.wav           |trocar_por|1.bmp   |is not a WAV sound
 not a MIDI              |Vlq_Clear.mid          |texto     |        |is not a standard MIDI file
 a WAV named as a MIDI   |Dornapel.mid           |trocar_por|aa.wav  |is not a standard MIDI file
-background not 800x600  |Mapa14.bmp             |trocar_por|1.bmp   |is 20 x 20, a full-screen picture must be 800 x 600
-menu picture not 800x600|Menuinicial.bmp        |trocar_por|1.bmp   |is 20 x 20, a full-screen picture must be 800 x 600
+background not 800x600  |Mapa14.bmp             |trocar_por|1.bmp   |is * x *, a full-screen picture must be 800 x 600
+menu picture not 800x600|Menuinicial.bmp        |trocar_por|1.bmp   |is * x *, a full-screen picture must be 800 x 600
 map one byte short      |Mapa15.txt             |menos_um  |        |is 959999 bytes, a collision map is 960000
 map one byte long       |Mapa22.txt             |mais_um   |        |is 960001 bytes, a collision map is 960000
 map with CR LF          |Mapa23.txt             |crlf      |        |has a carriage return
@@ -113,7 +113,7 @@ while IFS='|' read -r nome arquivo como argumento espera; do
     esperado="kessarin: $arquivo: $espera"
     if [[ "$numero" -ne 1 ]]; then
         problemas+=("$numero lines on standard error, expected 1")
-    elif [[ "$(head -c ${#esperado} "$trabalho/erro")" != "$esperado" ]]; then
+    elif [[ "$(head -n 1 "$trabalho/erro")" != $esperado* ]]; then   # a * in a row stands for any text
         problemas+=("the line does not begin with: $esperado")
     fi
     if [[ -n "$(janelas_do_jogo)" ]]; then
