@@ -108,7 +108,11 @@ void init() {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display)
         falhaFatal("no display: DISPLAY is not set, and the game needs an X display for its window");
-    if (allegro_init() != 0) falhaFatal(std::string("cannot start the game library: ") + allegro_error);
+    // The library starts its X connection here: a display that does not answer
+    // makes it fail, often without a word of its own.
+    if (allegro_init() != 0)
+        falhaFatal(std::string("cannot open the display ") + display + ": " +
+                   (allegro_error[0] ? allegro_error : "no X server answers there"));
     set_color_depth(16);
     if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, LARGURA_TELA, ALTURA_TELA, 0, 0) != 0)
         falhaFatal(std::string("cannot open an 800 x 600 window in 16-bit colour: ") + allegro_error);
