@@ -2,8 +2,9 @@
 # One run of the real game under valgrind's memcheck, in its window on a private X
 # server, driven like a player: ESC skips the opening, a click on the one-player
 # button and one on the first hero start play, the hero walks, jumps and fires for
-# a while, and ESC ends the game. A screenshot taken in play must show the first
-# screen's background, so a run that never got past the menu does not pass. There
+# a while, and ESC ends the game. Each step waits until the window shows the
+# opening, the menu or the first screen, so that a slow start under memcheck is
+# waited out and a run that never gets into play does not pass. There
 # is no sound device (a private HOME keeps the player's sound settings out): under
 # memcheck, which runs one thread at a time, the library's mixing thread would
 # starve the game. Any invalid read or write, or use of an uninitialised value,
@@ -52,7 +53,7 @@ segurar() { xdotool keydown "$1"; sleep "$2"; xdotool keyup "$1"; sleep 0.5; }
 clicar() {
     xdotool mousemove --window "$janela" "$1" "$2"; sleep 1
     xdotool mousemove --window "$janela" "$1" "$2"; sleep 1
-    xdotool mousedown 1; sleep 0.5; xdotool mouseup 1; sleep 2
+    xdotool mousedown 1; sleep 1; xdotool mouseup 1; sleep 2
 }
 
 # The window that carries the game's title (the library may create and drop a
@@ -75,20 +76,33 @@ for tentativa in 1 2 3; do
     echo "memcheck: the library did not start under valgrind (try $tentativa of 3)"
 done
 [[ -n "$janela" ]] || falhar "no game window within 120 s"
-sleep 3
+# How many pixels of the window differ from a picture of the data folder.
+diferenca() {
+    import -window "$janela" "$trabalho/janela.png" 2>/dev/null || { echo 480000; return; }
+    local n
+    n="$(compare -metric AE -fuzz 6% "$trabalho/janela.png" "$dados/$1" null: 2>&1 | cut -d' ' -f1)"
+    [[ "$n" =~ ^[0-9.e+]+$ ]] && printf '%.0f\n' "$n" || echo 480000
+}
+# Waits up to $2 seconds for the window to show picture $1, but for less than a
+# fifth of it (captions, the pointer, the heroes and the heads-up display).
+esperar_figura() {
+    local fim=$(( SECONDS + $2 ))
+    while (( SECONDS < fim )); do
+        kill -0 "$jogoPid" 2>/dev/null || falhar "the game ended while $1 was awaited"
+        (( $(diferenca "$1") < 96000 )) && return 0
+        sleep 1
+    done
+    falhar "the window did not show $1 within $2 s ($(diferenca "$1") pixels differ)"
+}
+
 xdotool mousemove --window "$janela" 400 300
-segurar Escape 1.5        # the opening
-sleep 2
-clicar 400 278            # one player
-clicar 200 150            # the first hero: play starts
+esperar_figura Tela1.bmp 180     # the opening has started
+segurar Escape 1.5
+esperar_figura Menuinicial.bmp 120
+clicar 400 278                   # one player
 sleep 3
-# In play the window is the first screen's background but for the heroes, the
-# zombies and the heads-up display: far less than a fifth of it differs.
-import -window "$janela" "$trabalho/jogo.png" 2>/dev/null
-diferentes="$(compare -metric AE -fuzz 6% "$trabalho/jogo.png" "$dados/Mapa11.bmp" null: 2>&1 | cut -d' ' -f1)"
-if [[ ! "$diferentes" =~ ^[0-9.e+]+$ ]] || (( $(printf '%.0f' "$diferentes") > 96000 )); then
-    falhar "play did not start: $diferentes pixels of the window differ from the first screen"
-fi
+clicar 200 150                   # the first hero: play starts
+esperar_figura Mapa11.bmp 180
 segurar Right 3
 segurar Up 1
 segurar k 1
