@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <map>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <unordered_map>
 
 namespace {
 
-constexpr int RESPIRO = 70;     // frames a hero must be able to stand still after a move: a rock's whole cycle
+constexpr int RESPIRO = 70;     // frames a hero must be able to hold a place after a move: a rock's whole cycle
 constexpr int PAUSA = 4;        // frames of one wait
 constexpr int TETO_DO_TIRO = 120;
 constexpr size_t MAXIMO_DE_PARADAS = 40;
@@ -274,9 +274,13 @@ class Ensaiando {
 public:
     explicit Ensaiando(BITMAP* miniatura) : mini(miniatura), bufferReal(buffer), ensaioReal(ensaio) {
         buffer = mini;
+        // The clock stands at the frame's time stamp, so that every frame rests in
+        // its pacing, between the contacts and the win test: there the frame that
+        // would win is seen.
         silencio.relogioFalso = true;
-        silencio.agora = ensaioReal ? ensaioReal->agora : 0;
+        silencio.agora = Controle.GetTempo();
         silencio.aoDescansar = [this](int) {
+            silencio.agora = Controle.GetTempo();
             if (boneco1.GetMorto() && NumeroEsferasCapturadas == 7 && (!player1.GetMorto() || !player2.GetMorto())) {
                 venceria = true;
                 NumeroEsferasCapturadas = 8;   // keeps the ending out of the look-ahead
@@ -295,7 +299,7 @@ public:
 
     // One frame; false once a hero has lost (or is about to lose) a life.
     bool quadro(uint32_t t) {
-        aplicarTeclas(t | T_ENTER);   // should the ending start after all, it runs through
+        aplicarTeclas(t | T_ENTER);   // should the ending start all the same, it runs through
         silencio.chamadas.clear();
         fim = quadroDeJogo(mini) || venceria;
         ++quadros;
