@@ -117,7 +117,7 @@ void init() {
     if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, LARGURA_TELA, ALTURA_TELA, 0, 0) != 0)
         falhaFatal(std::string("cannot open an 800 x 600 window in 16-bit colour: ") + allegro_error);
     set_window_title("Kessarin");
-    configurarSintetizador();
+    const std::string semPatches = configurarSintetizador();
     // The sound drivers' own libraries print pages of diagnostics while they probe
     // for devices; the player gets one line from us instead.
     const int erroPadrao = silenciarErros();
@@ -132,6 +132,8 @@ void init() {
     somDisponivel = som == 0 && digi_driver && digi_driver->id != DIGI_NONE;
     if (!somDisponivel)
         std::fprintf(stderr, "kessarin: no sound device found: playing silently\n");
+    else if (!semPatches.empty())
+        std::fprintf(stderr, "kessarin: music off: %s\n", semPatches.c_str());
     else if (semMusica)
         std::fprintf(stderr, "kessarin: music off: no MIDI device could be started (%s)\n", allegro_error);
     install_timer();

@@ -5,7 +5,6 @@
 
 #include <allegro.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -30,9 +29,9 @@ bool indiceUtilizavel(const std::filesystem::path& indice) {
 
 }  // namespace
 
-void configurarSintetizador() {
+std::string configurarSintetizador() {
     const char* patchesDoJogador = get_config_string("sound", "patches", nullptr);
-    if (patchesDoJogador && *patchesDoJogador) return;  // the player's own patch set wins
+    if (patchesDoJogador && *patchesDoJogador) return "";  // the player's own patch set wins
     const char* placa = get_config_string("sound", "midi_card", nullptr);
     const bool placaDoJogador = placa && *placa;
 
@@ -49,10 +48,9 @@ void configurarSintetizador() {
         // A MIDI driver the player chose is theirs to keep: a synthesizer of their
         // own, or patches found where the library looks by itself; the start-up
         // reports it if it fails.
-        if (placaDoJogador) return;
+        if (placaDoJogador) return "";
         // No driver at all rather than one that would play silence, or fail and
         // make the start-up report the same thing a second time.
-        std::fprintf(stderr, "kessarin: music off: %s\n", falta);
         ajustes += "midi_card = 0\n";
     } else {
         // Left to itself the library may pick a MIDI port with no synthesizer
@@ -61,4 +59,5 @@ void configurarSintetizador() {
         ajustes += "patches = " + indice.string() + "\n";
     }
     override_config_data(ajustes.c_str(), int(ajustes.size()));
+    return falta ? falta : "";
 }

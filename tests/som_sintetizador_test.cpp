@@ -37,11 +37,11 @@ protected:
         const char* v = get_config_string("sound", nome, nullptr);
         return v ? v : "";
     }
-    // Runs the set-up and returns what it printed on stderr.
+    // Runs the set-up and returns the line the start-up prints for it on a
+    // machine with a sound device (nothing when the music is on).
     static std::string configurar() {
-        ::testing::internal::CaptureStderr();
-        configurarSintetizador();
-        return ::testing::internal::GetCapturedStderr();
+        const std::string motivo = configurarSintetizador();
+        return motivo.empty() ? "" : "kessarin: music off: " + motivo + "\n";
     }
     static void outrosIntactos() {
         EXPECT_EQ(22050, get_config_int("sound", "sound_freq", 0));

@@ -4,6 +4,7 @@
 #include <allegro.h>
 
 #include <cstdio>
+#include <string>
 #include <cstdlib>
 
 #include "sintetizador.h"
@@ -17,7 +18,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kessarin-tocador: cannot start the library: %s\n", allegro_error);
         return 1;
     }
-    configurarSintetizador();
+    const std::string semMusica = configurarSintetizador();
+    if (!semMusica.empty()) std::fprintf(stderr, "kessarin-tocador: music off: %s\n", semMusica.c_str());
     if (install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, nullptr) != 0) {
         std::fprintf(stderr, "kessarin-tocador: no sound: %s\n", allegro_error);
         return 1;
