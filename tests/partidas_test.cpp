@@ -46,6 +46,7 @@ protected:
     }
 
     void comecar() {
+        gravacao.chamadas.clear();
         reiniciarPartida();
         aplicarPosicionamento(posicionamento);
         Controle.SetTempo(gravacao.agora);
@@ -61,6 +62,8 @@ protected:
         EXPECT_EQ(1, Controle.GetNumeroEstagio());
         EXPECT_EQ(5, Controle.GetFaseEstagio());
         EXPECT_TRUE(!player1.GetMorto() || !player2.GetMorto());
+        // The ending stops its tune once its last page is left.
+        EXPECT_FALSE(gravacao.de("stop_sample").empty()) << "the ending did not run to its end";
     }
 
     TabelaInimigos posicionamento;
@@ -76,7 +79,7 @@ TEST_P(Vitoria, DoPrimeiroQuadroAoEncerramento) {
     std::printf("%s: %ld frames, lives lost %d (player one) %d (player two)\n", GetParam().nome, r.quadros,
                 r.vidasPerdidas[0], r.vidasPerdidas[1]);
     ASSERT_TRUE(r.terminou) << "the game did not end within " << LIMITE_DE_QUADROS << " frames";
-    EXPECT_TRUE(Encerramento.GetFim()) << "the ending did not run to its end";
+    EXPECT_TRUE(Encerramento.GetFim());
     verificarVitoria("the pilot's game");
     ASSERT_EQ(size_t(r.quadros), r.roteiro.size());
 

@@ -556,10 +556,10 @@ ResultadoDaPartida Piloto::jogar(long limite) {
             if (e.venceria) t |= T_ENTER;
         }
         resultado.roteiro.push_back(t);
+        if (ensaio && ensaio->chamadas.size() > 4096) ensaio->chamadas.clear();   // the last frame's calls stay
         aplicarTeclas(t);
         const bool fim = quadroDeJogo(tela);
         ++resultado.quadros;
-        if (ensaio && ensaio->chamadas.size() > 4096) ensaio->chamadas.clear();
         for (int n = 0; n < 10; ++n)
             for (int jogador = 0; jogador < 2; ++jogador)
                 if ((jogador == 0 ? p1colidiu : p2colidiu)[n]) {
@@ -596,10 +596,10 @@ void Piloto::contarAcoes() {
 long reproduzir(const std::vector<uint32_t>& roteiro, BITMAP* t) {
     long n = 0;
     for (uint32_t teclas : roteiro) {
+        if (ensaio && ensaio->chamadas.size() > 4096) ensaio->chamadas.clear();
         aplicarTeclas(teclas);
         ++n;
         const bool fim = quadroDeJogo(t);
-        if (ensaio && ensaio->chamadas.size() > 4096) ensaio->chamadas.clear();
         if (fim) break;
     }
     aplicarTeclas(0);
