@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr long LIMITE_DE_QUADROS = 30000;   // about 22 minutes of play
+constexpr long LIMITE_DE_QUADROS = 20000;   // 15 minutes of play; the pilot wins in about 4000 to 6500 frames
 
 struct CasoPartida {
     const char* nome;

@@ -15,6 +15,7 @@ constexpr int PAUSA = 4;        // frames of one wait
 constexpr int TETO_DO_TIRO = 120;
 constexpr size_t MAXIMO_DE_PARADAS = 40;
 constexpr int INALCANCAVEL = 1 << 30;
+constexpr long QUADROS_POR_TELA = 6000;   // a screen not left by then will not be
 
 Inimigos* const ZUMBIS[5] = {&boneco1, &boneco2, &boneco3, &boneco4, &boneco5};
 
@@ -538,9 +539,15 @@ ResultadoDaPartida Piloto::jogar(long limite) {
     resultado = ResultadoDaPartida{};
     const int vidas[2] = {player1.GetVidas(), player2.GetVidas()};
     int telaAnterior = -1;
+    long chegada = 0;
     while (resultado.quadros < limite) {
         const int telaAgora = Controle.GetNumeroEstagio() * 6 + Controle.GetFaseEstagio();
+        if (telaAgora == telaAnterior && resultado.quadros - chegada > QUADROS_POR_TELA) {
+            resultado.diario += "stuck on this screen: given up at frame " + std::to_string(resultado.quadros) + "\n";
+            break;
+        }
         if (telaAgora != telaAnterior) {
+            chegada = resultado.quadros;
             contarAcoes();
             resultado.diario += "frame " + std::to_string(resultado.quadros) + ": stage " +
                                 std::to_string(Controle.GetNumeroEstagio() + 1) + " screen " +
