@@ -43,7 +43,7 @@ struct Instantaneo {
 };
 
 // Every state a hero can reach on the current screen from where it stands and from
-// the comeback place, with the moves between them.
+// the comeback place, with the moves between them (piloto.cpp).
 class MapaDeMovimentos;
 
 struct ResultadoDaPartida {
@@ -51,7 +51,8 @@ struct ResultadoDaPartida {
     long quadros = 0;
     int vidasPerdidas[2] = {0, 0};
     std::vector<uint32_t> roteiro;  // the keys of every frame
-    std::string diario;             // one line per screen reached, and what went wrong
+    std::string diario;             // per screen: when it was reached, its frames by what they were
+                                    // for; every touch that cost a life; a screen given up
 };
 
 class Piloto {
@@ -66,8 +67,11 @@ private:
     enum Acao { CAMINHO, TIRO, ESPERA, FUGA };   // what the frames of a plan are for
     uint32_t proximoQuadro();
     void contarAcoes();   // the frames of the screen just left, by what they were for
+    // The next frames, tried in this order and each played ahead first: a comeback
+    // (F6, F7), a shot that hits, the way to the goal as far as it is safe, a wait
+    // where the hero stands, a dodge.
     std::vector<uint32_t> planejar();
-    const MapaDeMovimentos& mapaDe(int jogador);
+    const MapaDeMovimentos& mapaDe(int jogador);   // built once per screen and hero
 
     BITMAP* tela;
     BITMAP* miniatura;   // stands for both the buffer and the screen while playing ahead
