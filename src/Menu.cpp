@@ -156,8 +156,8 @@ void Menu::PassoMenu() {
             irPara(SelectPlayer1, 3);
         }
         break;
-    case 4: passoHeroiEsquerdo(); break;
-    case 5: passoHeroiDireito(); break;
+    case 4: passoHeroi(0); break;   // left hero lit
+    case 5: passoHeroi(1); break;   // right hero lit
     case 11:  // the second player's hero lit
         if (Player1 == 1) {
             if (em(498, 731, 21, 273)) {
@@ -196,64 +196,37 @@ void Menu::PassoMenu() {
     }
 }
 
-void Menu::passoHeroiEsquerdo() {
-    if (FlagJogadores == 1) {
-        if (em(89, 320, 24, 266)) {
-            legenda("Player One", true);
-            if (clique()) {
-                Player1 = 1;
-                FlagJogadores = 3;
-            }
-        } else {
-            irPara(SelectPlayer1, 3);
-        }
-        return;
-    }
-    switch (Player1) {
-    case 0:
-        if (em(89, 320, 24, 266)) {
-            legenda("Player One", true);
-            if (clique()) Player1 = 1;
-        } else {
-            irPara(SelectPlayer1, 3);
-        }
-        break;
-    case 1:
-        legenda("Player One", true);
-        if (em(506, 718, 31, 258)) irPara(SelectPlayer5, 11);
-        else if (em(35, 96, 509, 557)) irPara(SelectPlayer6, 12);
-        break;
-    default: break;
-    }
-}
+// States 4 and 5, a hero lit: the same rules for the left hero (player one's
+// choice 1) and the right one (choice 2), with the regions of each side.
+struct LadoDoHeroi {
+    int escolha;
+    bool esquerda;
+    int heroi[4];    // keeps the hero lit, and takes it with a click
+    int outro[4];    // the other hero, once this one is taken in a two-player game
+    int voltar[4];   // the back button, likewise
+    int estadoVoltar;
+};
+static const LadoDoHeroi LADOS[2] = {
+    {1, true, {89, 320, 24, 266}, {506, 718, 31, 258}, {35, 96, 509, 557}, 12},
+    {2, false, {502, 729, 24, 271}, {95, 307, 34, 257}, {37, 94, 509, 556}, 13},
+};
 
-void Menu::passoHeroiDireito() {
-    if (FlagJogadores == 1) {
-        if (em(502, 729, 24, 271)) {
-            legenda("Player One", false);
+void Menu::passoHeroi(int lado) {
+    const LadoDoHeroi& l = LADOS[lado];
+    auto dentro = [this](const int (&r)[4]) { return em(r[0], r[1], r[2], r[3]); };
+    if (FlagJogadores == 1 || Player1 == 0) {   // nothing taken yet
+        if (dentro(l.heroi)) {
+            legenda("Player One", l.esquerda);
             if (clique()) {
-                Player1 = 2;
-                FlagJogadores = 3;
+                Player1 = l.escolha;
+                if (FlagJogadores == 1) FlagJogadores = 3;   // a one-player game is ready
             }
         } else {
             irPara(SelectPlayer1, 3);
         }
-        return;
-    }
-    switch (Player1) {
-    case 0:
-        if (em(502, 729, 24, 271)) {
-            legenda("Player One", false);
-            if (clique()) Player1 = 2;
-        } else {
-            irPara(SelectPlayer1, 3);
-        }
-        break;
-    case 2:
-        legenda("Player One", false);
-        if (em(95, 307, 34, 257)) irPara(SelectPlayer5, 11);
-        else if (em(37, 94, 509, 556)) irPara(SelectPlayer7, 13);
-        break;
-    default: break;
+    } else if (Player1 == l.escolha) {          // player one took this hero
+        legenda("Player One", l.esquerda);
+        if (dentro(l.outro)) irPara(SelectPlayer5, 11);
+        else if (dentro(l.voltar)) irPara(l.esquerda ? SelectPlayer6 : SelectPlayer7, l.estadoVoltar);
     }
 }

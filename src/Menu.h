@@ -36,8 +36,7 @@ private:
     void mostrar(BITMAP* figura);
     void legenda(const char* texto, bool esquerda);
     void irPara(BITMAP* figura, int estado);
-    void passoHeroiEsquerdo();
-    void passoHeroiDireito();
+    void passoHeroi(int lado);   // 0 the left hero, 1 the right one
 
     int FlagJogadores = 0;   // 0 none, 1/2 one/two players choosing heroes, 3/4 one/two-player game ready
     int Player1 = 0;         // player one's hero: 0 none yet, 1 the left hero (type 0), 2 the right (type 1)
