@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <ostream>
 
 #include "ambiente.h"
 #include "piloto.h"
@@ -18,6 +19,7 @@ struct CasoPartida {
     int modo;      // 3 one player, 4 two players
     int escolha;   // player one's hero
 };
+void PrintTo(const CasoPartida& c, std::ostream* saida) { *saida << c.nome; }
 
 class Vitoria : public JogoTeste, public ::testing::WithParamInterface<CasoPartida> {
 protected:
