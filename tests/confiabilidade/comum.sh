@@ -36,11 +36,12 @@ janelas_do_jogo() {
     xdotool search --class Allegro 2>/dev/null
 }
 
-# Waits up to $1 seconds for a game window; prints its id.
+# Waits up to $1 seconds for the game's window, the one with its title (the
+# library may create and drop a first one while it sets the mode); prints its id.
 esperar_janela() {
     local limite=$(( $1 * 10 )) i id
     for (( i = 0; i < limite; i++ )); do
-        id="$(janelas_do_jogo | head -n1)"
+        id="$(xdotool search --name '^Kessarin$' 2>/dev/null | head -n1)"
         if [[ -n "$id" ]]; then
             echo "$id"
             return 0
@@ -62,4 +63,29 @@ separar() {
     if [[ -f "$1" ]]; then
         cp --remove-destination "$1" "$1.separado" && mv -f "$1.separado" "$1"
     fi
+}
+
+# How many pixels of window $1 differ from picture $2 (a file).
+diferenca_da_janela() {
+    local captura n
+    captura="$(mktemp --suffix=.png)"
+    if ! import -window "$1" "$captura" 2>/dev/null; then
+        rm -f "$captura"; echo 480000; return
+    fi
+    n="$(compare -metric AE -fuzz 6% "$captura" "$2" null: 2>&1 | cut -d' ' -f1)"
+    rm -f "$captura"
+    if [[ "$n" =~ ^[0-9.e+]+$ ]]; then printf '%.0f\n' "$n"; else echo 480000; fi
+}
+
+# Waits up to $3 seconds while process $4 lives for window $1 to show picture $2,
+# but for less than a fifth of it (captions, the pointer, heroes, the heads-up
+# display). Fails when it does not.
+esperar_figura_na_janela() {
+    local fim=$(( SECONDS + $3 ))
+    while (( SECONDS < fim )); do
+        kill -0 "$4" 2>/dev/null || return 1
+        (( $(diferenca_da_janela "$1" "$2") < 96000 )) && return 0
+        sleep 0.5
+    done
+    return 1
 }

@@ -78,14 +78,15 @@ segurar() {   # a key held long enough for the game's 45 ms frames to see it
 # skips the opening and a second, separate ESC leaves the menu. Sets $estado and
 # $janela (empty when no window came).
 rodar_ate_o_menu() {
-    ( cd "$trabalho/dados" && exec env HOME="$casa" timeout -k 5 60 "$jogo" ) >/dev/null 2>"$trabalho/erro" </dev/null &
+    ( cd "$trabalho/dados" && exec env HOME="$casa" timeout -k 5 180 "$jogo" ) >/dev/null 2>"$trabalho/erro" </dev/null &
     jogoPid=$!
-    janela="$(esperar_janela 20)"
+    janela="$(esperar_janela 60)"
     if [[ -n "$janela" ]]; then
         xdotool mousemove --window "$janela" 400 300
-        sleep 1.5   # the opening has started and its sound with it
+        # The opening has started, and its sound with it; then the menu is up.
+        esperar_figura_na_janela "$janela" "$dados/Tela1.bmp" 60 "$jogoPid" || echo "(the opening was not seen)"
         segurar Escape
-        sleep 1
+        esperar_figura_na_janela "$janela" "$dados/Menuinicial.bmp" 60 "$jogoPid" || echo "(the menu was not seen)"
         segurar Escape
     fi
     wait "$jogoPid"

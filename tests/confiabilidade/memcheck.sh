@@ -76,23 +76,9 @@ for tentativa in 1 2 3; do
     echo "memcheck: the library did not start under valgrind (try $tentativa of 3)"
 done
 [[ -n "$janela" ]] || falhar "no game window within 120 s"
-# How many pixels of the window differ from a picture of the data folder.
-diferenca() {
-    import -window "$janela" "$trabalho/janela.png" 2>/dev/null || { echo 480000; return; }
-    local n
-    n="$(compare -metric AE -fuzz 6% "$trabalho/janela.png" "$dados/$1" null: 2>&1 | cut -d' ' -f1)"
-    [[ "$n" =~ ^[0-9.e+]+$ ]] && printf '%.0f\n' "$n" || echo 480000
-}
-# Waits up to $2 seconds for the window to show picture $1, but for less than a
-# fifth of it (captions, the pointer, the heroes and the heads-up display).
 esperar_figura() {
-    local fim=$(( SECONDS + $2 ))
-    while (( SECONDS < fim )); do
-        kill -0 "$jogoPid" 2>/dev/null || falhar "the game ended while $1 was awaited"
-        (( $(diferenca "$1") < 96000 )) && return 0
-        sleep 1
-    done
-    falhar "the window did not show $1 within $2 s ($(diferenca "$1") pixels differ)"
+    esperar_figura_na_janela "$janela" "$dados/$1" "$2" "$jogoPid" ||
+        falhar "the window did not show $1 within $2 s ($(diferenca_da_janela "$janela" "$dados/$1") pixels differ)"
 }
 
 xdotool mousemove --window "$janela" 400 300
