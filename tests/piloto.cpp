@@ -384,7 +384,7 @@ std::function<bool(int)> predicadoDa(Meta meta, const MapaDeMovimentos& m) {
 Piloto::Piloto(BITMAP* t) : tela(t), miniatura(create_bitmap_ex(16, 1, 1)) {}
 Piloto::~Piloto() { destroy_bitmap(miniatura); }
 
-const MapaDeMovimentos& Piloto::mapaDe(int j) {
+MapaDeMovimentos& Piloto::mapaDe(int j) {
     Heroi& h = heroi(j);
     const EstadoDoHeroi agora = estadoDe(h);
     if (!mapas[j] || !mapas[j]->serve(h) || mapas[j]->indiceDe(agora) < 0) {
@@ -449,10 +449,10 @@ std::vector<uint32_t> Piloto::planejar() {
     }
 
     // 2. The way to the goal, as far as it is safe: all of it, or up to the last
-    //    place on it where the hero can stand still long enough.
+    //    place on it that the hero can hold long enough.
     if (meta != CHEFE) {
-        const MapaDeMovimentos& mapa = mapaDe(j);
-        auto& d = const_cast<MapaDeMovimentos&>(mapa).distanciasPorMeta[meta];
+        MapaDeMovimentos& mapa = mapaDe(j);
+        std::vector<int>& d = mapa.distanciasPorMeta[meta];
         if (d.empty()) d = mapa.distancias(predicadoDa(meta, mapa));
         const std::vector<Teclas> caminho = mapa.caminho(mapa.indiceDe(estadoDe(h)), d);
         if (!caminho.empty()) {

@@ -71,7 +71,7 @@ private:
     // (F6, F7), a shot that hits, the way to the goal as far as it is safe, a wait
     // where the hero stands, a dodge.
     std::vector<uint32_t> planejar();
-    const MapaDeMovimentos& mapaDe(int jogador);   // built once per screen and hero
+    MapaDeMovimentos& mapaDe(int jogador);   // built once per screen and hero
 
     BITMAP* tela;
     BITMAP* miniatura;   // stands for both the buffer and the screen while playing ahead
