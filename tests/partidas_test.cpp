@@ -81,6 +81,8 @@ TEST_P(Vitoria, DoPrimeiroQuadroAoEncerramento) {
     std::printf("%s: %ld frames, lives lost %d (player one) %d (player two)\n", GetParam().nome, r.quadros,
                 r.vidasPerdidas[0], r.vidasPerdidas[1]);
     ASSERT_TRUE(r.terminou) << "the game did not end within " << LIMITE_DE_QUADROS << " frames";
+    // A look-ahead that misses part of the state of play would show here.
+    EXPECT_EQ(0, r.desacordos) << "plans that did not play as foreseen";
     EXPECT_TRUE(Encerramento.GetFim());
     verificarVitoria("the pilot's game");
     ASSERT_EQ(size_t(r.quadros), r.roteiro.size());

@@ -394,10 +394,27 @@ MapaDeMovimentos& Piloto::mapaDe(int j) {
     return *mapas[j];
 }
 
+// What a plan's outcome is compared by: the screen, the spheres, both heroes and
+// every world object.
+static std::vector<int> assinatura() {
+    std::vector<int> r = {Controle.GetNumeroEstagio(), Controle.GetFaseEstagio(), NumeroEsferasCapturadas};
+    for (int j = 0; j < 2; ++j) {
+        const Heroi& h = heroi(j);
+        r.insert(r.end(), {h.GetX(), h.GetY(), h.GetVidas(), h.GetMorto(), h.GetFlagMoveOnY(), h.GetiMoveOnY()});
+    }
+    for (const ObjetoDoMundo& o : OBJETOS_DO_MUNDO)
+        r.insert(r.end(), {o.objeto->GetX(), o.objeto->GetY(), o.objeto->GetMorto(), o.objeto->GetHealth()});
+    return r;
+}
+
 uint32_t Piloto::proximoQuadro() {
     if (plano.empty()) {
         const std::vector<uint32_t> p = planejar();
         plano.assign(p.begin(), p.end());
+        // Where the look-ahead says the plan ends, to be checked once it is played.
+        Ensaiando e(miniatura);
+        for (size_t i = 0; i < p.size() && !e.fim; ++i) e.quadro(p[i]);
+        previsto = e.fim ? std::vector<int>{} : assinatura();
     }
     const uint32_t t = plano.front();
     plano.pop_front();
@@ -580,6 +597,13 @@ ResultadoDaPartida Piloto::jogar(long limite) {
         if (fim) {
             resultado.terminou = true;
             break;
+        }
+        if (plano.empty() && !previsto.empty()) {
+            if (assinatura() != previsto) {
+                ++resultado.desacordos;
+                resultado.diario += "frame " + std::to_string(resultado.quadros) + ": the play left the look-ahead\n";
+            }
+            previsto.clear();
         }
     }
     contarAcoes();

@@ -51,6 +51,7 @@ struct ResultadoDaPartida {
     long quadros = 0;
     int vidasPerdidas[2] = {0, 0};
     std::vector<uint32_t> roteiro;  // the keys of every frame
+    int desacordos = 0;             // plans whose play ended elsewhere than their look-ahead
     std::string diario;             // per screen: when it was reached, its frames by what they were
                                     // for; every touch that cost a life; a screen given up
 };
@@ -76,6 +77,7 @@ private:
     BITMAP* tela;
     BITMAP* miniatura;   // stands for both the buffer and the screen while playing ahead
     std::deque<uint32_t> plano;
+    std::vector<int> previsto;   // the state the current plan should end in
     Acao acao = ESPERA;
     long quadrosPorAcao[4] = {};
     std::unique_ptr<MapaDeMovimentos> mapas[2];
