@@ -95,10 +95,8 @@ rodar_ate_o_menu() {
 }
 
 # No sound device: the private HOME has no sound settings and the machine no card.
-# The player's own patch set is named there, so that this row hears only about
-# the device even when the data folder has no patch index.
+# Whether or not the tunes have a patch set, the device is the one thing to say.
 rm -f "$casa/.asoundrc"
-printf '[sound]\npatches = /usr/share/midi/freepats/freepats.cfg\n' >"$casa/.allegrorc"
 rodar_ate_o_menu
 p=()
 [[ -n "$janela" ]] || p+=("no window opened")
@@ -118,7 +116,7 @@ pcm.!default {
     format raw
 }
 EOF
-rm -f "$trabalho/dados/instrumentos.cfg" "$amostras" "$casa/.allegrorc"
+rm -f "$trabalho/dados/instrumentos.cfg" "$amostras"
 rodar_ate_o_menu
 p=()
 [[ -n "$janela" ]] || p+=("no window opened")
