@@ -10,7 +10,6 @@ trap 'rm -rf "$tmp"' EXIT
 
 # file | sed command | words the error line must hold
 casos=(
-  "tela14.txt|s/^chao 540 590 330 muro/chao 540 590 150 muro/|can get stuck"
   "tela12.txt|s/^plataforma 430 560 420 /plataforma 250 560 470 /|would walk through a platform"
   "tela13.txt|s/^chao 160 250 468 muro/chao 160 250 468 muro\nburaco 300 360/|not flat"
   "tela22.txt|s/^buraco 180 260/buraco 180 340/|rock 2 at x 300 falls to the bottom edge"

@@ -68,7 +68,16 @@ sleep 0.5
 menu0=$(quadros_gravados)
 sleep 4
 menu1=$(quadros_gravados)
-clicar 400 278
+# A busy machine can lose the pointer's first move: the click is tried again.
+for tentativa in 1 2 3; do
+    xdotool mousemove 390 270
+    sleep 0.2
+    clicar 400 278
+    for i in $(seq 1 50); do
+        mostra SP1.bmp && break 2
+        sleep 0.1
+    done
+done
 esperar 10 "the hero selection" mostra SP1.bmp
 clicar 200 150
 
