@@ -58,10 +58,10 @@ clicar() {
 
 # The window that carries the game's title (the library may create and drop a
 # first one while it sets the mode). Under memcheck the library's start-up now
-# and then fails with no reason given (its event thread races the creation of
-# the window when every thread runs in turn); only that failure is retried.
+# and then fails on a display that is there (its event thread races the creation
+# of the window when every thread runs in turn); only that failure is retried.
 janela=
-for tentativa in 1 2 3; do
+for tentativa in 1 2 3 4 5; do
     iniciar
     for (( i = 0; i < 1200; i++ )); do
         janela="$(xdotool search --name '^Kessarin$' 2>/dev/null | head -n1)"
@@ -72,8 +72,11 @@ for tentativa in 1 2 3; do
     [[ -n "$janela" ]] && break
     wait "$jogoPid"
     jogoPid=
-    [[ "$(cat "$trabalho/erro")" == "kessarin: cannot start the game library: " ]] || break
-    echo "memcheck: the library did not start under valgrind (try $tentativa of 3)"
+    case "$(cat "$trabalho/erro")" in
+        "kessarin: cannot open the display "* | "kessarin: cannot start the game library"*) ;;
+        *) break ;;
+    esac
+    echo "memcheck: the library did not start under valgrind (try $tentativa of 5)"
 done
 [[ -n "$janela" ]] || falhar "no game window within 120 s"
 esperar_figura() {
