@@ -1,4 +1,4 @@
-// Player control (Part 4.1): movePlayers run frame by frame with chosen keys, on
+// Player control: movePlayers run frame by frame with chosen keys, on
 // the harness's flat ground (floor from row 500: hero type 0, 55 x 75, stands at
 // y 424; hero type 1, 50 x 55, at y 444). Positions are checked, and what each
 // frame drew, read back from the test bank's pictures.

@@ -1,6 +1,6 @@
 // The hero's own moves, one call a frame on small fixture maps: the jump and fall
-// arc (Part 3.3), the walk (Part 3.2), the attack and its projectile (Part 3.4) and
-// the placement of startHeroi (Part 4.4). Each test checks the positions and what
+// arc, the walk, the attack and its projectile and
+// the placement of startHeroi. Each test checks the positions and what
 // the call drew, read back from the distinctive pictures of the test bank.
 #include <climits>
 
@@ -11,7 +11,7 @@ namespace {
 // Player one is hero type 0: 55 x 75, step 4.
 constexpr int L = 55, A = 75;
 
-// Height of the arc above its base line for steps 1 to 41 (Part 3.3).
+// Height of the arc above its base line for steps 1 to 41.
 const int PARABOLA[42] = {0,   0,   20,  38,  56,  72,  88,  102, 116, 128, 140, 150, 160, 168,
                           176, 182, 188, 192, 196, 198, 200, 200, 200, 198, 196, 192, 188, 182,
                           176, 168, 160, 150, 140, 128, 116, 102, 88,  72,  56,  38,  20,  0};
