@@ -16,7 +16,7 @@ casos=(
   "tela15.txt|s/^chao 0 800 540/chao 0 800 540\nchao 290 340 520 muro/|inside the ground"
   "tela11.txt|s/^chao 0 800 540/chao 0 800 540\nchao 640 800 560/|lower than the ground"
   "tela21.txt|s/^plataforma 250 350 400/plataforma 20 350 400/|something solid above the ground"
-  "tela26.txt|s/^chefe 170/chefe 400/|the boss leaves the screen"
+  "tela26.txt|s/^chefe 110/chefe 400/|the boss leaves the screen"
   "tela21.txt|s/^chao 520 600 490/chao 520 600 490\nzumbi 4 300/|too near the heroes' way in"
   "tela16.txt|s/^buraco 365 495/buraco 400 495/|must hold the whole boulder"
   "tela25.txt|s/^buraco 280 410/buraco 280 470 560/|must hold the whole boulder"
