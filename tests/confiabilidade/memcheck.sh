@@ -74,7 +74,9 @@ for tentativa in 1 2 3 4 5; do
     jogoPid=
     case "$(cat "$trabalho/erro")" in
         "kessarin: cannot open the display "* | "kessarin: cannot start the game library"*) ;;
-        *) break ;;
+        # The same race can also end the connection to the X server while it is
+        # being opened, which kills the process with SIGPIPE inside XOpenDisplay.
+        *) grep -q "signal 13 (SIGPIPE)" "$relatorio" 2>/dev/null && grep -q "XOpenDisplay" "$relatorio" || break ;;
     esac
     echo "memcheck: the library did not start under valgrind (try $tentativa of 5)"
 done
