@@ -15,6 +15,8 @@
 
 #include "cabecalhos.h"
 #include "consultas.h"
+#include "fases.h"
+#include "mundo.h"
 
 namespace {
 
@@ -28,14 +30,8 @@ void carregarTudo(BITMAP* saida) {
     if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) falhar("cannot start the library");
     set_color_depth(16);
     set_color_conversion(COLORCONV_TOTAL);
-    std::string erro = Controle.carregarMapas();
+    const std::string erro = carregarMundo();
     if (!erro.empty()) falhar(erro);
-    TabelaInimigos t;
-    std::FILE* f = std::fopen("InitInimigo.txt", "r");
-    erro = lerPosicionamento(f, "InitInimigo.txt", t);
-    if (f) std::fclose(f);
-    if (!erro.empty()) falhar(erro);
-    aplicarPosicionamento(t);
     Setup(saida);
 }
 
@@ -51,9 +47,11 @@ BITMAP* telaDeMemoria() {
     return tela;
 }
 
-void segurar(std::initializer_list<int> teclas) {
-    std::memset(const_cast<char*>(key), 0, KEY_MAX);
-    for (int t : teclas) key[t] = 1;
+// Both players walking right and firing.
+Comando atacandoParaADireita() {
+    Comando c;
+    for (ComandoJogador& j : c.jogador) j.direita = j.golpe = true;
+    return c;
 }
 
 void reviver(Heroi& h, int x) {
@@ -73,13 +71,8 @@ void BM_FrameBusy(benchmark::State& state) {
     Controle.SetFaseEstagio(5);
     inicializarInimigos();
     boneco1.SetMorto(false);
-    boneco1.SetWidth(48);
-    boneco1.SetHeight(136);
-    boneco1.SetHealth(40);
-    boneco1.SetTipo(9);
-    boneco1.SetPasso(3);
-    ChefaoInicializado = true;
-    segurar({KEY_K, KEY_F, KEY_RIGHT, KEY_D});
+    prepararChefe();
+    const Comando comando = atacandoParaADireita();
     int quadros = 0;
     for (auto _ : state) {
         if (++quadros % 64 == 0) {   // keep the scene busy: heroes back on the left, the boss alive
@@ -90,7 +83,7 @@ void BM_FrameBusy(benchmark::State& state) {
             GameOver = false;
             ensaio->chamadas.clear();
         }
-        quadroDeJogo(saida);
+        quadroDeJogo(saida, comando);
     }
 }
 
@@ -101,11 +94,10 @@ void BM_FrameQuiet(benchmark::State& state) {
     tela.definirEscolha(3, 1);
     inicializarInimigos();
     prepararHerois();
-    segurar({});
     int quadros = 0;
     for (auto _ : state) {
         if (++quadros % 64 == 0) ensaio->chamadas.clear();
-        quadroDeJogo(saida);
+        quadroDeJogo(saida, Comando{});
     }
 }
 

@@ -1,5 +1,6 @@
 // What a hero has in common with any sprite: position, size, step, type, facing.
 #pragma once
+#include <tuple>
 
 class Character {
 public:
@@ -23,6 +24,9 @@ public:
     void SetFaceRight(int f) { faceRight = f != 0; }
 
     bool faceRight = false;   // read directly by the hero's moves and by player control
+
+    // Every field, for comparing two states of play.
+    auto campos() const { return std::tie(faceRight, x, y, width, passo, height, tipo, direcao); }
 
 private:
     int x = 0;

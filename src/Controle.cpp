@@ -24,7 +24,7 @@ static const PosicaoFixa POSICOES_FIXAS[] = {
     {11, {1, 158, 540}, {1, 598, 509}},
 };
 
-ControleSistema::ControleSistema() {
+ControleSistema::ControleSistema(EstadoDoControle& estadoDaPartida) : estado(estadoDaPartida) {
     // The maps and the hit sound need the library and the data folder: they are
     // loaded at start-up by carregarMapas and carregarSomDoGolpe.
     for (const PosicaoFixa& p : POSICOES_FIXAS)
@@ -32,14 +32,6 @@ ControleSistema::ControleSistema() {
             posPedraDoBuraco[i][p.coluna] = p.pedra[i];
             posKessarins[i][p.coluna] = p.esfera[i];
         }
-}
-
-void ControleSistema::reiniciarEstado() {
-    poderExecutando[0] = poderExecutando[1] = false;
-    xTela = 0;
-    numeroEstagio = 0;
-    faseEstagio = 0;
-    tempo = 0;
 }
 
 std::string ControleSistema::carregarMapas() {
@@ -78,8 +70,9 @@ int ControleSistema::check_pixel(int x, int y) const {
     if (x < 0 || x >= LARGURA_TELA) return 3;
     if (y < 0) return 1;
     if (y >= ALTURA_TELA) return 0;
-    if (numeroEstagio < 0 || numeroEstagio > 1 || faseEstagio < 0 || faseEstagio > 6) return 0;
-    return mapasDeColisao[numeroEstagio][faseEstagio][y][x];
+    const int estagio = estado.numeroEstagio, fase = estado.faseEstagio;
+    if (estagio < 0 || estagio > 1 || fase < 0 || fase > 6) return 0;
+    return mapasDeColisao[estagio][fase][y][x];
 }
 
 int ControleSistema::posicaoQueda(int widthChar, int heightChar, int x, int y) const {
@@ -173,7 +166,7 @@ bool ControleSistema::CheckImages() const {
 
 void ControleSistema::DrawOnBuffer(BITMAP* tempBitmap, BITMAP* spriteToDraw, int XHero, int YHero,
                                    bool faceRight) const {
-    if (!tempBitmap || !spriteToDraw) return;
+    if (!desenhoLigado || !tempBitmap || !spriteToDraw) return;
     if (faceRight)
         draw_sprite(tempBitmap, spriteToDraw, XHero, YHero);
     else
@@ -187,12 +180,13 @@ void ControleSistema::Show(int IdChar, BITMAP* tempBitmap, int XHero, int YHero,
 // The whole buffer becomes the current screen's background: one full copy erases
 // everything the previous frame drew.
 void ControleSistema::EraseOldSprite(BITMAP* tempBitmap) const {
-    BITMAP* fundo = background[numeroEstagio & 1][faseEstagio >= 0 && faseEstagio < 7 ? faseEstagio : 0];
-    if (!tempBitmap || !fundo) return;
+    const int fase = estado.faseEstagio;
+    BITMAP* fundo = background[estado.numeroEstagio & 1][fase >= 0 && fase < 7 ? fase : 0];
+    if (!desenhoLigado || !tempBitmap || !fundo) return;
     if (tempBitmap->w == LARGURA_TELA && tempBitmap->h == ALTURA_TELA)
-        blit(fundo, tempBitmap, xTela, 0, 0, 0, LARGURA_TELA, ALTURA_TELA);   // one to one: a plain copy
+        blit(fundo, tempBitmap, estado.xTela, 0, 0, 0, LARGURA_TELA, ALTURA_TELA);   // one to one: a plain copy
     else
-        stretch_blit(fundo, tempBitmap, xTela, 0, LARGURA_TELA, ALTURA_TELA, 0, 0, tempBitmap->w, tempBitmap->h);
+        stretch_blit(fundo, tempBitmap, estado.xTela, 0, LARGURA_TELA, ALTURA_TELA, 0, 0, tempBitmap->w, tempBitmap->h);
 }
 
 long ControleSistema::tempoPassado(long inicio) const { return relogioMs() - inicio; }

@@ -16,9 +16,25 @@ constexpr int TAMANHO_MAPA = 2 * LARGURA_TELA * ALTURA_TELA;   // bytes of a col
 // loaded and never reached.
 extern const char* const NOMES_MAPAS[2][7];
 
+// The part of the state of play that Controle looks after: the screen shown, the
+// bolts in flight and the stamp of the latest presentation. It lives with the rest
+// of the state of play (the game module's inventory); Controle works on it.
+struct EstadoDoControle {
+    int faseEstagio = 0;
+    int numeroEstagio = 0;
+    bool poderExecutando[2] = {};
+    int xTela = 0;    // the left edge of the background shown: always 0
+    long tempo = 0;
+    bool operator==(const EstadoDoControle& o) const {
+        return faseEstagio == o.faseEstagio && numeroEstagio == o.numeroEstagio &&
+               poderExecutando[0] == o.poderExecutando[0] && poderExecutando[1] == o.poderExecutando[1] &&
+               xTela == o.xTela && tempo == o.tempo;
+    }
+};
+
 class ControleSistema {
 public:
-    ControleSistema();
+    explicit ControleSistema(EstadoDoControle& estadoDaPartida);
 
     // Start-up: the fourteen collision maps and the hit sound. They return an empty
     // string, or one line naming the file and the fault.
@@ -27,9 +43,6 @@ public:
     void carregarSomDoGolpe();
     // Puts a map in a slot straight from 800 x 600 cell values (tests and tools).
     void definirMapa(int estagio, int fase, const unsigned char* celulas);
-
-    // Back to the first screen with no projectile in flight (a fresh game).
-    void reiniciarEstado();
 
     // Collision queries on the current screen's map.
     int check_pixel(int x, int y) const;
@@ -56,19 +69,23 @@ public:
     void Show(int IdChar, BITMAP* tempBitmap, int XHero, int YHero, bool faceRight) const;
     void EraseOldSprite(BITMAP* tempBitmap) const;
     void imprimirNaTela(BITMAP* mainBitmap, BITMAP* tempBitmap);
+    // With drawing off every drawing call above does nothing: frames played only
+    // for their outcome (look-aheads, the level checker) draw nothing.
+    void SetDesenho(bool ligado) { desenhoLigado = ligado; }
+    bool GetDesenho() const { return desenhoLigado; }
 
     // Frame time stamps, in milliseconds of real time.
-    long GetTempo() const { return tempo; }
-    void SetTempo(long time) { tempo = time; }
+    long GetTempo() const { return estado.tempo; }
+    void SetTempo(long time) { estado.tempo = time; }
     long tempoPassado(long inicio) const;
 
     // Stage state.
-    int GetFaseEstagio() const { return faseEstagio; }
-    void SetFaseEstagio(int novaFase) { faseEstagio = novaFase; }
-    int GetNumeroEstagio() const { return numeroEstagio; }
-    void SetNumeroEstagio(int novoEstagio) { numeroEstagio = novoEstagio; }
-    bool GetPoder(int IdChar) const { return poderExecutando[IdChar & 1]; }
-    void SetPoder(int IdChar, bool NovoStatusPoder) { poderExecutando[IdChar & 1] = NovoStatusPoder; }
+    int GetFaseEstagio() const { return estado.faseEstagio; }
+    void SetFaseEstagio(int novaFase) { estado.faseEstagio = novaFase; }
+    int GetNumeroEstagio() const { return estado.numeroEstagio; }
+    void SetNumeroEstagio(int novoEstagio) { estado.numeroEstagio = novoEstagio; }
+    bool GetPoder(int IdChar) const { return estado.poderExecutando[IdChar & 1]; }
+    void SetPoder(int IdChar, bool NovoStatusPoder) { estado.poderExecutando[IdChar & 1] = NovoStatusPoder; }
 
     // The box test of one hero against one world object (projectile hit first, then
     // body contact); true when the object is alive and touches the hero.
@@ -84,19 +101,15 @@ public:
     int estadoInimigo[5][12] = {};
     int posPedraDoBuraco[3][12] = {};
     int posKessarins[3][12] = {};
-    int xTela = 0;
     SAMPLE* hit = nullptr;
 
 private:
     // Cell values of the fourteen maps, kept in memory: [stage][screen][y][x].
     unsigned char mapasDeColisao[2][7][ALTURA_TELA][LARGURA_TELA] = {};
-    bool player2Enabled = false;
-    bool poderExecutando[2] = {};
+    EstadoDoControle& estado;
+    bool desenhoLigado = true;
     bool leftDone = false, rightDone = false, upDone = false, cabecinhaDone = false, levelDone = false,
          kessarinDone = false, downDone = false, golpeDone = false, inimigosDone = false;
-    long tempo = 0;
-    int faseEstagio = 0;
-    int numeroEstagio = 0;
 };
 
 // Loads a picture; a file that cannot be loaded ends the game naming it. Full-screen

@@ -50,6 +50,17 @@ public:
     int posicaoChoque = 0;    // where the obstacle query left the projectile last
     int faceRightPoder = 0;   // facing of the current attack and its projectile
 
+    // Every field, for comparing two states of play.
+    auto campos() const {
+        return std::tuple_cat(Character::campos(),
+                              std::tie(Controle, posicaoChoque, faceRightPoder, flagMoveOnXDireita,
+                                       flagMoveOnXEsquerda, flagMoveOnY, InicioGolpe, iMoveOnX, iMoveOnY,
+                                       deslocamentoQueda, parabolaPassado, yInicial, iGolpe, xGolpeatual,
+                                       yGolpeatual, parametro, xPassadoMoveOnX, yPassadoMoveOnX, vidas, morto,
+                                       colisaoChao, colisaoLado));
+    }
+    bool operator==(const Heroi& o) const { return campos() == o.campos(); }
+
 private:
     bool flagMoveOnXDireita = false;
     bool flagMoveOnXEsquerda = false;

@@ -20,7 +20,7 @@ Inimigos::Inimigos(int t, int X, int Y, int w, int h, int p, bool f, int novoi, 
 // ends two steps left of where it began. The boss does the same three times as long.
 // The patrol looks at neither the map nor the screen edges.
 void Inimigos::MoveOnX() {
-    const int escala = tipo == 9 ? 3 : 1;
+    const int escala = tipo == TIPO_CHEFE ? 3 : 1;
     if (i < 63 * escala) {
         x += passo;
         faceRight = true;

@@ -2,6 +2,9 @@
 // ghost boss on the last screen), the four falling rocks, the boulder in the pit
 // and the sphere. Absent or beaten objects are simply marked dead.
 #pragma once
+#include <tuple>
+
+constexpr int TIPO_CHEFE = 9;   // the first zombie while it is the boss
 
 class Inimigos {
 public:
@@ -40,6 +43,13 @@ public:
     int yChao = 0;       // never used
     int iParabola = 0;   // rock fall step counter
     int yQueda = 0;      // where a falling rock rests on the ground
+
+    // Every field, for comparing two states of play.
+    auto campos() const {
+        return std::tie(yChao, iParabola, yQueda, i, morto, Chefao, health, x, y, width, passo, height, tipo, direcao,
+                        faceRight);
+    }
+    bool operator==(const Inimigos& o) const { return campos() == o.campos(); }
 
 private:
     int i = 0;           // patrol step counter

@@ -6,6 +6,10 @@
 struct BITMAP;
 struct MIDI;
 
+// The menu's outcome: the game it starts.
+constexpr int MODO_UM_JOGADOR = 3;
+constexpr int MODO_DOIS_JOGADORES = 4;
+
 class Menu {
 public:
     void SetaTudo();

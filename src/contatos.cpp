@@ -2,6 +2,8 @@
 // lives or pick up the sphere, then each living hero is tested again.
 #include "cabecalhos.h"
 
+#include "contatos.h"
+
 static constexpr int ESFERA = 10;
 
 // Every deadly touch costs a life; a hero never goes below 0 lives, so one with a

@@ -3,6 +3,9 @@
 // the second stage.
 #include "cabecalhos.h"
 
+#include "fases.h"
+#include "mundo.h"
+
 static bool vivo(const Heroi& h) { return !h.GetMorto(); }
 
 // Both alive: player one must pass 700, player two may stand on it. A lone player
@@ -24,7 +27,7 @@ static void reiniciarHeroisVivos() {
     if (vivo(player2)) startHeroi(&player2);
 }
 
-void controleMudancaFase() {
+void controleMudancaFase(bool atalho) {
     if (saiuDaTela()) {
         encerrarPoderes();
         if (Controle.GetNumeroEstagio() == 0 && Controle.GetFaseEstagio() == 5) {
@@ -42,17 +45,10 @@ void controleMudancaFase() {
             player2.SetX(3);
         }
         if (!ChefaoInicializado) inicializarInimigos();
-        if (Controle.GetFaseEstagio() == 5 && Controle.GetNumeroEstagio() == 1 && !ChefaoInicializado) {
-            boneco1.SetWidth(48);
-            boneco1.SetHeight(136);
-            boneco1.SetHealth(40);
-            boneco1.SetTipo(9);
-            ChefaoInicializado = true;
-            boneco1.SetPasso(3);
-        }
+        if (telaDoChefe() && !ChefaoInicializado) prepararChefe();
     }
 
-    if (key[KEY_F1] && Controle.GetNumeroEstagio() == 0) {
+    if (atalho && Controle.GetNumeroEstagio() == 0) {
         Controle.SetNumeroEstagio(Controle.GetNumeroEstagio() + 1);
         Controle.SetFaseEstagio(0);
         encerrarPoderes();
@@ -74,3 +70,15 @@ void startHeroi(Heroi* heroi) {
     heroi->SetColisaoChao(false);
     Controle.SetPoder(heroi->GetTipo(), false);
 }
+
+// The first zombie becomes the ghost: taller, slower, forty bolts of health.
+void prepararChefe() {
+    boneco1.SetWidth(48);
+    boneco1.SetHeight(136);
+    boneco1.SetHealth(40);
+    boneco1.SetTipo(TIPO_CHEFE);
+    ChefaoInicializado = true;
+    boneco1.SetPasso(3);
+}
+
+bool telaDoChefe() { return Controle.GetNumeroEstagio() == 1 && Controle.GetFaseEstagio() == 5; }

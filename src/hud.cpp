@@ -2,6 +2,9 @@
 // the stage and screen, and the boss's life bar.
 #include "cabecalhos.h"
 
+#include "fases.h"
+#include "hud.h"
+
 static void desenhar(BITMAP* figura, int x, int y) { Controle.DrawOnBuffer(buffer, figura, x, y, true); }
 
 static BITMAP* digito(int n) { return n >= 1 && n <= 6 ? Controle.images[4][n - 1] : nullptr; }
@@ -25,7 +28,7 @@ static void painelDoHeroi(const Heroi& h, const LugaresDoPainel& l) {
 
 void imprime_vidas() {
     painelDoHeroi(player1, {&Controle.images[4][9], "Player1: GAME OVER", 0, 0, 87, 7, 98});
-    if (tela.GetFlagJogadores() == 4)
+    if (doisJogadores())
         painelDoHeroi(player2, {&Controle.images[4][10], "Player2: GAME OVER", 550, 625, 700, 0, 684});
 }
 
@@ -36,7 +39,7 @@ void imprime_level() {
 
 // Above the boss and moving with it: red, and yellow 4 pixels per point of health.
 void imprime_life_zuu() {
-    if (!(Controle.GetFaseEstagio() == 5 && Controle.GetNumeroEstagio() == 1 && !boneco1.GetMorto())) return;
+    if (!(telaDoChefe() && !boneco1.GetMorto())) return;
     const int X = boneco1.GetX(), Y = boneco1.GetY(), H = boneco1.GetHealth();
     rectfill(buffer, X - 50, Y - 15, X + 110, Y, makecol(255, 0, 0));
     rectfill(buffer, X - 50, Y - 15, X - 50 + 4 * H, Y, makecol(253, 248, 43));

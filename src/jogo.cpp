@@ -2,7 +2,13 @@
 // shutdown of the library, the loading of the pictures of play, and one frame of
 // play with its pause and its end tests.
 #include "cabecalhos.h"
+#include "fases.h"
+#include "hud.h"
+#include "jogadores.h"
+#include "mundo.h"
 #include "sintetizador.h"
+
+#include <algorithm>
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,22 +16,18 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-// The global objects, in the order they are built: the system-control object
-// first, then the heroes, which keep a pointer to it, then the world objects.
+// The objects that live for the whole run, in the order they are built: the
+// system-control object first, then the state of play with the heroes, which keep
+// a pointer to it, and the world objects.
 MIDI* midiJogando = nullptr;
 SAMPLE* pegouKessarin = nullptr;
 SAMPLE* somGameOver = nullptr;
 MIDI* stageCleared = nullptr;
-int NumeroEsferasCapturadas = 0;
 Zorvath Encerramento;
-bool ChefaoInicializado = false;
 Menu tela;
-ControleSistema Controle;
-// The heroes and world objects as they are built before the game starts; the same
-// values serve a restart of play.
-static Heroi heroiInicial(int jogador) {
-    return jogador == 1 ? Heroi(&Controle, 0, 3, 3, 55, 75, 4, true) : Heroi(&Controle, 1, 3, 3, 50, 55, 4, true);
-}
+ControleSistema Controle(partida.controle);
+EstadoDaPartida partida;
+
 enum { KESSARIN, PEDRA_DO_BURACO, PEDRA1, PEDRA2, PEDRA3, PEDRA4, BONECO1, BONECO2, BONECO3, BONECO4, BONECO5 };
 static Inimigos objetoInicial(int qual) {
     switch (qual) {
@@ -42,49 +44,63 @@ static Inimigos objetoInicial(int qual) {
     default: return Inimigos(2, 680, 30, 44, 63, 2, false, 129, 2, 0, 0);
     }
 }
-Heroi player1 = heroiInicial(1);
-Heroi player2 = heroiInicial(2);
-Inimigos kessarin = objetoInicial(KESSARIN);
-Inimigos pedraDoBuraco = objetoInicial(PEDRA_DO_BURACO);
-Inimigos pedra1 = objetoInicial(PEDRA1);
-Inimigos pedra2 = objetoInicial(PEDRA2);
-Inimigos pedra3 = objetoInicial(PEDRA3);
-Inimigos pedra4 = objetoInicial(PEDRA4);
-Inimigos boneco1 = objetoInicial(BONECO1);
-Inimigos boneco2 = objetoInicial(BONECO2);
-Inimigos boneco3 = objetoInicial(BONECO3);
-Inimigos boneco4 = objetoInicial(BONECO4);
-Inimigos boneco5 = objetoInicial(BONECO5);
+
+EstadoDaPartida::EstadoDaPartida()
+    : player1(&Controle, 0, 3, 3, 55, 75, 4, true), player2(&Controle, 1, 3, 3, 50, 55, 4, true),
+      kessarin(objetoInicial(KESSARIN)), pedraDoBuraco(objetoInicial(PEDRA_DO_BURACO)),
+      pedra1(objetoInicial(PEDRA1)), pedra2(objetoInicial(PEDRA2)), pedra3(objetoInicial(PEDRA3)),
+      pedra4(objetoInicial(PEDRA4)), boneco1(objetoInicial(BONECO1)), boneco2(objetoInicial(BONECO2)),
+      boneco3(objetoInicial(BONECO3)), boneco4(objetoInicial(BONECO4)), boneco5(objetoInicial(BONECO5)) {}
+
+bool EstadoDaPartida::operator==(const EstadoDaPartida& o) const {
+    auto objetos = [](const EstadoDaPartida& e) {
+        return std::tie(e.kessarin, e.pedraDoBuraco, e.pedra1, e.pedra2, e.pedra3, e.pedra4, e.boneco1, e.boneco2,
+                        e.boneco3, e.boneco4, e.boneco5);
+    };
+    return controle == o.controle && NumeroEsferasCapturadas == o.NumeroEsferasCapturadas &&
+           ChefaoInicializado == o.ChefaoInicializado && player1 == o.player1 && player2 == o.player2 &&
+           objetos(*this) == objetos(o) && std::equal(p1colidiu, p1colidiu + 11, o.p1colidiu) &&
+           std::equal(p2colidiu, p2colidiu + 11, o.p2colidiu) && flagPause == o.flagPause &&
+           GameOver == o.GameOver;
+}
+
+int& NumeroEsferasCapturadas = partida.NumeroEsferasCapturadas;
+bool& ChefaoInicializado = partida.ChefaoInicializado;
+Heroi& player1 = partida.player1;
+Heroi& player2 = partida.player2;
+Inimigos& kessarin = partida.kessarin;
+Inimigos& pedraDoBuraco = partida.pedraDoBuraco;
+Inimigos& pedra1 = partida.pedra1;
+Inimigos& pedra2 = partida.pedra2;
+Inimigos& pedra3 = partida.pedra3;
+Inimigos& pedra4 = partida.pedra4;
+Inimigos& boneco1 = partida.boneco1;
+Inimigos& boneco2 = partida.boneco2;
+Inimigos& boneco3 = partida.boneco3;
+Inimigos& boneco4 = partida.boneco4;
+Inimigos& boneco5 = partida.boneco5;
+bool (&p1colidiu)[11] = partida.p1colidiu;
+bool (&p2colidiu)[11] = partida.p2colidiu;
+int& flagPause = partida.flagPause;
+bool& GameOver = partida.GameOver;
+
 const int XdasPedras[6][4] = {
     {120, 280, 450, 620}, {100, 300, 450, 620}, {100, 300, 510, 620},
     {100, 300, 450, 650}, {100, 300, 450, 650}, {100, 300, 450, 650},
 };
-bool p1colidiu[11] = {};
-bool p2colidiu[11] = {};
 BITMAP* buffer = nullptr;
 BITMAP* background = nullptr;
 BITMAP* pausar = nullptr;
-int flagPause = 1;
-bool GameOver = false;
 
 const ObjetoDoMundo OBJETOS_DO_MUNDO[11] = {
-    {&boneco1, 2}, {&boneco2, 2}, {&boneco3, 2}, {&boneco4, 2}, {&boneco5, 2},
-    {&pedra1, 1},  {&pedra2, 1},  {&pedra3, 1},  {&pedra4, 1},  {&pedraDoBuraco, 999}, {&kessarin, 999},
+    {&partida.boneco1, 2}, {&partida.boneco2, 2}, {&partida.boneco3, 2}, {&partida.boneco4, 2},
+    {&partida.boneco5, 2}, {&partida.pedra1, 1},  {&partida.pedra2, 1},  {&partida.pedra3, 1},
+    {&partida.pedra4, 1},  {&partida.pedraDoBuraco, 999}, {&partida.kessarin, 999},
 };
 
-void reiniciarPartida() {
-    NumeroEsferasCapturadas = 0;
-    ChefaoInicializado = false;
-    Controle.reiniciarEstado();
-    player1 = heroiInicial(1);
-    player2 = heroiInicial(2);
-    Inimigos* objetos[] = {&kessarin, &pedraDoBuraco, &pedra1,  &pedra2,  &pedra3, &pedra4,
-                           &boneco1,  &boneco2,       &boneco3, &boneco4, &boneco5};
-    for (int i = 0; i < 11; ++i) *objetos[i] = objetoInicial(i);
-    for (int i = 0; i < 11; ++i) p1colidiu[i] = p2colidiu[i] = false;
-    flagPause = 1;
-    GameOver = false;
-}
+void reiniciarPartida() { partida = EstadoDaPartida(); }
+
+bool doisJogadores() { return tela.GetFlagJogadores() == MODO_DOIS_JOGADORES; }
 
 static int silenciarErros() {
     std::fflush(stderr);
@@ -161,24 +177,20 @@ static SAMPLE* carregarAmostra(const char* nome) {
 int executarKessarin() {
     // A broken install is reported before the window opens.
     std::string erro = verificarArquivos();
-    if (erro.empty()) erro = Controle.carregarMapas();
+    if (erro.empty()) erro = carregarMundo();
     if (!erro.empty()) falhaFatal(erro);
 
     init();
     Controle.carregarSomDoGolpe();
-    std::FILE* InitInimigo = std::fopen("InitInimigo.txt", "r");
 
     Abertura FilmeAbertura;
     FilmeAbertura.SetarAbertura();
     FilmeAbertura.ExecutarAbertura(screen);
 
-    flagPause = 1;
-    GameOver = false;
     midiJogando = carregarMusica("Dornapel.mid");
     pegouKessarin = carregarAmostra("pegandoKessarin.wav");
     somGameOver = carregarAmostra("GameOver.wav");
     stageCleared = carregarMusica("Vlq_Clear.mid");
-    for (int i = 0; i < 11; ++i) p1colidiu[i] = p2colidiu[i] = false;
 
     set_mouse_range(0, 0, SCREEN_W - 1, SCREEN_H - 1);
     position_mouse(399, 299);
@@ -187,22 +199,27 @@ int executarKessarin() {
     tela.ExecutarMenu(screen, !FilmeAbertura.GetAberturaEnabled());
     tela.PararMusica();
 
-    TabelaInimigos posicionamento;
-    erro = lerPosicionamento(InitInimigo, "InitInimigo.txt", posicionamento);
-    if (InitInimigo) std::fclose(InitInimigo);
-    if (!erro.empty()) falhaFatal(erro);
-    aplicarPosicionamento(posicionamento);
+    reiniciarPartida();
     inicializarInimigos();
-    ChefaoInicializado = false;
-
-    if (tela.GetFlagJogadores() == 3 || tela.GetFlagJogadores() == 4) {
+    if (tela.GetFlagJogadores() == MODO_UM_JOGADOR || doisJogadores()) {
         prepararHerois();
         Setup(screen);
-        NumeroEsferasCapturadas = 0;
         executarLacoDeJogo(screen);
     }
     deinit();
     return 0;
+}
+
+std::string carregarMundo() {
+    std::string erro = Controle.carregarMapas();
+    if (!erro.empty()) return erro;
+    const char* const nome = "InitInimigo.txt";
+    std::FILE* arquivo = std::fopen(nome, "r");
+    TabelaInimigos posicionamento;
+    erro = lerPosicionamento(arquivo, nome, posicionamento);
+    if (arquivo) std::fclose(arquivo);
+    if (erro.empty()) aplicarPosicionamento(posicionamento);
+    return erro;
 }
 
 // The zombie tables; a zombie's y is stored 14 pixels lower, except 0.
@@ -219,7 +236,7 @@ void aplicarPosicionamento(const TabelaInimigos& t) {
 // took the second hero the two swap types and sizes.
 void prepararHerois() {
     player1.SetMorto(false);
-    if (tela.GetFlagJogadores() == 4) player2.SetMorto(false);
+    if (doisJogadores()) player2.SetMorto(false);
     if (tela.GetPlayer1() == 2) {
         player1.SetTipo(1);
         player2.SetTipo(0);
@@ -263,36 +280,54 @@ void Setup(BITMAP* saida) {
     Controle.SetTempo(relogioMs());
 }
 
-void executarLacoDeJogo(BITMAP* saida) {
-    while (!key[KEY_ESC] && !GameOver) quadroDeJogo(saida);
+Desfecho executarLacoDeJogo(BITMAP* saida, const FonteDeComandos& fonte) {
+    for (;;) {
+        Comando comando;
+        if (!fonte)
+            comando = lerDispositivos();
+        else if (!fonte(comando))
+            return Desfecho::Abandonada;
+        if (comando.sair) return Desfecho::Abandonada;
+        const Desfecho desfecho = quadroDeJogo(saida, comando);
+        if (desfecho != Desfecho::Continua) {
+            concluirPartida(saida, desfecho);
+            return desfecho;
+        }
+    }
 }
+
+static Desfecho desfechoDoQuadro();
 
 // One frame: pause, screen change, players and world, heads-up display, sphere
 // count, presentation, then the two end tests.
-bool quadroDeJogo(BITMAP* saida) {
-    verificarPausa(saida);
-    if (!key[KEY_P]) flagPause = 1;
-    controleMudancaFase();
-    movePlayers();
-    imprime_vidas();
-    imprime_level();
-    imprime_life_zuu();
-    textprintf_ex(buffer, font, 380, 79, makecol(255, 255, 255), modoTexto(), "%d Kessarins",
-                  NumeroEsferasCapturadas);
-    Controle.imprimirNaTela(saida, buffer);
-    verificarFimDeJogo(saida);
-    verificarVitoria(saida);
-    return GameOver;
+Desfecho quadroDeJogo(BITMAP* saida, const Comando& comando, DesenhoDoQuadro desenho) {
+    Controle.SetDesenho(desenho == DesenhoDoQuadro::Completo);
+    verificarPausa(saida, comando);
+    if (!comando.pausa) flagPause = 1;
+    controleMudancaFase(comando.atalho);
+    movePlayers(comando);
+    if (desenho == DesenhoDoQuadro::Completo) {
+        imprime_vidas();
+        imprime_level();
+        imprime_life_zuu();
+        textprintf_ex(buffer, font, 380, 79, makecol(255, 255, 255), modoTexto(), "%d Kessarins",
+                      NumeroEsferasCapturadas);
+    }
+    Controle.imprimirNaTela(desenho == DesenhoDoQuadro::Completo ? saida : nullptr, buffer);
+    Controle.SetDesenho(true);
+    const Desfecho d = desfechoDoQuadro();
+    if (d != Desfecho::Continua) GameOver = true;
+    return d;
 }
 
 // A new press of P pauses; the pause ends on the next new press. While paused the
-// world stands still and no other key is looked at.
-void verificarPausa(BITMAP* saida) {
-    if (!(key[KEY_P] && flagPause == 1)) return;
+// world stands still and only P is looked at, on the devices themselves.
+void verificarPausa(BITMAP* saida, const Comando& comando) {
+    if (!(comando.pausa && flagPause == 1)) return;
     flagPause = 0;
     bool mostrada = false;
-    while (!(key[KEY_P] && flagPause == 1)) {
-        if (!key[KEY_P]) {
+    for (bool p = comando.pausa; !(p && flagPause == 1); p = lerDispositivos().pausa) {
+        if (!p) {
             flagPause = 1;
             Controle.imprimirNaTela(buffer, pausar);
             // The paused picture does not change: the window gets it once.
@@ -310,28 +345,29 @@ void verificarPausa(BITMAP* saida) {
     Controle.imprimirNaTela(saida, buffer);
 }
 
-// The game is lost when every playing hero is dead with no lives left.
-void verificarFimDeJogo(BITMAP* saida) {
+// The game is lost when every playing hero is dead with no lives left; it is won
+// when the boss is beaten, all seven spheres are held and a hero still stands.
+static Desfecho desfechoDoQuadro() {
     const bool semVidas1 = player1.GetMorto() && player1.GetVidas() == 0;
     const bool semVidas2 = player2.GetMorto() && player2.GetVidas() == 0;
-    const bool perdeu = (tela.GetFlagJogadores() == 4 && semVidas1 && semVidas2) ||
-                        (tela.GetFlagJogadores() == 3 && semVidas1);
-    if (!perdeu) return;
-    GameOver = true;
-    Controle.DrawOnBuffer(buffer, Controle.images[3][0], 0, 0, true);
-    tocarAmostra(somGameOver, 240, 0, 900, 0);
-    Controle.imprimirNaTela(saida, buffer);
-    descansar(4000);
+    if (doisJogadores() ? semVidas1 && semVidas2 : tela.GetFlagJogadores() == MODO_UM_JOGADOR && semVidas1)
+        return Desfecho::Perdida;
+    if (boneco1.GetMorto() && NumeroEsferasCapturadas == 7 && (!player1.GetMorto() || !player2.GetMorto()))
+        return Desfecho::Vencida;
+    return Desfecho::Continua;
 }
 
-// The game is won when the boss is beaten, all seven spheres are held and a hero
-// still stands.
-void verificarVitoria(BITMAP* saida) {
-    if (!(boneco1.GetMorto() && NumeroEsferasCapturadas == 7 && (!player1.GetMorto() || !player2.GetMorto())))
-        return;
-    Encerramento.SetarEncerramento();
-    Encerramento.IniciarMusicaEnc();
-    Encerramento.ExecutarEncerramento(saida);
-    Encerramento.PararMusicaEncerramento();
-    GameOver = true;
+void concluirPartida(BITMAP* saida, Desfecho desfecho) {
+    if (desfecho == Desfecho::Perdida) {
+        // The game-over picture over the last frame, its sound, four seconds.
+        Controle.DrawOnBuffer(buffer, Controle.images[3][0], 0, 0, true);
+        tocarAmostra(somGameOver, 240, 0, 900, 0);
+        Controle.imprimirNaTela(saida, buffer);
+        descansar(4000);
+    } else if (desfecho == Desfecho::Vencida) {
+        Encerramento.SetarEncerramento();
+        Encerramento.IniciarMusicaEnc();
+        Encerramento.ExecutarEncerramento(saida);
+        Encerramento.PararMusicaEncerramento();
+    }
 }

@@ -2,10 +2,11 @@
 // them every frame.
 #include "cabecalhos.h"
 
+#include "fases.h"
+#include "mundo.h"
+
 static Inimigos* const ZUMBIS[5] = {&boneco1, &boneco2, &boneco3, &boneco4, &boneco5};
 static Inimigos* const PEDRAS[4] = {&pedra1, &pedra2, &pedra3, &pedra4};
-
-static bool telaDoChefe() { return Controle.GetFaseEstagio() == 5 && Controle.GetNumeroEstagio() == 1; }
 
 // Places the zombies, rocks, boulder and sphere of the screen just entered from
 // the tables. Nothing else of the objects changes: health, counters and facing
@@ -33,7 +34,7 @@ void inicializarInimigos() {
     kessarin.SetY(Controle.posKessarins[2][coluna]);
 }
 
-// The picture in row `tipo` of the bank; the boss's type 9 has no row of its own.
+// The picture in row `tipo` of the bank; the boss's type has no row of its own.
 static BITMAP* figura(int tipo, int slot) { return tipo >= 0 && tipo < 5 ? Controle.images[tipo][slot] : nullptr; }
 
 static void desenhar(Inimigos& o, BITMAP* figura) {

@@ -124,9 +124,17 @@ void JogoTeste::segurar(std::initializer_list<int> teclas) {
     for (int t : teclas) key[t] = 1;
 }
 
+Comando comandoDe(std::initializer_list<int> teclas) {
+    char teclado[KEY_MAX] = {};
+    for (int t : teclas) teclado[t] = 1;
+    return comandoDoTeclado(teclado);
+}
+
 bool JogoTeste::quadro(std::initializer_list<int> teclas) {
     segurar(teclas);
-    return quadroDeJogo(telaFalsa);
+    const Desfecho d = quadroDeJogo(telaFalsa, comandoDe(teclas));
+    concluirPartida(telaFalsa, d);
+    return d != Desfecho::Continua;
 }
 
 void JogoTeste::comecarPartida(int modo, int escolha) {

@@ -10,6 +10,11 @@
 #include <vector>
 
 #include "cabecalhos.h"
+#include "contatos.h"
+#include "fases.h"
+#include "hud.h"
+#include "jogadores.h"
+#include "mundo.h"
 
 // Starts the library with no system driver (memory bitmaps, 16-bit colour) once
 // per process, from the data folder.
@@ -41,6 +46,9 @@ int corDaEsfera(int n);
 constexpr int COR_MARCA = 0xFFFF;         // white in 5-6-5
 constexpr int COR_FUNDO = 0x0841;         // the test background: a very dark grey
 
+// The command of a frame in which the keyboard holds exactly these keys.
+Comando comandoDe(std::initializer_list<int> teclas);
+
 // Play with a fresh game on flat ground: every map has a floor from y 500 down,
 // every bank slot holds a distinctive picture, the clock is a counter, sound and
 // sleeping are recorded, no key is held.
@@ -49,9 +57,11 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Holds exactly these keys (every other key is released).
+    // Holds exactly these keys on the keyboard (every other key is released): what
+    // the pause and the ending read while they wait.
     void segurar(std::initializer_list<int> teclas);
-    // One frame of play with exactly these keys held; true when the game loop ends.
+    // One frame of play with exactly these keys held, then what the shell does when
+    // the frame ended the game (the game-over picture, the ending); true then.
     bool quadro(std::initializer_list<int> teclas = {});
     // A game as main starts it: mode 3 (one player) or 4 (two players), player one's
     // hero choice (1 or 2), stage 0 screen 0 populated, heroes alive.

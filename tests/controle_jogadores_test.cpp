@@ -12,8 +12,7 @@ class ControleJogadores : public JogoTeste {
 protected:
     // One run of movePlayers with exactly these keys held.
     void passo(std::initializer_list<int> teclas = {}) {
-        segurar(teclas);
-        movePlayers();
+        movePlayers(comandoDe(teclas));
     }
     // A one-player game (mode 3) or a two-player one (mode 4) with the heroes
     // standing on the ground, facing right, walk counters at 0.

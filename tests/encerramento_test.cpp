@@ -173,7 +173,7 @@ TEST_F(EncerramentoTeste, VitoriaTocaODialogoETerminaOJogo) {
     boneco1.SetMorto(true);
     NumeroEsferasCapturadas = 7;
     segurar({KEY_ENTER});
-    carregarDaPastaDeApresentacao([this] { verificarVitoria(telaFalsa); });
+    carregarDaPastaDeApresentacao([this] { EXPECT_TRUE(quadro({KEY_ENTER})); });
     EXPECT_TRUE(GameOver);
     EXPECT_TRUE(Encerramento.GetFim());
     EXPECT_EQ(1u, gravacao.de("play_sample").size());

@@ -114,7 +114,7 @@ TEST_F(Fases, ANovaTelaEhPovoadaEUmPuloContinua) {
     player1.SetFlagMoveOnY(1);   // in mid-jump
     player1.SetiMoveOnY(10);
     player1.SetyInicial(500);
-    controleMudancaFase();
+    controleMudancaFase(false);
     EXPECT_EQ(3, Controle.GetFaseEstagio());
     EXPECT_EQ(3, player1.GetX());
     EXPECT_EQ(300, player1.GetY());
@@ -140,7 +140,7 @@ TEST_F(Fases, FimDoPrimeiroEstagio) {
     gravacao.aoDescansar = [&](int ms) {
         if (ms == 3900) fundoNaEspera = getpixel(telaFalsa, 790, 590);
     };
-    controleMudancaFase();
+    controleMudancaFase(false);
     EXPECT_EQ((std::vector<std::string>{"play_midi fanfare 0", "rest 3900", "play_looped_midi tune 0 -1"}),
               musicaEDescanso());
     EXPECT_EQ(1, Controle.GetNumeroEstagio());
@@ -201,7 +201,7 @@ TEST_F(Fases, OChefeEhMontadoUmaVezEATelaNuncaMaisEhPovoada) {
     for (int i = 0; i < 3; ++i) {
         colocar(player1, 750, Y_TIPO0);
         Controle.SetPoder(0, true);
-        controleMudancaFase();
+        controleMudancaFase(false);
         EXPECT_FALSE(Controle.GetPoder(0));
         quadro();
     }
@@ -221,7 +221,7 @@ TEST_F(Fases, NaTelaDoChefeOJogadorDoisSozinhoGuardaSeuProjetil) {
     player1.SetMorto(true);
     colocar(player2, 750, Y_TIPO1);
     Controle.SetPoder(1, true);
-    controleMudancaFase();
+    controleMudancaFase(false);
     EXPECT_TRUE(Controle.GetPoder(1));
     EXPECT_EQ(750, player2.GetX());
 }
@@ -242,9 +242,8 @@ TEST_F(Fases, F1SohNoPrimeiroEstagio) {
         colocar(player2, 300, Y_TIPO1);
         player2.SetMorto(!c.vivo2);
         Controle.SetPoder(0, true);
-        segurar({KEY_F1});
-        controleMudancaFase();
-        controleMudancaFase();   // held: acts once
+        controleMudancaFase(true);
+        controleMudancaFase(true);   // held: acts once
         const bool atalho = c.estagio == 0;
         EXPECT_EQ(1, Controle.GetNumeroEstagio());
         EXPECT_EQ(atalho ? 0 : c.fase, Controle.GetFaseEstagio());

@@ -25,15 +25,11 @@ class Vitoria : public JogoTeste, public ::testing::WithParamInterface<CasoParti
 protected:
     void SetUp() override {
         JogoTeste::SetUp();
-        ASSERT_EQ("", Controle.carregarMapas());
-        std::FILE* f = std::fopen("InitInimigo.txt", "r");
-        ASSERT_NE(nullptr, f);
-        const std::string erro = lerPosicionamento(f, "InitInimigo.txt", posicionamento);
-        std::fclose(f);
-        ASSERT_EQ("", erro);
+        ASSERT_EQ("", carregarMundo());
         // The boulder and sphere tables as the game builds them, whatever other
         // tests did to them.
-        static const std::unique_ptr<ControleSistema> novo = std::make_unique<ControleSistema>();
+        static EstadoDoControle estado;
+        static const std::unique_ptr<ControleSistema> novo = std::make_unique<ControleSistema>(estado);
         std::memcpy(Controle.posKessarins, novo->posKessarins, sizeof Controle.posKessarins);
         std::memcpy(Controle.posPedraDoBuraco, novo->posPedraDoBuraco, sizeof Controle.posPedraDoBuraco);
         // The ending waits for Enter; a script that never holds it would wait for
@@ -50,7 +46,6 @@ protected:
     void comecar() {
         gravacao.chamadas.clear();
         reiniciarPartida();
-        aplicarPosicionamento(posicionamento);
         Controle.SetTempo(gravacao.agora);
         comecarPartida(GetParam().modo, GetParam().escolha);
     }
@@ -68,7 +63,6 @@ protected:
         EXPECT_FALSE(gravacao.de("stop_sample").empty()) << "the ending did not run to its end";
     }
 
-    TabelaInimigos posicionamento;
     int esperasSeguidas = 0;
     bool enterForcado = false;
 };

@@ -20,8 +20,6 @@ constexpr long QUADROS_POR_TELA = 6000;   // a screen not left by then will not 
 Inimigos* const ZUMBIS[5] = {&boneco1, &boneco2, &boneco3, &boneco4, &boneco5};
 
 Heroi& heroi(int j) { return j == 0 ? player1 : player2; }
-bool doisJogadores() { return tela.GetFlagJogadores() == 4; }
-bool telaDoChefe() { return Controle.GetNumeroEstagio() == 1 && Controle.GetFaseEstagio() == 5; }
 
 // Boxes include both edges, as in the game's own contact test.
 bool tocam(int ax, int ay, int aw, int ah, int bx, int by, int bw, int bh) {
@@ -49,39 +47,7 @@ bool emPe(const Heroi& h) { return !h.GetMorto() && !h.GetFlagMoveOnY() && !h.Ge
 
 void aplicarTeclas(uint32_t t) {
     std::memset(const_cast<char*>(key), 0, KEY_MAX);
-    static const int codigos[11] = {KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_K, KEY_F6, KEY_A,
-                                    KEY_D,    KEY_W,     KEY_F,  KEY_F7, KEY_ENTER};
-    for (int b = 0; b < 11; ++b)
-        if (t & (1u << b)) key[codigos[b]] = 1;
-}
-
-// ---- The whole state of play -------------------------------------------------------
-
-Instantaneo::Instantaneo()
-    : heroi1(player1), heroi2(player2), estagio(Controle.GetNumeroEstagio()), fase(Controle.GetFaseEstagio()),
-      xTela(Controle.xTela), poder0(Controle.GetPoder(0)), poder1(Controle.GetPoder(1)), tempo(Controle.GetTempo()),
-      esferas(NumeroEsferasCapturadas), chefao(ChefaoInicializado), pausa(flagPause), fimDeJogo(GameOver) {
-    for (const ObjetoDoMundo& o : OBJETOS_DO_MUNDO) objetos.push_back(*o.objeto);
-    std::memcpy(colidiu1, p1colidiu, sizeof colidiu1);
-    std::memcpy(colidiu2, p2colidiu, sizeof colidiu2);
-}
-
-void Instantaneo::restaurar() const {
-    player1 = heroi1;
-    player2 = heroi2;
-    for (size_t n = 0; n < objetos.size(); ++n) *OBJETOS_DO_MUNDO[n].objeto = objetos[n];
-    Controle.SetNumeroEstagio(estagio);
-    Controle.SetFaseEstagio(fase);
-    Controle.xTela = xTela;
-    Controle.SetPoder(0, poder0);
-    Controle.SetPoder(1, poder1);
-    Controle.SetTempo(tempo);
-    NumeroEsferasCapturadas = esferas;
-    ChefaoInicializado = chefao;
-    std::memcpy(p1colidiu, colidiu1, sizeof colidiu1);
-    std::memcpy(p2colidiu, colidiu2, sizeof colidiu2);
-    flagPause = pausa;
-    GameOver = fimDeJogo;
+    key[KEY_ENTER] = (t & T_ENTER) != 0;
 }
 
 // ---- The moves of one hero on one screen ---------------------------------------------
@@ -269,29 +235,21 @@ int saudeDosAlvos() {
 }
 
 // Plays frames on the real game from the state of now and puts everything back at
-// the end. Nothing is drawn at full size, nothing is recorded, and it stops short
-// of the ending: the frame that would win is only noted.
+// the end. Nothing is drawn, nothing is recorded, and the frame that would win is
+// only noted: the ending is the shell's, never a frame's.
 class Ensaiando {
 public:
     explicit Ensaiando(BITMAP* miniatura) : mini(miniatura), bufferReal(buffer), ensaioReal(ensaio) {
         buffer = mini;
-        // The clock stands at the frame's time stamp, so that every frame rests in
-        // its pacing, between the contacts and the win test: there the frame that
-        // would win is seen.
+        // The clock stands at the frame's time stamp: no frame of a look-ahead waits.
         silencio.relogioFalso = true;
         silencio.agora = Controle.GetTempo();
-        silencio.aoDescansar = [this](int) {
-            silencio.agora = Controle.GetTempo();
-            if (boneco1.GetMorto() && NumeroEsferasCapturadas == 7 && (!player1.GetMorto() || !player2.GetMorto())) {
-                venceria = true;
-                NumeroEsferasCapturadas = 8;   // keeps the ending out of the look-ahead
-            }
-        };
+        silencio.aoDescansar = [this](int) { silencio.agora = Controle.GetTempo(); };
         ensaio = &silencio;
         for (int j = 0; j < 2; ++j) vidas[j] = heroi(j).GetVidas(), morto[j] = heroi(j).GetMorto();
     }
     ~Ensaiando() {
-        inicio.restaurar();
+        restaurarPartida(inicio);
         buffer = bufferReal;
         ensaio = ensaioReal;
     }
@@ -300,9 +258,10 @@ public:
 
     // One frame; false once a hero has lost (or is about to lose) a life.
     bool quadro(uint32_t t) {
-        aplicarTeclas(t | T_ENTER);   // should the ending start all the same, it runs through
         silencio.chamadas.clear();
-        fim = quadroDeJogo(mini) || venceria;
+        const Desfecho d = quadroDeJogo(mini, comandoDe(t), DesenhoDoQuadro::Nenhum);
+        venceria = venceria || d == Desfecho::Vencida;
+        fim = d != Desfecho::Continua;
         ++quadros;
         return !perdeu();
     }
@@ -330,7 +289,7 @@ public:
         return true;
     }
 
-    const Instantaneo inicio;
+    const EstadoDaPartida inicio = capturarPartida();
     bool venceria = false, fim = false;
     int quadros = 0;
 
@@ -475,14 +434,14 @@ std::vector<uint32_t> Piloto::planejar() {
         if (!caminho.empty()) {
             std::vector<uint32_t> p;
             for (const Teclas& t : caminho) p.push_back(bitsDe(j, t));
-            std::vector<std::pair<size_t, Instantaneo>> paradas;
+            std::vector<std::pair<size_t, EstadoDaPartida>> paradas;
             {
                 Ensaiando e(miniatura);
                 bool ok = true;
                 size_t i = 0;
                 for (; i < p.size() && ok && !e.fim; ++i) {
                     ok = e.quadro(p[i]);
-                    if (ok && emPe(heroi(j))) paradas.emplace_back(i + 1, Instantaneo());
+                    if (ok && emPe(heroi(j))) paradas.emplace_back(i + 1, capturarPartida());
                 }
                 // Where the goal is in the air, the landing that follows must be safe too.
                 for (int queda = 0; ok && !e.fim && heroi(j).GetFlagMoveOnY() && queda < 100; ++queda) ok = e.quadro(0);
@@ -494,7 +453,7 @@ std::vector<uint32_t> Piloto::planejar() {
             }
             for (size_t k = paradas.size(); k-- > 0;) {
                 Ensaiando e(miniatura);
-                paradas[k].second.restaurar();
+                restaurarPartida(paradas[k].second);
                 if (e.aguenta(RESPIRO, j)) {
                     p.resize(paradas[k].first);
                     acao = CAMINHO;
@@ -582,7 +541,9 @@ ResultadoDaPartida Piloto::jogar(long limite) {
         resultado.roteiro.push_back(t);
         if (ensaio && ensaio->chamadas.size() > 4096) ensaio->chamadas.clear();   // the last frame's calls stay
         aplicarTeclas(t);
-        const bool fim = quadroDeJogo(tela);
+        const Desfecho desfecho = quadroDeJogo(tela, comandoDe(t));
+        concluirPartida(tela, desfecho);
+        const bool fim = desfecho != Desfecho::Continua;
         ++resultado.quadros;
         for (int n = 0; n < 10; ++n)
             for (int jogador = 0; jogador < 2; ++jogador)
@@ -630,8 +591,9 @@ long reproduzir(const std::vector<uint32_t>& roteiro, BITMAP* t) {
         if (ensaio && ensaio->chamadas.size() > 4096) ensaio->chamadas.clear();
         aplicarTeclas(teclas);
         ++n;
-        const bool fim = quadroDeJogo(t);
-        if (fim) break;
+        const Desfecho desfecho = quadroDeJogo(t, comandoDe(teclas));
+        concluirPartida(t, desfecho);
+        if (desfecho != Desfecho::Continua) break;
     }
     aplicarTeclas(0);
     return n;

@@ -14,33 +14,19 @@
 
 #include "cabecalhos.h"
 #include "exploracao.h"
+#include "fases.h"
 
-// The keys of one frame, one bit each.
+// The input of one frame: the bits of the frame's command (as `codificar` writes
+// them), and Enter held on the keyboard, which the ending waits for.
 enum : uint32_t {
     T1_ESQUERDA = 1u << 0, T1_DIREITA = 1u << 1, T1_PULO = 1u << 2, T1_GOLPE = 1u << 3, T1_VOLTA = 1u << 4,
     T2_ESQUERDA = 1u << 5, T2_DIREITA = 1u << 6, T2_PULO = 1u << 7, T2_GOLPE = 1u << 8, T2_VOLTA = 1u << 9,
-    T_ENTER = 1u << 10,
+    T_ENTER = 1u << 15,
 };
-// Holds exactly the keys of the frame.
+// The frame's command.
+inline Comando comandoDe(uint32_t teclas) { return decodificar(uint16_t(teclas & 0x3FFFu)); }
+// Holds Enter on the keyboard, or nothing.
 void aplicarTeclas(uint32_t teclas);
-
-// Everything of a running game that a frame of play changes, except the maps and
-// pictures, which play never writes.
-struct Instantaneo {
-    Instantaneo();        // the game as it is now
-    void restaurar() const;
-
-    Heroi heroi1, heroi2;
-    std::vector<Inimigos> objetos;   // in the order of OBJETOS_DO_MUNDO
-    int estagio, fase, xTela;
-    bool poder0, poder1;
-    long tempo;
-    int esferas;
-    bool chefao;
-    bool colidiu1[11], colidiu2[11];
-    int pausa;
-    bool fimDeJogo;
-};
 
 // Every state a hero can reach on the current screen from where it stands and from
 // the comeback place, with the moves between them (piloto.cpp).

@@ -50,7 +50,8 @@ TEST_F(Posicionamento, ArquivoRuimEhNomeadoComAFalha) {
 }
 
 TEST_F(Posicionamento, TabelaDePedrasEEsferasDoConstrutor) {
-    auto c = std::make_unique<ControleSistema>();
+    EstadoDoControle estado;
+    auto c = std::make_unique<ControleSistema>(estado);
     EXPECT_EQ(0, c->GetFaseEstagio());
     EXPECT_EQ(0, c->GetNumeroEstagio());
     EXPECT_FALSE(c->GetPoder(0));

@@ -84,7 +84,7 @@ TEST_F(Quadro, PausaDesenhaAFiguraEOQuadroDeRetomadaSohOFundoEOJogadorUm) {
         if (passos == 4) key[KEY_P] = 1;
     };
     segurar({KEY_P});
-    verificarPausa(telaFalsa);
+    verificarPausa(telaFalsa, comandoDe({KEY_P}));
     EXPECT_TRUE(viuPausa);
     // The resume frame: background and player one's standing picture, no zombie.
     EXPECT_EQ(corDeTeste(0, 0), getpixel(telaFalsa, 230, 460));
@@ -100,7 +100,7 @@ TEST_F(Quadro, EscNaoEhVistoDuranteAPausa) {
         if (passos == 5) key[KEY_P] = 1;
     };
     segurar({KEY_P});
-    EXPECT_FALSE(quadroDeJogo(telaFalsa));   // the frame runs to its end
+    EXPECT_EQ(Desfecho::Continua, quadroDeJogo(telaFalsa, comandoDe({KEY_P})));   // the frame runs to its end
     EXPECT_TRUE(key[KEY_ESC]);                // and the loop's next test ends the game
 }
 
@@ -119,7 +119,8 @@ TEST_F(Quadro, FiguraEspelhadaGuardaOCantoSuperiorEsquerdo) {
 }
 
 TEST_F(Quadro, ShowAntesDoSetupNaoDesenha) {
-    auto novo = std::make_unique<ControleSistema>();
+    EstadoDoControle estado;
+    auto novo = std::make_unique<ControleSistema>(estado);
     novo->images[0][0] = Controle.images[0][0];
     clear_to_color(buffer, 0);
     novo->Show(0, buffer, 10, 10, true);

@@ -48,22 +48,14 @@ protected:
     bool chance(double p) { return std::uniform_real_distribution<double>(0.0, 1.0)(sorte) < p; }
     int entre(int a, int b) { return std::uniform_int_distribution<int>(a, b)(sorte); }
 
-    TabelaInimigos posicionamento;
-
     // The real maps and zombie placement instead of the harness's flat ground.
-    void carregarMundoReal() {
-        ASSERT_EQ("", Controle.carregarMapas());
-        std::string texto;
-        ASSERT_TRUE(lerArquivoInteiro("InitInimigo.txt", texto));
-        ASSERT_EQ("", lerPosicionamento(texto, "InitInimigo.txt", posicionamento));
-    }
+    void carregarMundoReal() { ASSERT_EQ("", carregarMundo()); }
 
     // Half the games take the F1 shortcut in their first frame, so that the second
     // stage, where lives run out fastest, is played as often as the first.
     bool atalho = false;
     void novaPartida() {
         reiniciarPartida();
-        aplicarPosicionamento(posicionamento);
         comecarPartida(chance(0.5) ? 3 : 4, chance(0.5) ? 1 : 2);
         atalho = chance(0.5);
     }
@@ -95,8 +87,7 @@ std::string estadoInsano() {
     for (int slot = 0; slot <= 10; ++slot)
         if (!Controle.images[4][slot]) erro << "no picture in slot (4, " << slot << "); ";
 
-    const bool doisJogadores = tela.GetFlagJogadores() == 4;
-    if (doisJogadores && player1.GetTipo() == player2.GetTipo()) erro << "both heroes of type " << player1.GetTipo() << "; ";
+    if (doisJogadores() && player1.GetTipo() == player2.GetTipo()) erro << "both heroes of type " << player1.GetTipo() << "; ";
     const Heroi* herois[2] = {&player1, &player2};
     for (int j = 0; j < 2; ++j) {
         const Heroi& h = *herois[j];
@@ -109,7 +100,7 @@ std::string estadoInsano() {
             continue;
         }
         if (h.GetMorto()) continue;
-        if (j == 1 && !doisJogadores) erro << "player 2 alive in a one-player game; ";
+        if (j == 1 && !doisJogadores()) erro << "player 2 alive in a one-player game; ";
         if (h.GetVidas() < 1) erro << quem.str() << "alive with " << h.GetVidas() << " lives; ";
         // Columns left and right of the map are walls; a jump may take the head up
         // to 200 above the highest standing place (feet on row 0); row 600 is floor.
@@ -140,7 +131,7 @@ std::string estadoInsano() {
         if (z.GetX() < -20000 || z.GetX() > 20000) erro << "zombie " << k + 1 << " at x " << z.GetX() << "; ";
         if (z.GetHealth() < 1 || z.GetHealth() > vidaMaxima) erro << "zombie " << k + 1 << " health " << z.GetHealth() << "; ";
         if (z.GetI() < 0 || z.GetI() > 127 * (ehChefe ? 3 : 1) + 1) erro << "zombie " << k + 1 << " patrol step " << z.GetI() << "; ";
-        if (ehChefe != (z.GetTipo() == 9)) erro << "zombie " << k + 1 << " of type " << z.GetTipo() << "; ";
+        if (ehChefe != (z.GetTipo() == TIPO_CHEFE)) erro << "zombie " << k + 1 << " of type " << z.GetTipo() << "; ";
     }
     for (const Inimigos* p : {&pedra1, &pedra2, &pedra3, &pedra4})
         if (estagio == 1 && (p->GetY() < 0 || p->GetY() > ALTURA_TELA || p->iParabola < 41 || p->iParabola > 400))
@@ -201,7 +192,11 @@ TEST_F(Resistencia, JogoAleatorioLongoMantemOEstadoSao) {
             ++pausas;
         }
         gravacao.chamadas.clear();   // the record of one frame is all a frame needs
-        const bool fim = quadroDeJogo(telaFalsa);
+        // The keyboard is the device here: the frame gets what it says, and the
+        // pause reads it while it waits.
+        const Desfecho desfecho = quadroDeJogo(telaFalsa, comandoDoTeclado(key));
+        concluirPartida(telaFalsa, desfecho);
+        const bool fim = desfecho != Desfecho::Continua;
         ASSERT_FALSE(emPausa) << "seed " << semente << ", frame " << n << ": the pause did not end";
 
         const std::string insano = estadoInsano();

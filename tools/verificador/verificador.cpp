@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "cabecalhos.h"
+#include "mundo.h"
 #include "exploracao.h"
 
 namespace {
@@ -89,7 +90,7 @@ void falhar(const std::string& erro) {
 
 int main() {
     if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) falhar("cannot start the library");
-    std::string erro = Controle.carregarMapas();
+    const std::string erro = carregarMundo();
     if (!erro.empty()) falhar(erro);
 
     const EstadoDoHeroi volta{10, 10, 210, 21, true};       // the comeback and every stage start

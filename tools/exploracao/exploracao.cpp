@@ -1,6 +1,7 @@
 #include "cabecalhos.h"
 
 #include "exploracao.h"
+#include "jogadores.h"
 
 #include <cstring>
 
@@ -22,8 +23,6 @@ EstadoDoHeroi estadoDe(const Heroi& h) {
 
 EstadoDoHeroi passoDoHeroi(Heroi& h, const EstadoDoHeroi& e, Teclas t) {
     const bool poder0 = Controle.GetPoder(0), poder1 = Controle.GetPoder(1);
-    char guardadas[KEY_MAX];
-    std::memcpy(guardadas, const_cast<const char*>(key), KEY_MAX);
     Controle.SetPoder(h.GetTipo(), false);
     h.SetMorto(false);
     h.SetInicioGolpe(false);
@@ -32,15 +31,14 @@ EstadoDoHeroi passoDoHeroi(Heroi& h, const EstadoDoHeroi& e, Teclas t) {
     h.SetFlagMoveOnY(e.noAr);
     h.SetiMoveOnY(e.iMoveOnY);
     h.SetyInicial(e.yInicial);
-    std::memset(const_cast<char*>(key), 0, KEY_MAX);
-    key[KEY_LEFT] = t.esquerda;
-    key[KEY_RIGHT] = t.direita;
-    key[KEY_UP] = t.pulo;
-    BITMAP* desenho = buffer;
-    buffer = nullptr;   // nothing is drawn while exploring
-    controlarHeroi(h, KEY_K, KEY_UP, KEY_LEFT, KEY_RIGHT, true);
-    buffer = desenho;
-    std::memcpy(const_cast<char*>(key), guardadas, KEY_MAX);
+    ComandoJogador c;
+    c.esquerda = t.esquerda;
+    c.direita = t.direita;
+    c.pulo = t.pulo;
+    const bool desenho = Controle.GetDesenho();
+    Controle.SetDesenho(false);   // nothing is drawn while exploring
+    controlarHeroi(h, c, true);
+    Controle.SetDesenho(desenho);
     Controle.SetPoder(0, poder0);
     Controle.SetPoder(1, poder1);
     return estadoDe(h);

@@ -1,0 +1,6 @@
+// The world objects: placed when a screen is entered, moved and drawn every frame.
+#pragma once
+
+void inicializarInimigos();
+void movePedras();
+void moveInimigos();
