@@ -11,7 +11,9 @@
 #include <algorithm>
 
 #include <cstdio>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -137,16 +139,18 @@ void init() {
     // The sound drivers' own libraries print pages of diagnostics while they probe
     // for devices; the player gets one line from us instead.
     const int erroPadrao = silenciarErros();
-    int som = install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, "a");
+    int som = opcoesDoJogo.semSom ? -1 : install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, "a");
     bool semMusica = false;
-    if (som != 0) {
+    if (som != 0 && !opcoesDoJogo.semSom) {
         som = install_sound(DIGI_AUTODETECT, MIDI_NONE, "a");
         semMusica = som == 0;
     }
     restaurarErros(erroPadrao);
     // Without any device the library may still install its silent driver.
     somDisponivel = som == 0 && digi_driver && digi_driver->id != DIGI_NONE;
-    if (!somDisponivel)
+    if (opcoesDoJogo.semSom)
+        ;   // silence was asked for: nothing to say
+    else if (!somDisponivel)
         std::fprintf(stderr, "kessarin: no sound device found: playing silently\n");
     else if (!semPatches.empty())
         std::fprintf(stderr, "kessarin: music off: %s\n", semPatches.c_str());
@@ -174,7 +178,18 @@ static SAMPLE* carregarAmostra(const char* nome) {
     return s;
 }
 
-int executarKessarin() {
+Opcoes opcoesDoJogo;
+
+int executarKessarin(int argc, char** argv) {
+    const ResultadoDasOpcoes lidas = lerOpcoes(argc, argv);
+    if (lidas.sair) {
+        std::fputs(lidas.saida.c_str(), lidas.status == 0 ? stdout : stderr);
+        return lidas.status;
+    }
+    opcoesDoJogo = lidas.opcoes;
+    if (!opcoesDoJogo.pastaDeDados.empty() && chdir(opcoesDoJogo.pastaDeDados.c_str()) != 0)
+        falhaFatal(opcoesDoJogo.pastaDeDados + ": cannot be entered as the data folder (" + std::strerror(errno) + ")");
+
     // A broken install is reported before the window opens.
     std::string erro = verificarArquivos();
     if (erro.empty()) erro = carregarMundo();

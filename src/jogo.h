@@ -7,6 +7,7 @@
 #include "Inimigos.h"
 #include "Menu.h"
 #include "entrada.h"
+#include "opcoes.h"
 
 #include <functional>
 #include <string>
@@ -84,8 +85,11 @@ extern const ObjetoDoMundo OBJETOS_DO_MUNDO[11];
 
 bool doisJogadores();   // the menu chose a two-player game
 
-// A whole run: opening, menu, play, ending; returns the exit status.
-int executarKessarin();
+// A whole run from the command line: opening, menu, play, ending; returns the
+// exit status.
+int executarKessarin(int argc, char** argv);
+// The options of this run (the command line's).
+extern Opcoes opcoesDoJogo;
 void init();
 void deinit();
 // The pictures of play; shows the first frame on `tela` and starts the frame clock.

@@ -2,5 +2,5 @@
 // only its entry point.
 #include "cabecalhos.h"
 
-int main() { return executarKessarin(); }
+int main(int argc, char** argv) { return executarKessarin(argc, argv); }
 END_OF_MAIN()

@@ -1,0 +1,141 @@
+// The command line, read with getopt_long in the manner of the games Debian ships.
+#include "opcoes.h"
+
+#include <getopt.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+#include "versao.h"
+
+namespace {
+
+enum : int {
+    AJUDA = 'h', VERSAO = 'V', ESCALA = 256, TELA_CHEIA, JANELA, INTEIRA, SEM_SOM, DADOS, DETALHADO, SALVAR,
+    GRAVAR, REPRODUZIR, RAPIDO, CRONOMETRO,
+};
+
+const option OPCOES[] = {
+    {"help", no_argument, nullptr, AJUDA},
+    {"version", no_argument, nullptr, VERSAO},
+    {"scale", required_argument, nullptr, ESCALA},
+    {"fullscreen", no_argument, nullptr, TELA_CHEIA},
+    {"windowed", no_argument, nullptr, JANELA},
+    {"integer", no_argument, nullptr, INTEIRA},
+    {"no-sound", no_argument, nullptr, SEM_SOM},
+    {"data", required_argument, nullptr, DADOS},
+    {"verbose", no_argument, nullptr, DETALHADO},
+    {"save-settings", no_argument, nullptr, SALVAR},
+    {"record", required_argument, nullptr, GRAVAR},
+    {"replay", required_argument, nullptr, REPRODUZIR},
+    {"fast", no_argument, nullptr, RAPIDO},
+    {"timer", no_argument, nullptr, CRONOMETRO},
+    {nullptr, 0, nullptr, 0},
+};
+
+constexpr int ESCALA_MAXIMA = 8;
+
+ResultadoDasOpcoes erro(const std::string& oQue) {
+    ResultadoDasOpcoes r;
+    r.sair = true;
+    r.status = 2;
+    r.saida = "kessarin: " + oQue + "\nTry 'kessarin --help' for more information.\n";
+    return r;
+}
+
+bool inteiro(const char* texto, int minimo, int maximo, int& valor) {
+    errno = 0;
+    char* fim = nullptr;
+    const long v = std::strtol(texto, &fim, 10);
+    if (errno != 0 || fim == texto || *fim != '\0' || v < minimo || v > maximo) return false;
+    valor = int(v);
+    return true;
+}
+
+}  // namespace
+
+bool Opcoes::foiDada(const std::string& nome) const {
+    return std::find(dadas.begin(), dadas.end(), nome) != dadas.end();
+}
+
+std::string textoDeUso() {
+    return "Usage: kessarin [OPTION]...\n"
+           "A two-player platformer: cross two stages, gather the seven Kessarins, beat the ghost.\n"
+           "\n"
+           "  --scale N        a window N times 800 x 600 (1 to 8); by default the largest that fits\n"
+           "  --fullscreen     fill the screen, the picture scaled with its shape kept\n"
+           "  --integer        in fullscreen, scale by whole factors only\n"
+           "  --windowed       play in a window\n"
+           "  --no-sound       open no sound device: play silently\n"
+           "  --data DIR       read the game's data from DIR (default: the working directory)\n"
+           "  --record FILE    record the game into FILE, to watch again with --replay\n"
+           "  --replay FILE    watch a recorded game (ESC quits, P pauses)\n"
+           "  --fast           with --replay: as fast as the machine can\n"
+           "  --timer          show the running time of play in a corner\n"
+           "  --save-settings  write these options into the settings file and exit\n"
+           "  --verbose        say what the start-up finds (sound, gamepads, settings)\n"
+           "  --help           show this help and exit\n"
+           "  --version        show the version and exit\n";
+}
+
+ResultadoDasOpcoes lerOpcoes(int argc, char** argv) {
+    ResultadoDasOpcoes r;
+    Opcoes& o = r.opcoes;
+    opterr = 0;   // the messages are ours, in one line
+    optind = 1;
+    for (;;) {
+        int indice = -1;
+        const int c = getopt_long(argc, argv, ":hV", OPCOES, &indice);
+        if (c == -1) break;
+        if (c == '?') {
+            const std::string dada = optopt ? std::string("-") + char(optopt) : std::string(argv[optind - 1]);
+            return erro("unknown option '" + dada + "'");
+        }
+        if (c == ':') return erro("option '" + std::string(argv[optind - 1]) + "' needs a value");
+        for (const option& op : OPCOES)
+            if (op.name && op.val == c) o.dadas.push_back(op.name);
+        switch (c) {
+        case AJUDA:
+            r.sair = true;
+            r.saida = textoDeUso();
+            return r;
+        case VERSAO:
+            r.sair = true;
+            r.saida = std::string("kessarin ") + KESSARIN_VERSAO + "\n";
+            return r;
+        case ESCALA:
+            if (!inteiro(optarg, 1, ESCALA_MAXIMA, o.escala))
+                return erro("--scale: '" + std::string(optarg) + "' is not a whole number from 1 to " +
+                            std::to_string(ESCALA_MAXIMA));
+            break;
+        case TELA_CHEIA: o.telaCheia = true; break;
+        case JANELA: o.janela = true; break;
+        case INTEIRA: o.somenteInteira = true; break;
+        case SEM_SOM: o.semSom = true; break;
+        case DADOS:
+            if (!*optarg) return erro("--data: the folder name is empty");
+            o.pastaDeDados = optarg;
+            break;
+        case DETALHADO: o.detalhado = true; break;
+        case SALVAR: o.salvarConfiguracao = true; break;
+        case GRAVAR:
+            if (!*optarg) return erro("--record: the file name is empty");
+            o.gravar = optarg;
+            break;
+        case REPRODUZIR:
+            if (!*optarg) return erro("--replay: the file name is empty");
+            o.reproduzir = optarg;
+            break;
+        case RAPIDO: o.rapido = true; break;
+        case CRONOMETRO: o.cronometro = true; break;
+        default: return erro("unknown option");
+        }
+    }
+    if (optind < argc) return erro("unexpected argument '" + std::string(argv[optind]) + "'");
+    if (o.telaCheia && o.janela) return erro("--fullscreen and --windowed cannot both be given");
+    if (!o.gravar.empty() && !o.reproduzir.empty()) return erro("--record and --replay cannot both be given");
+    if (o.rapido && o.reproduzir.empty()) return erro("--fast goes with --replay");
+    return r;
+}

@@ -1,0 +1,39 @@
+// The command line: what the player asked for when starting the game. Parsed once
+// before anything else; a bad option ends the game with status 2 before any window
+// opens.
+#pragma once
+#include <string>
+#include <vector>
+
+struct Opcoes {
+    // The window: a whole scale (0 = the largest that fits the desktop), or the
+    // whole screen.
+    int escala = 0;
+    bool telaCheia = false;
+    bool janela = false;          // --windowed: a window even if the settings say fullscreen
+    bool somenteInteira = false;  // --integer: fullscreen only at whole factors
+    bool semSom = false;          // --no-sound: no sound device is opened
+    std::string pastaDeDados;     // --data DIR; empty: the working directory
+    bool detalhado = false;       // --verbose: say what the start-up found
+    bool salvarConfiguracao = false;   // --save-settings: write the settings file and exit
+    std::string gravar;           // --record FILE
+    std::string reproduzir;       // --replay FILE
+    bool rapido = false;          // --fast: a replay without waiting between frames
+    bool cronometro = false;      // --timer: the running time in a corner during play
+    // Each option given on the command line, by its long name: the settings file
+    // yields to these.
+    std::vector<std::string> dadas;
+    bool foiDada(const std::string& nome) const;
+};
+
+// How the parse ended: play with the options, or leave at once with a status
+// (0 after --help or --version, 2 after a mistake).
+struct ResultadoDasOpcoes {
+    Opcoes opcoes;
+    bool sair = false;
+    int status = 0;
+    std::string saida;   // what to print: on standard output for status 0, otherwise on standard error
+};
+
+ResultadoDasOpcoes lerOpcoes(int argc, char** argv);
+std::string textoDeUso();
