@@ -53,6 +53,24 @@ BITMAP* figuraDeTeste(int largura, int altura, int cor) {
     return b;
 }
 
+bool figuraEm(BITMAP* b, int cor, int x, int y) {
+    return getpixel(b, x, y) == COR_MARCA && getpixel(b, x + 1, y) == cor && getpixel(b, x + 1, y - 1) != cor &&
+           getpixel(b, x - 1, y) != cor;
+}
+
+bool textoEm(BITMAP* b, int x, int y, const char* texto) {
+    const int w = int(std::strlen(texto)) * 8;
+    BITMAP* ref = create_bitmap_ex(16, w, 8);
+    clear_to_color(ref, 0);
+    textout_ex(ref, font, texto, 0, 0, 0xFFFF, -1);
+    bool igual = true;
+    for (int j = 0; j < 8 && igual; ++j)
+        for (int i = 0; i < w && igual; ++i)
+            igual = (getpixel(ref, i, j) == 0xFFFF) == (getpixel(b, x + i, y + j) == 0xFFFF);
+    destroy_bitmap(ref);
+    return igual;
+}
+
 // Distinct, never the mask colour, never the marker or the background.
 int corDeTeste(int linha, int slot) { return 0x1000 + linha * 0x400 + slot * 0x21 + 0x42; }
 int corDaEsfera(int n) { return 0x0100 + n * 0x11; }

@@ -22,25 +22,8 @@ protected:
 };
 
 // A picture of the test bank drawn unmirrored with its top-left corner at (x, y).
-bool figuraEm(int cor, int x, int y) {
-    return getpixel(buffer, x, y) == COR_MARCA && getpixel(buffer, x + 1, y) == cor &&
-           getpixel(buffer, x + 1, y - 1) != cor && getpixel(buffer, x - 1, y) != cor;
-}
-
-// White text of the built-in font at (x, y): every glyph pixel white, no other pixel
-// of the text's box white.
-bool textoEm(int x, int y, const char* texto) {
-    const int w = int(std::strlen(texto)) * 8;
-    BITMAP* ref = create_bitmap_ex(16, w, 8);
-    clear_to_color(ref, 0);
-    textout_ex(ref, font, texto, 0, 0, 0xFFFF, -1);
-    bool igual = true;
-    for (int j = 0; j < 8 && igual; ++j)
-        for (int i = 0; i < w && igual; ++i)
-            igual = (getpixel(ref, i, j) == 0xFFFF) == (getpixel(buffer, x + i, y + j) == 0xFFFF);
-    destroy_bitmap(ref);
-    return igual;
-}
+bool figuraEm(int cor, int x, int y) { return figuraEm(buffer, cor, x, y); }
+bool textoEm(int x, int y, const char* texto) { return textoEm(buffer, x, y, texto); }
 
 // Nothing but the background in the rectangle (x0, y0)-(x1, y1).
 bool vazio(int x0, int y0, int x1, int y1, int fundo = COR_FUNDO) {
