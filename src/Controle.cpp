@@ -96,30 +96,30 @@ BITMAP* carregarImagem(const char* nome, bool telaCheia) {
 
 void ControleSistema::SetImagesRight(int IdChar, const char* image1, const char* image2, const char* image3,
                                      const char* image4) {
-    images[IdChar][0] = carregarImagem(image1);
-    images[IdChar][1] = carregarImagem(image2);
-    images[IdChar][2] = carregarImagem(image3);
-    images[IdChar][13] = carregarImagem(image4);
+    images[IdChar][SLOT_EM_PE] = carregarImagem(image1);
+    images[IdChar][SLOT_ANDANDO_1] = carregarImagem(image2);
+    images[IdChar][SLOT_ANDANDO_2] = carregarImagem(image3);
+    images[IdChar][SLOT_ANDANDO_3] = carregarImagem(image4);
     rightDone = true;
 }
 
 void ControleSistema::SetImagesUp(int IdChar, const char* image1, const char* image2, const char* image3) {
-    images[IdChar][3] = carregarImagem(image1);
-    images[IdChar][4] = carregarImagem(image2);
-    images[IdChar][5] = carregarImagem(image3);
+    images[IdChar][SLOT_PULO_1] = carregarImagem(image1);
+    images[IdChar][SLOT_NO_AR] = carregarImagem(image2);
+    images[IdChar][SLOT_PULO_3] = carregarImagem(image3);
     upDone = true;
 }
 
 void ControleSistema::SetImagesDown(int IdChar, const char* image1, const char* image2, const char*) {
-    images[IdChar][6] = carregarImagem(image1);
-    images[IdChar][7] = carregarImagem(image2);
+    images[IdChar][SLOT_ABAIXADO_1] = carregarImagem(image1);
+    images[IdChar][SLOT_ABAIXADO_2] = carregarImagem(image2);
     downDone = true;
 }
 
 void ControleSistema::SetImagesGolpe(int IdChar, const char* golpe1, const char* golpe2, const char* golpe3,
                                      const char* golpe4, const char* golpe5) {
     const char* nomes[5] = {golpe1, golpe2, golpe3, golpe4, golpe5};
-    for (int i = 0; i < 5; ++i) images[IdChar][8 + i] = carregarImagem(nomes[i]);
+    for (int i = 0; i < 5; ++i) images[IdChar][SLOT_GOLPE_1 + i] = carregarImagem(nomes[i]);
     golpeDone = true;
 }
 
@@ -146,7 +146,7 @@ void ControleSistema::SetImagesKessarins(const char* esfera1, const char* esfera
 }
 
 void ControleSistema::SetImagesCabecinha(int IdChar, const char* image1) {
-    images[IdChar][14] = carregarImagem(image1);
+    images[IdChar][SLOT_ICONE] = carregarImagem(image1);
     cabecinhaDone = true;
 }
 
@@ -154,7 +154,7 @@ void ControleSistema::SetImagesLevel() {
     static const char* const nomes[11] = {"1.bmp",     "2.bmp",      "3.bmp",          "4.bmp",
                                           "5.bmp",     "6.bmp",      "level.bmp",      "level2.bmp",
                                           "FinalLevel.bmp", "Pressf6.bmp", "Pressf7.bmp"};
-    for (int i = 0; i < 11; ++i) images[4][i] = carregarImagem(nomes[i]);
+    for (int i = 0; i < 11; ++i) images[LINHA_PAINEL][SLOT_DIGITO_1 + i] = carregarImagem(nomes[i]);
     levelDone = true;
 }
 
@@ -174,7 +174,7 @@ void ControleSistema::DrawOnBuffer(BITMAP* tempBitmap, BITMAP* spriteToDraw, int
 }
 
 void ControleSistema::Show(int IdChar, BITMAP* tempBitmap, int XHero, int YHero, bool faceRight) const {
-    if (CheckImages()) DrawOnBuffer(tempBitmap, images[IdChar][0], XHero, YHero, faceRight);
+    if (CheckImages()) DrawOnBuffer(tempBitmap, images[IdChar][SLOT_EM_PE], XHero, YHero, faceRight);
 }
 
 // The whole buffer becomes the current screen's background: one full copy erases
@@ -213,7 +213,7 @@ bool ControleSistema::colisao_dinamica(BITMAP* tempBitmap, int heroi, int widthC
         !separados(boneco->GetX(), boneco->GetY(), boneco->GetWidth(), boneco->GetHeight(), x0golpe, y0golpe,
                    widthgolpe, heightgolpe)) {
         SetPoder(heroi, false);
-        DrawOnBuffer(tempBitmap, images[2][3], boneco->GetX(), boneco->GetY() - 12, true);
+        DrawOnBuffer(tempBitmap, images[LINHA_OBJETOS][SLOT_CLARAO], boneco->GetX(), boneco->GetY() - 12, true);
         tocarAmostra(hit, 120, 0, 900, 0);
         boneco->SetHealth(boneco->GetHealth() - 1);
         if (boneco->GetHealth() == 0) {

@@ -375,7 +375,7 @@ static Desfecho desfechoDoQuadro() {
 void concluirPartida(BITMAP* saida, Desfecho desfecho) {
     if (desfecho == Desfecho::Perdida) {
         // The game-over picture over the last frame, its sound, four seconds.
-        Controle.DrawOnBuffer(buffer, Controle.images[3][0], 0, 0, true);
+        Controle.DrawOnBuffer(buffer, Controle.images[LINHA_FIXAS][SLOT_FIM_DE_JOGO], 0, 0, true);
         tocarAmostra(somGameOver, 240, 0, 900, 0);
         Controle.imprimirNaTela(saida, buffer);
         descansar(4000);

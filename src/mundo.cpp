@@ -46,7 +46,7 @@ static void desenhar(Inimigos& o, BITMAP* figura) {
 void movePedras() {
     for (Inimigos* p : PEDRAS) {
         p->MoveOnY();
-        desenhar(*p, figura(p->GetTipo(), 1));
+        desenhar(*p, figura(p->GetTipo(), SLOT_PEDRA));
     }
 }
 
@@ -54,15 +54,15 @@ void movePedras() {
 void moveInimigos() {
     if (!boneco1.GetMorto()) {
         boneco1.MoveOnX();
-        desenhar(boneco1, telaDoChefe() ? Controle.images[3][1] : figura(boneco1.GetTipo(), 0));
+        desenhar(boneco1, telaDoChefe() ? Controle.images[LINHA_FIXAS][SLOT_CHEFE] : figura(boneco1.GetTipo(), SLOT_ZUMBI));
     }
     for (int r = 1; r < 5; ++r) {
         Inimigos& z = *ZUMBIS[r];
         if (z.GetMorto()) continue;
         z.MoveOnX();
-        desenhar(z, figura(z.GetTipo(), 0));
+        desenhar(z, figura(z.GetTipo(), SLOT_ZUMBI));
     }
-    if (!pedraDoBuraco.GetMorto()) desenhar(pedraDoBuraco, figura(pedraDoBuraco.GetTipo(), 2));
+    if (!pedraDoBuraco.GetMorto()) desenhar(pedraDoBuraco, figura(pedraDoBuraco.GetTipo(), SLOT_PEDREGULHO));
     if (!kessarin.GetMorto())
         desenhar(kessarin, Controle.kessarins[Controle.GetFaseEstagio() + Controle.GetNumeroEstagio()]);
 }
