@@ -6,6 +6,7 @@
 #include "hud.h"
 #include "jogadores.h"
 #include "mundo.h"
+#include "reprise.h"
 #include "sintetizador.h"
 
 #include <algorithm>
@@ -63,7 +64,7 @@ bool EstadoDaPartida::operator==(const EstadoDaPartida& o) const {
            ChefaoInicializado == o.ChefaoInicializado && player1 == o.player1 && player2 == o.player2 &&
            objetos(*this) == objetos(o) && std::equal(p1colidiu, p1colidiu + 11, o.p1colidiu) &&
            std::equal(p2colidiu, p2colidiu + 11, o.p2colidiu) && flagPause == o.flagPause &&
-           GameOver == o.GameOver;
+           GameOver == o.GameOver && quadrosJogados == o.quadrosJogados;
 }
 
 int& NumeroEsferasCapturadas = partida.NumeroEsferasCapturadas;
@@ -187,6 +188,7 @@ int executarKessarin(int argc, char** argv) {
         return lidas.status;
     }
     opcoesDoJogo = lidas.opcoes;
+    char* origem = getcwd(nullptr, 0);   // the names of --record and --replay are read from here
     if (!opcoesDoJogo.pastaDeDados.empty() && chdir(opcoesDoJogo.pastaDeDados.c_str()) != 0)
         falhaFatal(opcoesDoJogo.pastaDeDados + ": cannot be entered as the data folder (" + std::strerror(errno) + ")");
 
@@ -194,13 +196,17 @@ int executarKessarin(int argc, char** argv) {
     std::string erro = verificarArquivos();
     if (erro.empty()) erro = carregarMundo();
     if (!erro.empty()) falhaFatal(erro);
+    prepararReprise(opcoesDoJogo, origem ? origem : "");
+    std::free(origem);
 
     init();
     Controle.carregarSomDoGolpe();
 
     Abertura FilmeAbertura;
-    FilmeAbertura.SetarAbertura();
-    FilmeAbertura.ExecutarAbertura(screen);
+    if (!assistindoReprise()) {
+        FilmeAbertura.SetarAbertura();
+        FilmeAbertura.ExecutarAbertura(screen);
+    }
 
     midiJogando = carregarMusica("Dornapel.mid");
     pegouKessarin = carregarAmostra("pegandoKessarin.wav");
@@ -209,20 +215,28 @@ int executarKessarin(int argc, char** argv) {
 
     set_mouse_range(0, 0, SCREEN_W - 1, SCREEN_H - 1);
     position_mouse(399, 299);
-    tela.SetaTudo();
-    tela.TocarMusica();
-    tela.ExecutarMenu(screen, !FilmeAbertura.GetAberturaEnabled());
-    tela.PararMusica();
+    if (assistindoReprise()) {
+        escolherComoNaGravacao();
+    } else {
+        tela.SetaTudo();
+        tela.TocarMusica();
+        tela.ExecutarMenu(screen, !FilmeAbertura.GetAberturaEnabled());
+        tela.PararMusica();
+    }
 
     reiniciarPartida();
     inicializarInimigos();
+    int status = 0;
     if (tela.GetFlagJogadores() == MODO_UM_JOGADOR || doisJogadores()) {
         prepararHerois();
         Setup(screen);
-        executarLacoDeJogo(screen);
+        comecarGravacao();
+        status = encerrarReprise(executarLacoDeJogo(screen, fonteDaPartida(), aoFimDaPartida));
+    } else {
+        descartarReprise();
     }
     deinit();
-    return 0;
+    return status;
 }
 
 std::string carregarMundo() {
@@ -295,7 +309,7 @@ void Setup(BITMAP* saida) {
     Controle.SetTempo(relogioMs());
 }
 
-Desfecho executarLacoDeJogo(BITMAP* saida, const FonteDeComandos& fonte) {
+Desfecho executarLacoDeJogo(BITMAP* saida, const FonteDeComandos& fonte, const AoFimDaPartida& aoFim) {
     for (;;) {
         Comando comando;
         if (!fonte)
@@ -305,7 +319,7 @@ Desfecho executarLacoDeJogo(BITMAP* saida, const FonteDeComandos& fonte) {
         if (comando.sair) return Desfecho::Abandonada;
         const Desfecho desfecho = quadroDeJogo(saida, comando);
         if (desfecho != Desfecho::Continua) {
-            concluirPartida(saida, desfecho);
+            if (!aoFim || aoFim(desfecho)) concluirPartida(saida, desfecho);
             return desfecho;
         }
     }
@@ -317,6 +331,7 @@ static Desfecho desfechoDoQuadro();
 // count, presentation, then the two end tests.
 Desfecho quadroDeJogo(BITMAP* saida, const Comando& comando, DesenhoDoQuadro desenho) {
     Controle.SetDesenho(desenho == DesenhoDoQuadro::Completo);
+    ++partida.quadrosJogados;
     verificarPausa(saida, comando);
     if (!comando.pausa) flagPause = 1;
     controleMudancaFase(comando.atalho);
@@ -327,6 +342,7 @@ Desfecho quadroDeJogo(BITMAP* saida, const Comando& comando, DesenhoDoQuadro des
         imprime_life_zuu();
         textprintf_ex(buffer, font, 380, 79, makecol(255, 255, 255), modoTexto(), "%d Kessarins",
                       NumeroEsferasCapturadas);
+        desenharCronometro(buffer);
     }
     Controle.imprimirNaTela(desenho == DesenhoDoQuadro::Completo ? saida : nullptr, buffer);
     Controle.SetDesenho(true);

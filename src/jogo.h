@@ -35,6 +35,7 @@ struct EstadoDaPartida {
     bool p2colidiu[11] = {};
     int flagPause = 1;                   // 1 once P has been seen released since the last toggle
     bool GameOver = false;               // ends the game loop
+    long quadrosJogados = 0;             // frames of play so far: the run time
 
     bool operator==(const EstadoDaPartida& o) const;
     bool operator!=(const EstadoDaPartida& o) const { return !(*this == o); }
@@ -121,6 +122,9 @@ void concluirPartida(BITMAP* tela, Desfecho desfecho);
 // Where the commands of the frames come from: it fills in the next one, or returns
 // false when it has no more (a recording that ends before the game does).
 using FonteDeComandos = std::function<bool(Comando& comando)>;
+// Told how a frame ended the game, before the game-over picture or the ending; it
+// returns whether they are shown.
+using AoFimDaPartida = std::function<bool(Desfecho desfecho)>;
 // Frames until ESC, the end of the game, or the end of the commands; they come from
 // the devices unless a source is given. Returns how the game was left.
-Desfecho executarLacoDeJogo(BITMAP* tela, const FonteDeComandos& fonte = nullptr);
+Desfecho executarLacoDeJogo(BITMAP* tela, const FonteDeComandos& fonte = nullptr, const AoFimDaPartida& aoFim = nullptr);

@@ -7,6 +7,7 @@
 
 Ensaio* ensaio = nullptr;
 bool somDisponivel = false;
+bool esperasDesligadas = false;
 static int modoDeTexto = 0;   // the library starts with an opaque black background
 
 std::vector<ChamadaPlataforma> Ensaio::de(const std::string& funcao) const {
@@ -36,7 +37,7 @@ void descansar(int ms) {
         if (ensaio->aoDescansar) ensaio->aoDescansar(ms);
         return;
     }
-    if (ms > 0) rest(unsigned(ms));
+    if (ms > 0 && !esperasDesligadas) rest(unsigned(ms));
 }
 
 void tocarAmostra(SAMPLE* amostra, int volume, int pan, int frequencia, int laco) {

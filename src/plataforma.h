@@ -15,6 +15,7 @@ struct MIDI;
 long relogioMs();
 // Sleeps ms milliseconds (the library's rest).
 void descansar(int ms);
+extern bool esperasDesligadas;   // --fast: a replay run for checks sleeps nowhere
 
 // The library's sound calls. Without a sound device they do nothing.
 void tocarAmostra(SAMPLE* amostra, int volume, int pan, int frequencia, int laco);

@@ -598,3 +598,10 @@ long reproduzir(const std::vector<uint32_t>& roteiro, BITMAP* t) {
     aplicarTeclas(0);
     return n;
 }
+
+std::string gravacaoDoRoteiro(const std::vector<uint32_t>& roteiro, const CabecalhoDaGravacao& cabecalho, FimGravado fim) {
+    CodificadorDeGravacao c(cabecalho);
+    for (uint32_t teclas : roteiro) c.anotar(codificar(comandoDe(teclas)));
+    c.concluir(fim);
+    return c.bytes;
+}

@@ -15,6 +15,7 @@
 #include "cabecalhos.h"
 #include "exploracao.h"
 #include "fases.h"
+#include "gravacao.h"
 
 // The input of one frame: the bits of the frame's command (as `codificar` writes
 // them), and Enter held on the keyboard, which the ending waits for.
@@ -73,3 +74,7 @@ private:
 // Plays a script on the game as it is now; returns the frames played until the
 // game loop ended (or the whole script).
 long reproduzir(const std::vector<uint32_t>& roteiro, BITMAP* tela);
+
+// A script as a replay file: the commands of its frames (Enter, which only the
+// ending reads, is not part of them).
+std::string gravacaoDoRoteiro(const std::vector<uint32_t>& roteiro, const CabecalhoDaGravacao& cabecalho, FimGravado fim);

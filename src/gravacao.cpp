@@ -1,0 +1,193 @@
+// The replay file's reader and coder (the layout is in gravacao.h).
+#include "gravacao.h"
+
+#include <cstring>
+
+namespace {
+
+const char MAGIA[] = "KESSARIN REPLAY\n";
+constexpr size_t TAMANHO_DA_MAGIA = sizeof MAGIA - 1;
+constexpr size_t VERSAO_MAXIMA = 32;
+constexpr unsigned char FIM_DOS_QUADROS = 0xFF;
+constexpr unsigned char NOVO_COMANDO = 0x80;   // 10xxxxxx
+constexpr int REPETICAO_MAXIMA = 128;          // frames one repeat byte stands for
+constexpr uint16_t BITS_DO_COMANDO = 0x3FFF;
+
+void anexar(std::string& b, uint64_t valor, int bytes) {
+    for (int i = 0; i < bytes; ++i) b += char(valor >> (8 * i) & 0xFF);
+}
+
+// Reads the bytes in order; running past the end makes it `curto` for good.
+struct Cursor {
+    const unsigned char* dados;
+    size_t n;
+    size_t p = 0;
+    bool curto = false;
+    bool tem(size_t k) {
+        if (n - p < k) curto = true;
+        return !curto;
+    }
+    unsigned byte() { return tem(1) ? dados[p++] : 0; }
+    uint64_t numero(int bytes) {
+        if (!tem(size_t(bytes))) return 0;
+        uint64_t v = 0;
+        for (int i = 0; i < bytes; ++i) v |= uint64_t(dados[p++]) << (8 * i);
+        return v;
+    }
+};
+
+}  // namespace
+
+uint32_t crc32(uint32_t crc, const unsigned char* dados, size_t n) {
+    static uint32_t tabela[256];
+    static bool pronta = false;
+    if (!pronta) {
+        for (uint32_t i = 0; i < 256; ++i) {
+            uint32_t c = i;
+            for (int k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            tabela[i] = c;
+        }
+        pronta = true;
+    }
+    crc = ~crc;
+    for (size_t i = 0; i < n; ++i) crc = tabela[(crc ^ dados[i]) & 0xFF] ^ (crc >> 8);
+    return ~crc;
+}
+
+uint64_t somaFnv(uint64_t soma, const unsigned char* dados, size_t n) {
+    for (size_t i = 0; i < n; ++i) soma = (soma ^ dados[i]) * 1099511628211ull;
+    return soma;
+}
+
+std::string lerGravacao(const unsigned char* dados, size_t n, const std::string& nome, Gravacao& g) {
+    const std::string aqui = nome + ": ";
+    if (n == 0) return aqui + "is empty";
+    if (n > TAMANHO_MAXIMO_DA_GRAVACAO)
+        return aqui + "is " + std::to_string(n) + " bytes, a replay is at most " +
+               std::to_string(TAMANHO_MAXIMO_DA_GRAVACAO);
+    const size_t comparar = n < TAMANHO_DA_MAGIA ? n : TAMANHO_DA_MAGIA;
+    if (std::memcmp(dados, MAGIA, comparar) != 0) return aqui + "is not a Kessarin replay";
+    Cursor c{dados, n};
+    c.p = comparar;
+    if (n <= TAMANHO_DA_MAGIA) return aqui + "is truncated";
+    const unsigned formato = c.byte();
+    if (formato != FORMATO_DA_GRAVACAO)
+        return aqui + "is a replay of format " + std::to_string(formato) + ", this game reads format " +
+               std::to_string(FORMATO_DA_GRAVACAO);
+
+    Gravacao lida;
+    const size_t tamanhoDaVersao = c.byte();
+    if (c.tem(tamanhoDaVersao)) {
+        lida.cabecalho.versao.assign(reinterpret_cast<const char*>(dados + c.p), tamanhoDaVersao);
+        c.p += tamanhoDaVersao;
+    }
+    lida.cabecalho.jogadores = int(c.byte());
+    lida.cabecalho.heroi = int(c.byte());
+    lida.cabecalho.somaDosDados = c.numero(8);
+
+    // The frames, up to the end mark.
+    for (;;) {
+        const size_t onde = c.p;
+        const unsigned b = c.byte();
+        if (c.curto) return aqui + "is truncated";
+        if (b == FIM_DOS_QUADROS) break;
+        if (b < NOVO_COMANDO) {
+            if (lida.trechos.empty())
+                return aqui + "is damaged (byte " + std::to_string(onde) + " repeats a command before the first)";
+            lida.trechos.back().quadros += b + 1;
+            lida.quadros += long(b) + 1;
+        } else if ((b & 0xC0) == NOVO_COMANDO) {
+            const uint16_t comando = uint16_t((b & 0x3F) << 8 | c.byte());
+            if (c.curto) return aqui + "is truncated";
+            if (!lida.trechos.empty() && lida.trechos.back().comando == comando)
+                ++lida.trechos.back().quadros;
+            else
+                lida.trechos.push_back({comando, 1});
+            ++lida.quadros;
+        } else {
+            return aqui + "is damaged (byte " + std::to_string(onde) + " is not a frame code)";
+        }
+    }
+    const long contados = long(c.numero(4));
+    const unsigned fim = c.byte();
+    const size_t inicioDoCrc = c.p;
+    const uint32_t crc = uint32_t(c.numero(4));
+    if (c.curto) return aqui + "is truncated";
+    if (c.p != n) return aqui + "is damaged (" + std::to_string(n - c.p) + " bytes after its end)";
+    if (crc32(0, dados, inicioDoCrc) != crc) return aqui + "is damaged (its check sum does not match)";
+    if (contados != lida.quadros)
+        return aqui + "is damaged (it says " + std::to_string(contados) + " frames and holds " +
+               std::to_string(lida.quadros) + ")";
+    if (fim > uint8_t(FimGravado::Vencida)) return aqui + "is damaged (outcome " + std::to_string(fim) + ")";
+    lida.fim = FimGravado(fim);
+
+    // The header's form.
+    const std::string& v = lida.cabecalho.versao;
+    bool imprimivel = !v.empty() && v.size() <= VERSAO_MAXIMA;
+    for (char ch : v) imprimivel = imprimivel && ch > ' ' && ch < 127;
+    if (!imprimivel) return aqui + "is damaged (the game version in its header is not readable)";
+    if (lida.cabecalho.jogadores != 1 && lida.cabecalho.jogadores != 2)
+        return aqui + "is damaged (" + std::to_string(lida.cabecalho.jogadores) + " players)";
+    if (lida.cabecalho.heroi != 1 && lida.cabecalho.heroi != 2)
+        return aqui + "is damaged (hero " + std::to_string(lida.cabecalho.heroi) + ")";
+    g = lida;
+    return "";
+}
+
+CodificadorDeGravacao::CodificadorDeGravacao(const CabecalhoDaGravacao& cab) {
+    std::string b(MAGIA, TAMANHO_DA_MAGIA);
+    b += char(FORMATO_DA_GRAVACAO);
+    const std::string versao = cab.versao.substr(0, VERSAO_MAXIMA);
+    b += char(versao.size());
+    b += versao;
+    b += char(cab.jogadores);
+    b += char(cab.heroi);
+    anexar(b, cab.somaDosDados, 8);
+    emitir(b);
+}
+
+void CodificadorDeGravacao::emitir(const std::string& b) {
+    crc = crc32(crc, reinterpret_cast<const unsigned char*>(b.data()), b.size());
+    bytes += b;
+}
+
+void CodificadorDeGravacao::fecharRepeticao() {
+    while (repeticoes > 0) {
+        const int k = repeticoes < REPETICAO_MAXIMA ? repeticoes : REPETICAO_MAXIMA;
+        emitir(std::string(1, char(k - 1)));
+        repeticoes -= k;
+    }
+}
+
+void CodificadorDeGravacao::anotar(uint16_t comando) {
+    comando &= BITS_DO_COMANDO;
+    ++totalDeQuadros;
+    if (temUltimo && comando == ultimo) {
+        // A full repeat byte is written at once: the file on disk keeps up with play.
+        if (++repeticoes == REPETICAO_MAXIMA) fecharRepeticao();
+        return;
+    }
+    fecharRepeticao();
+    emitir({char(NOVO_COMANDO | comando >> 8), char(comando & 0xFF)});
+    ultimo = comando;
+    temUltimo = true;
+}
+
+void CodificadorDeGravacao::concluir(FimGravado fim) {
+    fecharRepeticao();
+    std::string b(1, char(FIM_DOS_QUADROS));
+    anexar(b, uint64_t(totalDeQuadros), 4);
+    b += char(fim);
+    emitir(b);
+    std::string final;
+    anexar(final, crc, 4);
+    bytes += final;
+}
+
+std::string bytesDaGravacao(const Gravacao& g) {
+    CodificadorDeGravacao c(g.cabecalho);
+    for (const TrechoGravado& t : g.trechos)
+        for (uint32_t i = 0; i < t.quadros; ++i) c.anotar(t.comando);
+    c.concluir(g.fim);
+    return c.bytes;
+}

@@ -1,0 +1,43 @@
+// Recording a game, watching it again, and its run time: what --record, --replay,
+// --fast and --timer add to a run. executarKessarin calls these at its phases.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "gravacao.h"
+#include "jogo.h"
+
+struct BITMAP;
+
+// The check sum of the data files that decide play (the collision maps and the
+// zombie placement), read from the data folder; "" or one line naming the file.
+std::string somarDadosDoJogo(uint64_t& soma);
+// Whether a replay fits this game: its version and its data. "" or "<nome>: why".
+std::string conferirGravacao(const Gravacao& gravacao, uint64_t somaDosDados, const std::string& nome);
+// Reads a replay file whole (a file too large is refused unread); "" or one line.
+std::string lerArquivoDeGravacao(const std::string& caminho, const std::string& nome, Gravacao& gravacao);
+
+// Before the window opens, with the data folder loaded: reads and checks the
+// replay, or creates the recording's temporary file. `origem` is the folder the
+// game was started in, against which the names on the command line are read. A
+// fault ends the run with one line.
+void prepararReprise(const Opcoes& opcoes, const std::string& origem);
+bool assistindoReprise();
+// A replay skips the menu: its mode and heroes are the recording's.
+void escolherComoNaGravacao();
+// Play is about to begin with the menu's choice: the recording gets its header.
+void comecarGravacao();
+// Where the frames' commands come from: the devices (and the recording), or the
+// replay, whose frames are the file's while ESC and P stay the keyboard's.
+FonteDeComandos fonteDaPartida();
+// A frame ended the game: the outcome line, the best time, the recording closed.
+// Returns whether the shell goes on to the game-over picture or the ending (not in
+// a fast replay).
+bool aoFimDaPartida(Desfecho desfecho);
+// After the game loop (also after ESC, or a replay that ran out); returns the exit
+// status: 1 when the recording could not be written or the replay went astray.
+int encerrarReprise(Desfecho desfecho);
+// Play abandoned before it began (ESC in the menu): no recording is left.
+void descartarReprise();
+// --timer: the running time of play in the bottom right corner of the frame.
+void desenharCronometro(BITMAP* destino);
