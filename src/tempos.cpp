@@ -47,7 +47,13 @@ Recordes lerArquivo(const std::string& caminho, std::string& avisos, bool& legiv
     char bloco[4096];
     size_t n;
     while ((n = std::fread(bloco, 1, sizeof bloco, f)) > 0 && texto.size() <= TAMANHO_MAXIMO) texto.append(bloco, n);
+    const int erroDeLeitura = std::ferror(f) ? errno : 0;
     std::fclose(f);
+    if (erroDeLeitura) {
+        avisos += "kessarin: " + caminho + ": cannot be read (" + std::strerror(erroDeLeitura) + "); best times ignored\n";
+        legivel = false;
+        return r;
+    }
     const std::string erro = lerRecordes(texto, caminho, r);
     if (!erro.empty()) {
         avisos += "kessarin: " + erro + "; best times ignored\n";

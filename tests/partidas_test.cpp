@@ -3,12 +3,19 @@
 // frame routine; then the keys it pressed are played again on a fresh game as a
 // plain script, which must win the same way.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <ostream>
 
+#include <unistd.h>
+
 #include "ambiente.h"
 #include "piloto.h"
+#include "reprise.h"
+#include "tempos.h"
+#include "versao.h"
 
 namespace {
 
@@ -90,6 +97,41 @@ TEST_P(Vitoria, DoPrimeiroQuadroAoEncerramento) {
     if (GetParam().modo == 4) {
         EXPECT_EQ(6 - r.vidasPerdidas[1], player2.GetVidas());
     }
+    EXPECT_EQ(r.quadros, partida.quadrosJogados);
+
+    // The game as a replay file: read back, the same command every frame.
+    const CabecalhoDaGravacao cabecalho{KESSARIN_VERSAO, GetParam().modo == 4 ? 2 : 1, GetParam().escolha, 1};
+    const std::string bytes = gravacaoDoRoteiro(r.roteiro, cabecalho, FimGravado::Vencida);
+    Gravacao lida;
+    ASSERT_EQ("", lerGravacao(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), "partida", lida));
+    EXPECT_EQ(cabecalho, lida.cabecalho);
+    ASSERT_EQ(r.quadros, lida.quadros);
+    size_t quadro = 0;
+    for (const TrechoGravado& t : lida.trechos)
+        for (uint32_t i = 0; i < t.quadros; ++i, ++quadro)
+            ASSERT_EQ(codificar(comandoDe(r.roteiro[quadro])), t.comando) << "frame " << quadro;
+    std::printf("%s: a replay file of %zu bytes, %.0f bytes a minute of play\n", GetParam().nome, bytes.size(),
+                double(bytes.size()) * 60.0 * QUADROS_POR_SEGUNDO / double(r.quadros));
+
+    // What the game says when it is won, and the best time it keeps.
+    const std::filesystem::path pasta =
+        std::filesystem::temp_directory_path() / ("kessarin-partida-" + std::to_string(getpid()));
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const std::string xdgAntes = xdg ? xdg : "";
+    setenv("XDG_DATA_HOME", pasta.c_str(), 1);
+    ::testing::internal::CaptureStdout();
+    EXPECT_TRUE(aoFimDaPartida(Desfecho::Vencida)) << "the ending follows";
+    const std::string linha = ::testing::internal::GetCapturedStdout();
+    const std::string tempo = tempoDeJogo(r.quadros);
+    EXPECT_EQ("won: " + std::to_string(r.quadros) + " frames, " + tempo + "; best: " + tempo + " (new best)\n", linha);
+    Recordes recordes;
+    std::string texto;
+    ASSERT_TRUE(lerArquivoInteiro((pasta / "kessarin" / "tempos.txt").c_str(), texto));
+    EXPECT_EQ("", lerRecordes(texto, "tempos.txt", recordes));
+    EXPECT_EQ(r.quadros, recordes.de(GetParam().modo == 4 ? 2 : 1, GetParam().escolha));
+    if (xdg) setenv("XDG_DATA_HOME", xdgAntes.c_str(), 1);
+    else unsetenv("XDG_DATA_HOME");
+    std::filesystem::remove_all(pasta);
 }
 
 const CasoPartida PARTIDAS[] = {
