@@ -31,6 +31,7 @@ crlf()          { sed -i 's/$/\r/' "$1"; }
 letra()         { printf 'x' | dd of="$1" bs=1 seek="$2" conv=notrunc status=none; }
 so_linhas()     { head -n "$2" "$1" >"$1.novo" && mv "$1.novo" "$1"; }
 campo()         { sed -i "$2" "$1"; }                           # a sed script on the text
+enorme()        { truncate -s 64M "$1"; }
 
 # name | file | how | argument | what the line must begin with after "kessarin: <file>: "
 # (cell (10, 3) of a map starts at byte 2 x (800 x 3 + 10) = 4820)
@@ -78,6 +79,13 @@ placement negative x    |InitInimigo.txt        |campo     |3s/^[^ ]*/-5/ |recor
 placement negative y    |InitInimigo.txt        |campo     |4s/^\([^ ]*\) [^ ]*/\1 -1/|record 4: y -1 is off the screen
 placement x off screen  |InitInimigo.txt        |campo     |5s/^[^ ]*/800/|record 5: x 800 is off the screen
 placement y off screen  |InitInimigo.txt        |campo     |6s/^\([^ ]*\) [^ ]*/\1 600/|record 6: y 600 is off the screen
+empty replay            |demo.krp               |esvaziar  |        |is empty
+truncated replay        |demo.krp               |metade    |        |is truncated
+replay cut in its header|demo.krp               |cabecalho |24      |is truncated
+junk as a replay        |demo.krp               |texto     |        |is not a Kessarin replay
+a picture as a replay   |demo.krp               |trocar_por|1.bmp   |is not a Kessarin replay
+huge replay             |demo.krp               |enorme    |        |is 67108864 bytes, a replay is at most 8388608
+replay with a changed byte|demo.krp             |letra     |40      |is damaged
 '
 
 apara() { local s="$1"; s="${s#"${s%%[![:space:]]*}"}"; echo "${s%"${s##*[![:space:]]}"}"; }
@@ -97,8 +105,11 @@ while IFS='|' read -r nome arquivo como argumento espera; do
     separar "$copia/$arquivo"
     "$como" "$copia/$arquivo" "$argumento"
 
+    # A replay is read when the command line names it.
+    opcoes=()
+    [[ "$arquivo" == *.krp ]] && opcoes=(--replay "$arquivo")
     # A game that does not notice the fault sits in its opening: the timeout ends it.
-    ( cd "$copia" && exec timeout -k 5 30 "$jogo" ) >"$trabalho/saida" 2>"$trabalho/erro" </dev/null
+    ( cd "$copia" && exec timeout -k 5 30 "$jogo" "${opcoes[@]}" ) >"$trabalho/saida" 2>"$trabalho/erro" </dev/null
     estado=$?
 
     problemas=()

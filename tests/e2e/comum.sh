@@ -55,7 +55,12 @@ iniciar_x() {
 
 iniciar_jogo() {
     iniciar_x
-    (cd "$DADOS" && exec "$JOGO") >"$TEMP/saida.txt" 2>"$TEMP/erros.txt" &
+    abrir_jogo
+}
+
+# The game with these options on the X server already started.
+abrir_jogo() {   # option...
+    (cd "$DADOS" && exec "$JOGO" "$@") >"$TEMP/saida.txt" 2>"$TEMP/erros.txt" &
     PID_JOGO=$!
     local i
     JANELA=""

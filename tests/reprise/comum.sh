@@ -1,0 +1,31 @@
+# The pieces of the replay runs, over those of the runs in a window (tests/e2e):
+# its end awaited and a refused replay.
+# Arguments: the game, the data folder, the screenshot folder, the picture finder,
+# the recorder of the pilot's games (kessarin-demonstracao).
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/comum.sh" "$1" "$2" "$3" "$4"
+DEMONSTRADOR=$5
+
+# Waits for the game to end by itself; leaves its status in ESTADO.
+esperar_fim() {   # seconds
+    local fim=$((SECONDS + $1))
+    while kill -0 "$PID_JOGO" 2>/dev/null; do
+        [ $SECONDS -ge $fim ] && falhar "the game did not end within $1 s"
+        sleep 0.1
+    done
+    wait "$PID_JOGO"
+    ESTADO=$?
+    PID_JOGO=""
+}
+
+# A replay run that must be refused before any window opens, with one line.
+exigir_recusa() {   # folder replay line-beginning
+    local estado linhas
+    (cd "$1" && exec timeout -k 5 30 "$JOGO" --no-sound --replay "$2" --fast) >"$TEMP/saida.txt" 2>"$TEMP/erros.txt"
+    estado=$?
+    [ "$estado" -eq 1 ] || falhar "a replay that should be refused ended with status $estado"
+    linhas=$(wc -l <"$TEMP/erros.txt")
+    [ "$linhas" -eq 1 ] || falhar "a refused replay wrote $linhas lines on standard error: $(cat "$TEMP/erros.txt")"
+    [[ "$(cat "$TEMP/erros.txt")" == "$3"* ]] || falhar "the refusal says: $(cat "$TEMP/erros.txt"), expected: $3..."
+    [ -z "$(xdotool search --class Allegro 2>/dev/null)" ] || falhar "a game window opened for a refused replay"
+    etapa "refused: $(cat "$TEMP/erros.txt")"
+}
