@@ -31,6 +31,16 @@ std::string absoluto(const std::string& nome, const std::string& origem) {
     return nome.empty() || nome[0] == '/' || origem.empty() ? nome : origem + "/" + nome;
 }
 
+// A replay named without a folder that is not where the game was started may be
+// one of the data folder's (the demo).
+std::string replayAchado(const std::string& nome, const std::string& origem) {
+    const std::string caminho = absoluto(nome, origem);
+    struct stat info;
+    if (nome.find('/') == std::string::npos && stat(caminho.c_str(), &info) != 0 && stat(nome.c_str(), &info) == 0)
+        return nome;
+    return caminho;
+}
+
 FimGravado fimGravado(Desfecho d) {
     return d == Desfecho::Vencida ? FimGravado::Vencida : d == Desfecho::Perdida ? FimGravado::Perdida
                                                                                : FimGravado::Abandonada;
@@ -123,7 +133,7 @@ void prepararReprise(const Opcoes& opcoes, const std::string& origem) {
     if (!erro.empty()) falhaFatal(erro);
     if (!opcoes.reproduzir.empty()) {
         nomeDaGravacao = opcoes.reproduzir;
-        erro = lerArquivoDeGravacao(absoluto(opcoes.reproduzir, origem), nomeDaGravacao, reprise);
+        erro = lerArquivoDeGravacao(replayAchado(opcoes.reproduzir, origem), nomeDaGravacao, reprise);
         if (erro.empty()) erro = conferirGravacao(reprise, somaDestesDados, nomeDaGravacao);
         if (!erro.empty()) falhaFatal(erro);
         emReprise = true;

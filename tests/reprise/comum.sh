@@ -17,15 +17,16 @@ esperar_fim() {   # seconds
     PID_JOGO=""
 }
 
-# A replay run that must be refused before any window opens, with one line.
-exigir_recusa() {   # folder replay line-beginning
-    local estado linhas
-    (cd "$1" && exec timeout -k 5 30 "$JOGO" --no-sound --replay "$2" --fast) >"$TEMP/saida.txt" 2>"$TEMP/erros.txt"
+# A run that must be refused before any window opens, with one line.
+exigir_recusa() {   # folder line-beginning option...
+    local estado linhas pasta=$1 linha=$2
+    shift 2
+    (cd "$pasta" && exec timeout -k 5 30 "$JOGO" --no-sound "$@") >"$TEMP/saida.txt" 2>"$TEMP/erros.txt"
     estado=$?
-    [ "$estado" -eq 1 ] || falhar "a replay that should be refused ended with status $estado"
+    [ "$estado" -eq 1 ] || falhar "a run that should be refused ended with status $estado"
     linhas=$(wc -l <"$TEMP/erros.txt")
-    [ "$linhas" -eq 1 ] || falhar "a refused replay wrote $linhas lines on standard error: $(cat "$TEMP/erros.txt")"
-    [[ "$(cat "$TEMP/erros.txt")" == "$3"* ]] || falhar "the refusal says: $(cat "$TEMP/erros.txt"), expected: $3..."
-    [ -z "$(xdotool search --class Allegro 2>/dev/null)" ] || falhar "a game window opened for a refused replay"
+    [ "$linhas" -eq 1 ] || falhar "a refused run wrote $linhas lines on standard error: $(cat "$TEMP/erros.txt")"
+    [[ "$(cat "$TEMP/erros.txt")" == "$linha"* ]] || falhar "the refusal says: $(cat "$TEMP/erros.txt"), expected: $linha..."
+    [ -z "$(xdotool search --class Allegro 2>/dev/null)" ] || falhar "a game window opened for a refused run"
     etapa "refused: $(cat "$TEMP/erros.txt")"
 }

@@ -33,15 +33,19 @@ cp -al "$DADOS" "$outros" 2>/dev/null || cp -r "$DADOS" "$outros"
 awk 'NR == 1 { $1 = ($1 == 0 ? 1 : $1 - 1) } { print }' "$DADOS/InitInimigo.txt" >"$TEMP/InitInimigo.txt"
 rm -f "$outros/InitInimigo.txt"
 cp "$TEMP/InitInimigo.txt" "$outros/InitInimigo.txt"
-exigir_recusa "$outros" "$TEMP/piloto-1-1.krp" \
-    "kessarin: $TEMP/piloto-1-1.krp: was recorded with other data files"
+exigir_recusa "$outros" "kessarin: $TEMP/piloto-1-1.krp: was recorded with other data files" \
+    --replay "$TEMP/piloto-1-1.krp" --fast
 rm -f "$outros/Mapa22.txt"
 # One cell of a collision map another digit.
 sed '5{s/^0/9/;t;s/^./0/}' "$DADOS/Mapa22.txt" >"$outros/Mapa22.txt"
 cmp -s "$DADOS/Mapa22.txt" "$outros/Mapa22.txt" && falhar "the map was not changed"
 cp "$DADOS/InitInimigo.txt" "$outros/InitInimigo.txt.novo" && mv -f "$outros/InitInimigo.txt.novo" "$outros/InitInimigo.txt"
-exigir_recusa "$outros" "$TEMP/piloto-1-1.krp" \
-    "kessarin: $TEMP/piloto-1-1.krp: was recorded with other data files"
+exigir_recusa "$outros" "kessarin: $TEMP/piloto-1-1.krp: was recorded with other data files" \
+    --replay "$TEMP/piloto-1-1.krp" --fast
+
+etapa "a recording that cannot be written is refused before play"
+exigir_recusa "$DADOS" "kessarin: $TEMP/no-folder/game.krp: cannot be written (No such file or directory)" \
+    --record "$TEMP/no-folder/game.krp"
 
 # Through the opening and the menu to play with one player and the right hero.
 ate_jogar() {
