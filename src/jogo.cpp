@@ -319,7 +319,7 @@ Desfecho quadroDeJogo(BITMAP* saida, const Comando& comando, DesenhoDoQuadro des
     Controle.SetDesenho(desenho == DesenhoDoQuadro::Completo);
     verificarPausa(saida, comando);
     if (!comando.pausa) flagPause = 1;
-    controleMudancaFase(comando.atalho);
+    controleMudancaFase(comando.atalho, saida);
     movePlayers(comando);
     if (desenho == DesenhoDoQuadro::Completo) {
         imprime_vidas();
@@ -380,6 +380,7 @@ void concluirPartida(BITMAP* saida, Desfecho desfecho) {
         Controle.imprimirNaTela(saida, buffer);
         descansar(4000);
     } else if (desfecho == Desfecho::Vencida) {
+        pararMidi();   // the ending has music of its own: the game's tune ends here
         Encerramento.SetarEncerramento();
         Encerramento.IniciarMusicaEnc();
         Encerramento.ExecutarEncerramento(saida);
