@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "cenarios_tabelas.h"
-#include "gerador.h"
+#include "saida.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "gerador.h"
+#include "saida.h"
 
 namespace {
 

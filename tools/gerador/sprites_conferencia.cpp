@@ -1,6 +1,6 @@
 #include "sprites_conferencia.h"
 
-#include "gerador.h"
+#include "saida.h"
 
 namespace {
 
