@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "fases.h"
+#include "manifesto.h"
 #include "mundo.h"
 
 static bool vivo(const Heroi& h) { return !h.GetMorto(); }
@@ -96,8 +97,8 @@ void startHeroi(Heroi* heroi) {
 
 // The first zombie becomes the ghost: taller, slower, forty bolts of health.
 void prepararChefe() {
-    boneco1.SetWidth(48);
-    boneco1.SetHeight(136);
+    boneco1.SetWidth(CAIXA_CHEFE.largura);
+    boneco1.SetHeight(CAIXA_CHEFE.altura);
     boneco1.SetHealth(40);
     boneco1.SetTipo(TIPO_CHEFE);
     ChefaoInicializado = true;

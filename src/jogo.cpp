@@ -4,6 +4,7 @@
 #include "cabecalhos.h"
 #include "fases.h"
 #include "hud.h"
+#include "manifesto.h"
 #include "jogadores.h"
 #include "mundo.h"
 #include "sintetizador.h"
@@ -32,23 +33,25 @@ EstadoDaPartida partida;
 
 enum { KESSARIN, PEDRA_DO_BURACO, PEDRA1, PEDRA2, PEDRA3, PEDRA4, BONECO1, BONECO2, BONECO3, BONECO4, BONECO5 };
 static Inimigos objetoInicial(int qual) {
+    constexpr Caixa E = CAIXA_ESFERA, B = CAIXA_PEDREGULHO, P = CAIXA_PEDRA, Z = CAIXA_ZUMBI;
     switch (qual) {
-    case KESSARIN: return Inimigos(3, 0, 0, 17, 17, 0, true, 0, 999, 0, 0);
-    case PEDRA_DO_BURACO: return Inimigos(2, 0, 0, 98, 69, 0, false, 0, 999, 0, 0);
-    case PEDRA1: return Inimigos(2, 500, 3, 27, 26, 1, false, 53, 1, 0, 21);
-    case PEDRA2: return Inimigos(2, 650, 3, 27, 26, 5, true, 124, 1, 0, 21);
-    case PEDRA3: return Inimigos(2, 600, 3, 27, 26, 5, true, 124, 1, 0, 21);
-    case PEDRA4: return Inimigos(2, 530, 3, 27, 26, 5, true, 124, 1, 0, 21);
-    case BONECO1: return Inimigos(2, 250, 455, 44, 63, 2, false, 3, 2, 0, 0);
-    case BONECO2: return Inimigos(2, 550, 455, 44, 63, 2, false, 39, 2, 0, 0);
-    case BONECO3: return Inimigos(2, 800, 300, 44, 63, 2, false, 59, 2, 0, 0);
-    case BONECO4: return Inimigos(2, 300, 455, 44, 63, 2, false, 90, 2, 0, 0);
-    default: return Inimigos(2, 680, 30, 44, 63, 2, false, 129, 2, 0, 0);
+    case KESSARIN: return Inimigos(3, 0, 0, E.largura, E.altura, 0, true, 0, 999, 0, 0);
+    case PEDRA_DO_BURACO: return Inimigos(2, 0, 0, B.largura, B.altura, 0, false, 0, 999, 0, 0);
+    case PEDRA1: return Inimigos(2, 500, 3, P.largura, P.altura, 1, false, 53, 1, 0, 21);
+    case PEDRA2: return Inimigos(2, 650, 3, P.largura, P.altura, 5, true, 124, 1, 0, 21);
+    case PEDRA3: return Inimigos(2, 600, 3, P.largura, P.altura, 5, true, 124, 1, 0, 21);
+    case PEDRA4: return Inimigos(2, 530, 3, P.largura, P.altura, 5, true, 124, 1, 0, 21);
+    case BONECO1: return Inimigos(2, 250, 455, Z.largura, Z.altura, 2, false, 3, 2, 0, 0);
+    case BONECO2: return Inimigos(2, 550, 455, Z.largura, Z.altura, 2, false, 39, 2, 0, 0);
+    case BONECO3: return Inimigos(2, 800, 300, Z.largura, Z.altura, 2, false, 59, 2, 0, 0);
+    case BONECO4: return Inimigos(2, 300, 455, Z.largura, Z.altura, 2, false, 90, 2, 0, 0);
+    default: return Inimigos(2, 680, 30, Z.largura, Z.altura, 2, false, 129, 2, 0, 0);
     }
 }
 
 EstadoDaPartida::EstadoDaPartida()
-    : player1(&Controle, 0, 3, 3, 55, 75, 4, true), player2(&Controle, 1, 3, 3, 50, 55, 4, true),
+    : player1(&Controle, 0, 3, 3, CAIXA_HEROI[0].largura, CAIXA_HEROI[0].altura, 4, true),
+      player2(&Controle, 1, 3, 3, CAIXA_HEROI[1].largura, CAIXA_HEROI[1].altura, 4, true),
       kessarin(objetoInicial(KESSARIN)), pedraDoBuraco(objetoInicial(PEDRA_DO_BURACO)),
       pedra1(objetoInicial(PEDRA1)), pedra2(objetoInicial(PEDRA2)), pedra3(objetoInicial(PEDRA3)),
       pedra4(objetoInicial(PEDRA4)), boneco1(objetoInicial(BONECO1)), boneco2(objetoInicial(BONECO2)),
@@ -86,10 +89,6 @@ bool (&p2colidiu)[11] = partida.p2colidiu;
 int& flagPause = partida.flagPause;
 bool& GameOver = partida.GameOver;
 
-const int XdasPedras[6][4] = {
-    {120, 280, 450, 620}, {100, 300, 450, 620}, {100, 300, 510, 620},
-    {100, 300, 450, 650}, {100, 300, 450, 650}, {100, 300, 450, 650},
-};
 BITMAP* buffer = nullptr;
 BITMAP* background = nullptr;
 BITMAP* pausar = nullptr;
@@ -255,10 +254,10 @@ void prepararHerois() {
     if (tela.GetPlayer1() == 2) {
         player1.SetTipo(1);
         player2.SetTipo(0);
-        player1.SetWidth(50);
-        player2.SetWidth(55);
-        player1.SetHeight(55);
-        player2.SetHeight(75);
+        player1.SetWidth(CAIXA_HEROI[1].largura);
+        player2.SetWidth(CAIXA_HEROI[0].largura);
+        player1.SetHeight(CAIXA_HEROI[1].altura);
+        player2.SetHeight(CAIXA_HEROI[0].altura);
     }
 }
 
