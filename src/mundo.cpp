@@ -55,7 +55,8 @@ void movePedras() {
 void moveInimigos() {
     if (!boneco1.GetMorto()) {
         boneco1.MoveOnX();
-        desenhar(boneco1, telaDoChefe() ? Controle.images[LINHA_FIXAS][SLOT_CHEFE] : figura(boneco1.GetTipo(), SLOT_ZUMBI));
+        desenhar(boneco1,
+                 telaDoChefe() ? Controle.images[LINHA_FIXAS][SLOT_CHEFE] : figura(boneco1.GetTipo(), SLOT_ZUMBI));
     }
     for (int r = 1; r < 5; ++r) {
         Inimigos& z = *ZUMBIS[r];
