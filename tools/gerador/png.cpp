@@ -46,6 +46,6 @@ bool salvarPng(const Imagem& img, const std::string& caminho) {
     pedaco(arquivo, "IEND", {});
     std::FILE* f = std::fopen(caminho.c_str(), "wb");
     if (!f) return false;
-    std::fwrite(arquivo.data(), 1, arquivo.size(), f);
-    return std::fclose(f) == 0;
+    const bool escrito = std::fwrite(arquivo.data(), 1, arquivo.size(), f) == arquivo.size();
+    return std::fclose(f) == 0 && escrito;
 }
