@@ -16,7 +16,7 @@ casos=(
   # the staff put away: one walk picture of the mage falls short ahead of him
   "voltrix.txt|/^figura VoltrixAndando3.bmp/,/^fim/s/^  base VoltrixEmPe.bmp/  base VoltrixEmPe.bmp\n  esconde cajado/|VoltrixAndando3.bmp: the figure stops"
   # the zombie's head sunk into its shoulders
-  "mundo.txt|s/^  junta cabeca 25 10/  junta cabeca 25 16/|Pellozombie1.bmp: the figure stops 10 pixels short of the top side of its 44x63 box"
+  "mundo.txt|s/^  junta cabeca 25 9.5/  junta cabeca 25 16/|Pellozombie1.bmp: the figure stops 10 pixels short of the top side of its 44x63 box"
   # the zombie's back heel two pixels in: enough facing right, but a picture one
   # column narrower than its box leaves one more on the other side when mirrored
   "mundo.txt|s/^  junta calcanharT 5.5 59.5/  junta calcanharT 7.5 59.5/|Pellozombie1.bmp: the figure stops 5 pixels short of the right side of its 44x63 box when drawn facing left"
