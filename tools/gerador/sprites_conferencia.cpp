@@ -1,5 +1,8 @@
 #include "sprites_conferencia.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "saida.h"
 
 namespace {
@@ -50,6 +53,64 @@ const Regra REGRAS[] = {
     {"pause.bmp", 800, 800, 600, 600, Tipo::camada},   {"GameOver.bmp", 800, 800, 600, 600, Tipo::tela},
 };
 
+// The boxes of play that contacts are counted on, width x height as the game
+// gives them; a box covers one more column and row, both edges included.
+struct Caixa {
+    int w, h;
+};
+constexpr Caixa HEROI0{55, 75}, HEROI1{50, 55}, ZUMBI{44, 63}, PEDRA{27, 26}, PEDREGULHO{98, 69},
+    FANTASMA{48, 136}, ESFERA{17, 17}, RAJADA{58, 32};
+
+// A figure must reach within this many pixels of every side of its box, so that
+// a touch counted on the box is a touch the player sees.
+constexpr int FOLGA = 4;
+
+// Every picture drawn for a thing that has a contact box. The four crouch pictures
+// are loaded and never drawn, and a crouch cannot reach the top of a standing box.
+const std::pair<const char*, Caixa> CONTATOS[] = {
+    {"Right1.bmp", HEROI0},          {"Right3.bmp", HEROI0},          {"UP1.bmp", HEROI0},
+    {"UP2.bmp", HEROI0},             {"UP3.bmp", HEROI0},             {"tavoFrel1.bmp", HEROI0},
+    {"tavoFrel2.bmp", HEROI0},       {"tavoFrel3.bmp", HEROI0},       {"VoltrixEmPe.bmp", HEROI1},
+    {"VoltrixAndando1.bmp", HEROI1}, {"VoltrixAndando22.bmp", HEROI1}, {"VoltrixAndando3.bmp", HEROI1},
+    {"VoltrixPulando1.bmp", HEROI1}, {"VoltrixPulando2.bmp", HEROI1}, {"VoltrixAtirando1.bmp", HEROI1},
+    {"VoltrixAtirando2.bmp", HEROI1}, {"VoltrixAtirando3.bmp", HEROI1}, {"VoltrixAtirando4.bmp", RAJADA},
+    {"Pellozombie1.bmp", ZUMBI},     {"pedra.bmp", PEDRA},            {"pedregulho.bmp", PEDREGULHO},
+    {"zuux0.bmp", FANTASMA},         {"zuux2.bmp", FANTASMA},         {"zuux3.bmp", FANTASMA},
+    {"Esfera1.bmp", ESFERA},         {"Esfera2.bmp", ESFERA},         {"Esfera3.bmp", ESFERA},
+    {"Esfera4.bmp", ESFERA},         {"Esfera5.bmp", ESFERA},         {"Esfera6.bmp", ESFERA},
+    {"Esfera7.bmp", ESFERA},
+};
+
+// The first side of the box that the figure leaves more than FOLGA empty rows or
+// columns short of, facing right or drawn mirrored (a mirrored picture keeps its
+// corner, so a picture narrower than its box leaves the difference on the other
+// side); empty when every side is reached. An empty picture gives nothing: the
+// rules above already stop it.
+std::string ladoCurto(const Imagem& img, Caixa c) {
+    const int w = img.largura(), h = img.altura();
+    int x0 = w, x1 = -1, y0 = h, y1 = -1;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (img.pixel(x, y) != MAGENTA) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+    if (x1 < 0) return "";
+    // Empty columns or rows left, top, right and bottom: facing right, then
+    // drawn mirrored.
+    const int folgas[2][4] = {{x0, y0, c.w - x1, c.h - y1}, {w - 1 - x1, y0, c.w - (w - 1 - x0), c.h - y1}};
+    const char* const lados[4] = {"left", "top", "right", "bottom"};
+    for (int espelhada = 0; espelhada < 2; ++espelhada)
+        for (int l = 0; l < 4; ++l)
+            if (folgas[espelhada][l] > FOLGA)
+                return "the figure stops " + std::to_string(folgas[espelhada][l]) + " pixels short of the " +
+                       lados[l] + " side of its " + std::to_string(c.w) + "x" + std::to_string(c.h) + " box" +
+                       (espelhada ? " when drawn facing left" : "") + " (" + std::to_string(FOLGA) + " at most)";
+    return "";
+}
+
 }  // namespace
 
 void conferirSprites(const std::map<std::string, Imagem>& figuras, const std::string& fontes) {
@@ -85,6 +146,12 @@ void conferirSprites(const std::map<std::string, Imagem>& figuras, const std::st
         if ((r.tipo == Tipo::sprite || r.tipo == Tipo::chao) && (mascara == 0 || mascara == total))
             falha(r.nome, "a sprite needs both a figure and a transparent background");
         if (r.tipo == Tipo::chao && !base) falha(r.nome, "does not stand on its bottom row");
+    }
+    for (const auto& [nome, caixa] : CONTATOS) {
+        auto f = figuras.find(nome);
+        if (f == figuras.end()) falha(nome, "is not made");
+        const std::string curto = ladoCurto(f->second, caixa);
+        if (!curto.empty()) falha(nome, curto);
     }
     if (conhecidas != figuras.size())
         for (const auto& par : figuras) {
