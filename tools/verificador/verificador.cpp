@@ -160,7 +160,7 @@ bool provarPatrulhas() {
     for (int f = 0; f < 128; ++f) todasAsFases[size_t(f)] = f;
     Inimigos* zumbis[5] = {&boneco1, &boneco2, &boneco3, &boneco4, &boneco5};
     bool tudoCerto = true;
-    std::printf("\n%-22s %-8s | %-8s %-12s %s\n", "screen", "zombie", "start x", "sweeps x", "every phase, 8000 frames (boss: its own, 2292)");
+    std::printf("\n%-22s %-8s | %-8s %-12s %s\n", "screen", "zombie", "start x", "left x goes", "every phase, 8000 frames (boss: its own, 2292)");
     for (int coluna = 0; coluna < 12; ++coluna) {
         Controle.SetNumeroEstagio(coluna / 6);
         Controle.SetFaseEstagio(coluna % 6);
