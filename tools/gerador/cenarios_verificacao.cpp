@@ -12,7 +12,13 @@ namespace {
 // after a comeback; the screen changes when a hero passes x 700.
 constexpr int LARGURA_ENTRADA = 130;   // kept clear above the ground so arrivals fall onto it
 constexpr int INICIO_SAIDA = 640;      // no pit from here to the right edge
-constexpr int PATRULHA_ESQ = 130, PATRULHA_DIR = 126;
+// A zombie walks 63 steps of 2 pixels right and 65 left, so each cycle ends 4
+// pixels left of where it began, and it comes onto a screen in any phase of its
+// cycle. In the first cycle it sweeps 130 left to 126 right of its start; in the
+// three minutes (8000 frames) that a screen must hold it, 376 left. The level
+// checker plays every phase with the game's own step and proves the same span.
+constexpr int PRIMEIRA_VOLTA_ESQ = 130;
+constexpr int PATRULHA_ESQ = 376, PATRULHA_DIR = 126;
 
 std::string texto(int v) { return std::to_string(v); }
 
@@ -82,15 +88,15 @@ void verificarZumbis(const Cenario& c, const Mapa& m, int j) {
         if (!c.zumbiPresente[size_t(k)] || (k == 0 && c.temChefe)) continue;
         int x = c.zumbiX[size_t(k)], a = x - PATRULHA_ESQ, b = x + PATRULHA_DIR + LARGURA_ZUMBI;
         std::string nome = "zombie " + texto(k) + " at x " + texto(x);
-        if (a < 0 || b > LARGURA_TELA - 1) falhaGerador(c.fonte, nome + " patrols " + texto(a) + ".." + texto(b) + ", off the screen");
+        if (x - PRIMEIRA_VOLTA_ESQ < LARGURA_ENTRADA + 90)  // room to see it and shoot before it comes
+            falhaGerador(c.fonte, nome + " comes too near the heroes' way in");
+        if (a < 0 || b > LARGURA_TELA - 1) falhaGerador(c.fonte, nome + " patrols " + texto(a) + ".." + texto(b) + " in three minutes, off the screen");
         int chao = c.topo[size_t(x)];
         for (int i = a; i <= b; ++i)
             if (c.topo[size_t(i)] != chao)
                 falhaGerador(c.fonte, nome + " patrols " + texto(a) + ".." + texto(b) + " but the ground is not flat there (x " + texto(i) + ")");
         if (!caixaLivre(m, a, chao - 1 - ALTURA_ZUMBI, b - a, ALTURA_ZUMBI))
             falhaGerador(c.fonte, nome + " would walk through a platform");
-        if (x - PATRULHA_ESQ < LARGURA_ENTRADA + 90)  // room to see it and shoot before it comes
-            falhaGerador(c.fonte, nome + " comes too near the heroes' way in");
     }
     bool ultima = j == 11;
     if (c.temChefe != ultima) falhaGerador(c.fonte, ultima ? "the last screen needs the boss" : "the boss belongs on the last screen only");
