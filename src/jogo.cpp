@@ -200,6 +200,8 @@ int executarKessarin(int argc, char** argv) {
     Abertura FilmeAbertura;
     FilmeAbertura.SetarAbertura();
     FilmeAbertura.ExecutarAbertura(screen);
+    const bool aberturaPulada = !FilmeAbertura.GetAberturaEnabled();
+    FilmeAbertura.LiberarAbertura();
 
     midiJogando = carregarMusica("Dornapel.mid");
     pegouKessarin = carregarAmostra("pegandoKessarin.wav");
@@ -210,8 +212,9 @@ int executarKessarin(int argc, char** argv) {
     position_mouse(399, 299);
     tela.SetaTudo();
     tela.TocarMusica();
-    tela.ExecutarMenu(screen, !FilmeAbertura.GetAberturaEnabled());
+    tela.ExecutarMenu(screen, aberturaPulada);
     tela.PararMusica();
+    tela.LiberarMenu();
 
     reiniciarPartida();
     inicializarInimigos();
@@ -384,5 +387,6 @@ void concluirPartida(BITMAP* saida, Desfecho desfecho) {
         Encerramento.IniciarMusicaEnc();
         Encerramento.ExecutarEncerramento(saida);
         Encerramento.PararMusicaEncerramento();
+        Encerramento.LiberarEncerramento();
     }
 }
