@@ -8,6 +8,7 @@
 struct Caixa {
     int largura, altura;
 };
+constexpr Caixa CAIXA_TELA = {800, 600};               // the picture of play, and every full-screen picture
 constexpr Caixa CAIXA_HEROI[2] = {{55, 75}, {50, 55}};   // hero types 0 and 1
 constexpr Caixa CAIXA_ZUMBI = {44, 63};
 constexpr Caixa CAIXA_CHEFE = {48, 136};                 // the first zombie as the ghost

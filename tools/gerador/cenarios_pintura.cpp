@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "cenarios_pintor.h"
-#include "cenarios_tabelas.h"
+#include "manifesto.h"
 
 namespace cenarios {
 
@@ -251,11 +251,11 @@ void Pintor::marcasDasPedras() {
     if (coluna < 6) return;
     for (int k = 0; k < 4; ++k) {
         int x0 = X_DAS_PEDRAS[coluna % 6][k];
-        int topo = m.queda(LARGURA_PEDRA, ALTURA_PEDRA, x0, 0) + ALTURA_PEDRA + 1;
-        for (int x = x0 - 6; x <= x0 + LARGURA_PEDRA + 6; ++x) {
+        int topo = m.queda(CAIXA_PEDRA.largura, CAIXA_PEDRA.altura, x0, 0) + CAIXA_PEDRA.altura + 1;
+        for (int x = x0 - 6; x <= x0 + CAIXA_PEDRA.largura + 6; ++x) {
             int y0 = m.suporte(x, topo - 2);
             if (std::abs(y0 - topo) > 3) continue;
-            double centro = 1 - std::abs(x - (x0 + LARGURA_PEDRA / 2)) / 20.0;
+            double centro = 1 - std::abs(x - (x0 + CAIXA_PEDRA.largura / 2)) / 20.0;
             for (int j = 0; j < 5; ++j) {
                 if (!m.solida(x, y0 + j)) continue;
                 Cor cor = img.pixel(x, y0 + j);

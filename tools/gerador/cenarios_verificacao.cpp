@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "cenarios_tabelas.h"
+#include "manifesto.h"
 #include "saida.h"
 
 namespace {
@@ -53,32 +53,32 @@ void verificarSaida(const Cenario& c, const Cenario* proxima) {
 }
 
 void verificarEsfera(const Cenario& c, const Mapa& m, int j) {
-    const Caixa& e = ESFERA[j];
-    if (e.presente && !caixaLivre(m, e.x, e.y, LADO_ESFERA, LADO_ESFERA))
+    const LugarFixo& e = LUGAR_DA_ESFERA[j];
+    if (e.presente && !caixaLivre(m, e.x, e.y, CAIXA_ESFERA.largura, CAIXA_ESFERA.altura))
         falhaGerador(c.fonte, "the sphere at (" + texto(e.x) + ", " + texto(e.y) + ") is inside the ground");
 }
 
 void verificarPedraDoBuraco(const Cenario& c, const Mapa& m, int j) {
-    const Caixa& p = PEDRA_DO_BURACO[j];
+    const LugarFixo& p = LUGAR_DO_PEDREGULHO[j];
     bool temBuraco = false;
     for (const Buraco& b : c.buracos) {
-        if (b.x1 <= p.x || b.x0 > p.x + LARGURA_PEDRA_BURACO) continue;
+        if (b.x1 <= p.x || b.x0 > p.x + CAIXA_PEDREGULHO.largura) continue;
         if (!p.presente) continue;
-        if (b.x0 > p.x || b.x1 <= p.x + LARGURA_PEDRA_BURACO || b.fundo != SEM_CHAO)
+        if (b.x0 > p.x || b.x1 <= p.x + CAIXA_PEDREGULHO.largura || b.fundo != SEM_CHAO)
             falhaGerador(c.fonte, "the pit at " + texto(b.x0) + ".." + texto(b.x1) + " must hold the whole boulder, open to the bottom");
         temBuraco = true;
     }
     if (!p.presente) return;
     if (!temBuraco) falhaGerador(c.fonte, "no pit under the boulder at x " + texto(p.x));
-    if (!caixaLivre(m, p.x, p.y, LARGURA_PEDRA_BURACO, ALTURA_PEDRA_BURACO))
+    if (!caixaLivre(m, p.x, p.y, CAIXA_PEDREGULHO.largura, CAIXA_PEDREGULHO.altura))
         falhaGerador(c.fonte, "the boulder at (" + texto(p.x) + ", " + texto(p.y) + ") overlaps something solid");
 }
 
 void verificarPedras(const Cenario& c, const Mapa& m, int tela) {
     for (int k = 0; k < 4; ++k) {
         int x = X_DAS_PEDRAS[tela][k];
-        int pouso = m.queda(LARGURA_PEDRA, ALTURA_PEDRA, x, 0);
-        if (pouso + ALTURA_PEDRA + 1 >= ALTURA_TELA)
+        int pouso = m.queda(CAIXA_PEDRA.largura, CAIXA_PEDRA.altura, x, 0);
+        if (pouso + CAIXA_PEDRA.altura + 1 >= ALTURA_TELA)
             falhaGerador(c.fonte, "rock " + texto(k + 1) + " at x " + texto(x) + " falls to the bottom edge: give it ground or a ledge");
     }
 }
