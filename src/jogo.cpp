@@ -139,6 +139,7 @@ void init() {
     install_timer();
     install_keyboard();
     install_mouse();
+    instalarSinais();
 }
 
 void deinit() {
@@ -202,7 +203,7 @@ int executarKessarin() {
         executarLacoDeJogo(screen);
     }
     deinit();
-    return 0;
+    return statusDoFim();
 }
 
 // The zombie tables; a zombie's y is stored 14 pixels lower, except 0.
@@ -264,7 +265,7 @@ void Setup(BITMAP* saida) {
 }
 
 void executarLacoDeJogo(BITMAP* saida) {
-    while (!key[KEY_ESC] && !GameOver) quadroDeJogo(saida);
+    while (!key[KEY_ESC] && !GameOver && !fimPedido()) quadroDeJogo(saida);
 }
 
 // One frame: pause, screen change, players and world, heads-up display, sphere
@@ -291,7 +292,7 @@ void verificarPausa(BITMAP* saida) {
     if (!(key[KEY_P] && flagPause == 1)) return;
     flagPause = 0;
     bool mostrada = false;
-    while (!(key[KEY_P] && flagPause == 1)) {
+    while (!(key[KEY_P] && flagPause == 1) && !fimPedido()) {
         if (!key[KEY_P]) {
             flagPause = 1;
             Controle.imprimirNaTela(buffer, pausar);
