@@ -2,6 +2,7 @@
 // shutdown of the library, the loading of the pictures of play, and one frame of
 // play with its pause and its end tests.
 #include "cabecalhos.h"
+#include "configuracao.h"
 #include "sintetizador.h"
 
 #include <cstdio>
@@ -108,6 +109,9 @@ void init() {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display)
         falhaFatal("no display: DISPLAY is not set, and the game needs an X display for its window");
+    // The library reads its settings file as it starts: a broken one is named first.
+    const std::string configuracao = arquivoDeConfiguracao();
+    if (const std::string erro = verificarConfiguracao(configuracao); !erro.empty()) falhaFatal(erro);
     // The library starts its X connection here: a display that does not answer
     // makes it fail, often without a word of its own.
     if (allegro_init() != 0)
@@ -117,20 +121,33 @@ void init() {
     if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, LARGURA_TELA, ALTURA_TELA, 0, 0) != 0)
         falhaFatal(std::string("cannot open an 800 x 600 window in 16-bit colour: ") + allegro_error);
     set_window_title("Kessarin");
-    const std::string semPatches = configurarSintetizador();
+    std::string avisoDeSom;
+    const std::string semPatches = configurarSintetizador(ajustesDeSomSeguros(configuracao, avisoDeSom));
+    if (!avisoDeSom.empty()) std::fprintf(stderr, "kessarin: %s\n", avisoDeSom.c_str());
     // The sound drivers' own libraries print pages of diagnostics while they probe
-    // for devices; the player gets one line from us instead.
+    // for devices, and go on printing while a failing device plays; the player
+    // gets one line from us instead.
+    silenciarDiagnosticosDeSom();
     const int erroPadrao = silenciarErros();
-    int som = install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, "a");
+    const std::string dispositivoRuim = provarDispositivoDeSom(3000);
+    bool esgotado = false;
+    int som = -1;
+    if (dispositivoRuim.empty())
+        som = abrirSomComLimite([] { return install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, "a"); }, 3000, esgotado);
     bool semMusica = false;
-    if (som != 0) {
-        som = install_sound(DIGI_AUTODETECT, MIDI_NONE, "a");
+    if (som != 0 && !esgotado && dispositivoRuim.empty()) {
+        som = abrirSomComLimite([] { return install_sound(DIGI_AUTODETECT, MIDI_NONE, "a"); }, 3000, esgotado);
         semMusica = som == 0;
     }
+    if (esgotado && som == 0) remove_sound();
     restaurarErros(erroPadrao);
     // Without any device the library may still install its silent driver.
-    somDisponivel = som == 0 && digi_driver && digi_driver->id != DIGI_NONE;
-    if (!somDisponivel)
+    somDisponivel = som == 0 && !esgotado && digi_driver && digi_driver->id != DIGI_NONE;
+    if (!dispositivoRuim.empty())
+        std::fprintf(stderr, "kessarin: %s: playing silently\n", dispositivoRuim.c_str());
+    else if (esgotado)
+        std::fprintf(stderr, "kessarin: the sound device did not answer within 3 s: playing silently\n");
+    else if (!somDisponivel)
         std::fprintf(stderr, "kessarin: no sound device found: playing silently\n");
     else if (!semPatches.empty())
         std::fprintf(stderr, "kessarin: music off: %s\n", semPatches.c_str());
