@@ -38,7 +38,12 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 
 # The loaders' target also has the picture reader and the library itself: what the
 # checks accept is loaded, and tunes are played, by the library's own code.
-"$cxx" "${bandeiras[@]}" -fsanitize=fuzzer-no-link -c "$raiz/src/imagens.cpp" -o "$pasta/imagens.o" || exit 1
+"$cxx" "${bandeiras[@]}" -Wno-unknown-attributes -fsanitize=fuzzer-no-link -c "$raiz/src/imagens.cpp" -o "$pasta/imagens.o" || exit 1
+
+# The loaders' target runs on a virtual display of its own.
+source "$aqui/../confiabilidade/comum.sh"
+trap parar_xvfb EXIT
+iniciar_xvfb || exit 1
 
 falhas=0
 resumo=()
