@@ -216,6 +216,7 @@ sinal "SIGINT in the opening" INT "" 130
 sinal "SIGTERM in the menu" TERM "Escape" 0
 sinal "SIGHUP in play" HUP "Escape jogar" 0
 sinal "SIGTERM in play" TERM "Escape jogar" 0
+sinal "SIGTERM in the pause" TERM "Escape jogar p" 0
 
 echo "$linhas device rows, $falhas failed"
 (( falhas == 0 ))
