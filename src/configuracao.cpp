@@ -125,7 +125,10 @@ void silenciarDiagnosticosDeSom() {
     ::dlclose(alsa);
 }
 
-int abrirSomComLimite(int (*abrir)(), int limiteMs, bool& esgotado) {
+// Runs abrir with a time limit: a device that never answers (an output file that
+// is a FIFO with no reader) has its wait cut after limiteMs, and abrir then fails.
+// Sets esgotado when the limit was reached.
+static int abrirSomComLimite(int (*abrir)(), int limiteMs, bool& esgotado) {
     // When the limit passes, a watcher sends this thread SIGALRM, whose handler has
     // no SA_RESTART: the blocked open returns EINTR and the driver gives up.
     // Nothing else of the game uses SIGALRM.
@@ -191,7 +194,11 @@ int provar() {
 
 }  // namespace
 
-std::string provarDispositivoDeSom(int limiteMs) {
+// Opens the sound device the library will use and plays a moment of silence into
+// it: "" when that works (or cannot be tried), else why the game should play
+// silently. A device that fails every write would otherwise have the library's
+// driver print a line for each, for the whole run.
+static std::string provarDispositivoDeSom(int limiteMs) {
     void* biblioteca = ::dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
     if (!biblioteca) return "";   // not the sound system the library uses here: nothing to try
     alsa.abrir = reinterpret_cast<decltype(alsa.abrir)>(::dlsym(biblioteca, "snd_pcm_open"));
@@ -211,4 +218,23 @@ std::string provarDispositivoDeSom(int limiteMs) {
     }
     ::dlclose(biblioteca);
     return motivo;
+}
+
+std::string instalarSom(bool& semMusica) {
+    semMusica = false;
+    std::string motivo = provarDispositivoDeSom(3000);
+    if (!motivo.empty()) return motivo;
+    bool esgotado = false;
+    int som = abrirSomComLimite([] { return install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, "a"); }, 3000, esgotado);
+    if (som != 0 && !esgotado) {
+        som = abrirSomComLimite([] { return install_sound(DIGI_AUTODETECT, MIDI_NONE, "a"); }, 3000, esgotado);
+        semMusica = som == 0;
+    }
+    if (esgotado) {
+        if (som == 0) remove_sound();
+        return "the sound device did not answer within 3 s";
+    }
+    // Without any device the library may still install its silent driver.
+    if (som != 0 || !digi_driver || digi_driver->id == DIGI_NONE) return "no sound device found";
+    return "";
 }

@@ -1,7 +1,8 @@
-// The library's own settings file (allegro.cfg, ~/.allegrorc...): the player's, not
-// the game's, but read by the library at start-up and trusted by its sound code.
-// It is checked before the library reads it, and sound settings out of range are
-// replaced, in memory only, by safe ones.
+// The library's own settings file (allegro.cfg, ~/.allegrorc...) and its sound
+// start: the file is the player's, not the game's, but read by the library at
+// start-up and trusted by its sound code. It is checked before the library reads
+// it, sound settings out of range are replaced, in memory only, by safe ones, and
+// a sound device that hangs or fails is given up for silence.
 #pragma once
 #include <string>
 
@@ -23,13 +24,10 @@ std::string ajustesDeSomSeguros(const std::string& arquivo, std::string& aviso);
 // fails) off the player's terminal for the rest of the run.
 void silenciarDiagnosticosDeSom();
 
-// Runs abrir (the library's install_sound) with a time limit: a device that never
-// answers (an output file that is a FIFO with no reader) has its wait cut after
-// limiteMs, and abrir then fails. Sets esgotado when the limit was reached.
-int abrirSomComLimite(int (*abrir)(), int limiteMs, bool& esgotado);
 
-// Opens the sound device the library will use and plays a moment of silence into
-// it: "" when that works (or cannot be tried), else why the game should play
-// silently. A device that fails every write would otherwise have the library's
-// driver print a line for each, for the whole run.
-std::string provarDispositivoDeSom(int limiteMs);
+// Starts the library's sound, with MIDI or else without (semMusica: MIDI failed).
+// The device is first opened and played a moment of silence (one that fails every
+// write would have the library's driver print a line for each, for the whole run),
+// and every open has 3 s (an output file that is a FIFO with no reader never
+// answers). "" when a device plays, else why the game plays silently.
+std::string instalarSom(bool& semMusica);

@@ -130,26 +130,12 @@ void init() {
     // gets one line from us instead.
     silenciarDiagnosticosDeSom();
     const int erroPadrao = silenciarErros();
-    const std::string dispositivoRuim = provarDispositivoDeSom(3000);
-    bool esgotado = false;
-    int som = -1;
-    if (dispositivoRuim.empty())
-        som = abrirSomComLimite([] { return install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, "a"); }, 3000, esgotado);
     bool semMusica = false;
-    if (som != 0 && !esgotado && dispositivoRuim.empty()) {
-        som = abrirSomComLimite([] { return install_sound(DIGI_AUTODETECT, MIDI_NONE, "a"); }, 3000, esgotado);
-        semMusica = som == 0;
-    }
-    if (esgotado && som == 0) remove_sound();
+    const std::string silencio = instalarSom(semMusica);
     restaurarErros(erroPadrao);
-    // Without any device the library may still install its silent driver.
-    somDisponivel = som == 0 && !esgotado && digi_driver && digi_driver->id != DIGI_NONE;
-    if (!dispositivoRuim.empty())
-        std::fprintf(stderr, "kessarin: %s: playing silently\n", dispositivoRuim.c_str());
-    else if (esgotado)
-        std::fprintf(stderr, "kessarin: the sound device did not answer within 3 s: playing silently\n");
-    else if (!somDisponivel)
-        std::fprintf(stderr, "kessarin: no sound device found: playing silently\n");
+    somDisponivel = silencio.empty();
+    if (!somDisponivel)
+        std::fprintf(stderr, "kessarin: %s: playing silently\n", silencio.c_str());
     else if (!semPatches.empty())
         std::fprintf(stderr, "kessarin: music off: %s\n", semPatches.c_str());
     else if (semMusica)
