@@ -38,8 +38,8 @@ void Abertura::MostrarTela(BITMAP* saida, int IndiceTela, int TempoMs) {
     textout_ex(buffer3, font, "(Press Enter to Continue)", 299, 0, branco, modoTexto());
     textout_ex(buffer3, font, "(Press ESC to Skip the opening)", 0, 0, branco, modoTexto());
     draw_sprite(saida, buffer3, 0, 0);
-    while (!key[KEY_ENTER] && !key[KEY_ESC]) descansar(1);
-    if (key[KEY_ESC])
+    while (!key[KEY_ENTER] && !key[KEY_ESC] && !fimPedido()) descansar(1);
+    if (key[KEY_ESC] || fimPedido())
         AberturaEnabled = false;
     else
         descansar(TempoMs);

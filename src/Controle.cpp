@@ -37,12 +37,11 @@ std::string ControleSistema::carregarMapas() {
 }
 
 std::string ControleSistema::carregarMapa(int estagio, int fase, const char* nome) {
-    std::FILE* f = std::fopen(nome, "rb");
-    if (!f) return std::string(nome) + ": cannot be opened (missing or unreadable)";
-    std::vector<unsigned char> dados(TAMANHO_MAPA + 1);
-    const size_t lidos = std::fread(dados.data(), 1, dados.size(), f);
-    std::fclose(f);
-    return lerCelulasDoMapa(dados.data(), lidos, nome, &mapasDeColisao[estagio][fase][0][0]);
+    std::string dados;
+    const std::string erro = lerArquivoDeDados(nome, TipoArquivo::Mapa, dados);
+    if (!erro.empty()) return erro;
+    return lerCelulasDoMapa(reinterpret_cast<const unsigned char*>(dados.data()), dados.size(), nome,
+                            &mapasDeColisao[estagio][fase][0][0]);
 }
 
 void ControleSistema::definirMapa(int estagio, int fase, const unsigned char* celulas) {

@@ -35,7 +35,7 @@ void Zorvath::pagina(BITMAP* saida, BITMAP* figura, const char* texto, int x) {
 }
 
 void Zorvath::esperarEnter(bool comPausa) {
-    while (!key[KEY_ENTER]) descansar(1);
+    while (!key[KEY_ENTER] && !fimPedido()) descansar(1);
     if (comPausa) descansar(500);
 }
 

@@ -53,7 +53,7 @@ void Menu::ExecutarMenu(BITMAP* saida, bool escDaAbertura) {
     int xAnterior = -1, yAnterior = -1, passosParados = 0;
     bool mudouAntes = false;
     std::string legendasAnteriores;
-    while (FlagJogadores != 3 && FlagJogadores != 4 && !escPressionado()) {
+    while (FlagJogadores != 3 && FlagJogadores != 4 && !escPressionado() && !fimPedido()) {
         figurasMostradas = 0;
         legendasDoPasso.clear();
         show_mouse(nullptr);

@@ -2,10 +2,11 @@
 // shutdown of the library, the loading of the pictures of play, and one frame of
 // play with its pause and its end tests.
 #include "cabecalhos.h"
+#include "biblioteca.h"
 #include "fases.h"
 #include "hud.h"
-#include "manifesto.h"
 #include "jogadores.h"
+#include "manifesto.h"
 #include "mundo.h"
 #include "sintetizador.h"
 
@@ -125,32 +126,36 @@ void init() {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display)
         falhaFatal("no display: DISPLAY is not set, and the game needs an X display for its window");
+    // The library reads its settings file as it starts: a broken one is named first.
+    const std::string configuracao = arquivoDeConfiguracao();
+    if (const std::string erro = verificarConfiguracao(configuracao); !erro.empty()) falhaFatal(erro);
     // The library starts its X connection here: a display that does not answer
     // makes it fail, often without a word of its own.
     if (allegro_init() != 0)
         falhaFatal(std::string("cannot open the display ") + display + ": " +
                    (allegro_error[0] ? allegro_error : "no X server answers there"));
+    instalarSinais();   // over the library's own, at once; again at the end, after its drivers
     set_color_depth(16);
     if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, LARGURA_TELA, ALTURA_TELA, 0, 0) != 0)
         falhaFatal(std::string("cannot open an 800 x 600 window in 16-bit colour: ") + allegro_error);
     set_window_title("Kessarin");
-    const std::string semPatches = configurarSintetizador();
+    std::string avisoDeSom;
+    const std::string semPatches = configurarSintetizador(ajustesDeSomSeguros(configuracao, avisoDeSom));
+    if (!avisoDeSom.empty()) std::fprintf(stderr, "kessarin: %s\n", avisoDeSom.c_str());
     // The sound drivers' own libraries print pages of diagnostics while they probe
-    // for devices; the player gets one line from us instead.
+    // for devices, and go on printing while a failing device plays; the player
+    // gets one line from us instead.
+    silenciarDiagnosticosDeSom();
     const int erroPadrao = silenciarErros();
-    int som = opcoesDoJogo.semSom ? -1 : install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, "a");
     bool semMusica = false;
-    if (som != 0 && !opcoesDoJogo.semSom) {
-        som = install_sound(DIGI_AUTODETECT, MIDI_NONE, "a");
-        semMusica = som == 0;
-    }
+    // --no-sound opens no device at all.
+    const std::string silencio = opcoesDoJogo.semSom ? std::string() : instalarSom(semMusica);
     restaurarErros(erroPadrao);
-    // Without any device the library may still install its silent driver.
-    somDisponivel = som == 0 && digi_driver && digi_driver->id != DIGI_NONE;
+    somDisponivel = !opcoesDoJogo.semSom && silencio.empty();
     if (opcoesDoJogo.semSom)
         ;   // silence was asked for: nothing to say
     else if (!somDisponivel)
-        std::fprintf(stderr, "kessarin: no sound device found: playing silently\n");
+        std::fprintf(stderr, "kessarin: %s: playing silently\n", silencio.c_str());
     else if (!semPatches.empty())
         std::fprintf(stderr, "kessarin: music off: %s\n", semPatches.c_str());
     else if (semMusica)
@@ -158,6 +163,7 @@ void init() {
     install_timer();
     install_keyboard();
     install_mouse();
+    instalarSinais();
 }
 
 void deinit() {
@@ -224,7 +230,7 @@ int executarKessarin(int argc, char** argv) {
         executarLacoDeJogo(screen);
     }
     deinit();
-    return 0;
+    return statusDoFim();
 }
 
 std::string carregarMundo() {
@@ -304,7 +310,8 @@ Desfecho executarLacoDeJogo(BITMAP* saida, const FonteDeComandos& fonte) {
             comando = lerDispositivos();
         else if (!fonte(comando))
             return Desfecho::Abandonada;
-        if (comando.sair) return Desfecho::Abandonada;
+        // ESC, a signal or the window's close button.
+        if (comando.sair || fimPedido()) return Desfecho::Abandonada;
         const Desfecho desfecho = quadroDeJogo(saida, comando);
         if (desfecho != Desfecho::Continua) {
             concluirPartida(saida, desfecho);
@@ -343,7 +350,7 @@ void verificarPausa(BITMAP* saida, const Comando& comando) {
     if (!(comando.pausa && flagPause == 1)) return;
     flagPause = 0;
     bool mostrada = false;
-    for (bool p = comando.pausa; !(p && flagPause == 1); p = lerDispositivos().pausa) {
+    for (bool p = comando.pausa; !(p && flagPause == 1) && !fimPedido(); p = lerDispositivos().pausa) {
         if (!p) {
             flagPause = 1;
             Controle.imprimirNaTela(buffer, pausar);
