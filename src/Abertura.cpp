@@ -16,6 +16,17 @@ void Abertura::SetarAbertura() {
     }
 }
 
+void Abertura::LiberarAbertura() {
+    for (BITMAP*& t : Telas) {
+        if (t) destroy_bitmap(t);
+        t = nullptr;
+    }
+    if (buffer3) destroy_bitmap(buffer3);
+    buffer3 = nullptr;
+    if (MusicaAbertura) destroy_sample(MusicaAbertura);
+    MusicaAbertura = nullptr;
+}
+
 void Abertura::IniciarMusicaAbertura() { tocarAmostra(MusicaAbertura, 255, 128, 1000, 1); }
 
 void Abertura::PararMusicaAbertura() { pararAmostra(MusicaAbertura); }
@@ -27,8 +38,8 @@ void Abertura::MostrarTela(BITMAP* saida, int IndiceTela, int TempoMs) {
     textout_ex(buffer3, font, "(Press Enter to Continue)", 299, 0, branco, modoTexto());
     textout_ex(buffer3, font, "(Press ESC to Skip the opening)", 0, 0, branco, modoTexto());
     draw_sprite(saida, buffer3, 0, 0);
-    while (!key[KEY_ENTER] && !key[KEY_ESC]) descansar(1);
-    if (key[KEY_ESC])
+    while (!key[KEY_ENTER] && !key[KEY_ESC] && !fimPedido()) descansar(1);
+    if (key[KEY_ESC] || fimPedido())
         AberturaEnabled = false;
     else
         descansar(TempoMs);

@@ -4,6 +4,7 @@
 
 #include "consultas.h"
 #include "imagens.h"
+#include "manifesto.h"
 #include <vector>
 
 const char* const NOMES_MAPAS[2][7] = {
@@ -11,27 +12,19 @@ const char* const NOMES_MAPAS[2][7] = {
     {"Mapa21.txt", "Mapa22.txt", "Mapa23.txt", "Mapa24.txt", "Mapa25.txt", "Mapa26.txt", "Mapa26.txt"},
 };
 
-// Boulder and sphere of each screen column (6 x stage + screen): present, x, y.
-struct PosicaoFixa {
-    int coluna;
-    int pedra[3];
-    int esfera[3];
-};
-static const PosicaoFixa POSICOES_FIXAS[] = {
-    {1, {0, 0, 0}, {1, 487, 332}},      {4, {0, 0, 0}, {1, 311, 506}},
-    {5, {1, 381, 553}, {1, 487, 512}},  {7, {0, 0, 0}, {1, 550, 510}},
-    {8, {0, 0, 0}, {1, 485, 511}},      {10, {1, 296, 560}, {1, 647, 518}},
-    {11, {1, 158, 540}, {1, 598, 509}},
-};
 
 ControleSistema::ControleSistema(EstadoDoControle& estadoDaPartida) : estado(estadoDaPartida) {
     // The maps and the hit sound need the library and the data folder: they are
     // loaded at start-up by carregarMapas and carregarSomDoGolpe.
-    for (const PosicaoFixa& p : POSICOES_FIXAS)
-        for (int i = 0; i < 3; ++i) {
-            posPedraDoBuraco[i][p.coluna] = p.pedra[i];
-            posKessarins[i][p.coluna] = p.esfera[i];
-        }
+    for (int j = 0; j < COLUNAS_DE_TELAS; ++j) {
+        const LugarFixo &pedra = LUGAR_DO_PEDREGULHO[j], &esfera = LUGAR_DA_ESFERA[j];
+        posPedraDoBuraco[0][j] = pedra.presente;
+        posPedraDoBuraco[1][j] = pedra.presente ? pedra.x : 0;
+        posPedraDoBuraco[2][j] = pedra.presente ? pedra.y : 0;
+        posKessarins[0][j] = esfera.presente;
+        posKessarins[1][j] = esfera.presente ? esfera.x : 0;
+        posKessarins[2][j] = esfera.presente ? esfera.y : 0;
+    }
 }
 
 std::string ControleSistema::carregarMapas() {
@@ -44,12 +37,11 @@ std::string ControleSistema::carregarMapas() {
 }
 
 std::string ControleSistema::carregarMapa(int estagio, int fase, const char* nome) {
-    std::FILE* f = std::fopen(nome, "rb");
-    if (!f) return std::string(nome) + ": cannot be opened (missing or unreadable)";
-    std::vector<unsigned char> dados(TAMANHO_MAPA + 1);
-    const size_t lidos = std::fread(dados.data(), 1, dados.size(), f);
-    std::fclose(f);
-    return lerCelulasDoMapa(dados.data(), lidos, nome, &mapasDeColisao[estagio][fase][0][0]);
+    std::string dados;
+    const std::string erro = lerArquivoDeDados(nome, TipoArquivo::Mapa, dados);
+    if (!erro.empty()) return erro;
+    return lerCelulasDoMapa(reinterpret_cast<const unsigned char*>(dados.data()), dados.size(), nome,
+                            &mapasDeColisao[estagio][fase][0][0]);
 }
 
 void ControleSistema::definirMapa(int estagio, int fase, const unsigned char* celulas) {

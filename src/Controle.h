@@ -4,12 +4,14 @@
 #pragma once
 #include <string>
 
+#include "manifesto.h"
+
 struct BITMAP;
 struct SAMPLE;
 class Inimigos;
 
-constexpr int LARGURA_TELA = 800;
-constexpr int ALTURA_TELA = 600;
+constexpr int LARGURA_TELA = CAIXA_TELA.largura;
+constexpr int ALTURA_TELA = CAIXA_TELA.altura;
 constexpr int TAMANHO_MAPA = 2 * LARGURA_TELA * ALTURA_TELA;   // bytes of a collision map file
 
 // The sprite bank `images[row][slot]`: rows 0 and 1 are the two hero types, then

@@ -11,6 +11,15 @@ void Zorvath::SetarEncerramento() {
     Zorvath2 = carregarImagem("Zorvath2.bmp", true);
 }
 
+void Zorvath::LiberarEncerramento() {
+    for (BITMAP** f : {&buffer, &Caixa, &Zorvath1, &Zorvath2}) {
+        if (*f) destroy_bitmap(*f);
+        *f = nullptr;
+    }
+    if (MusicaEncerramento) destroy_sample(MusicaEncerramento);
+    MusicaEncerramento = nullptr;
+}
+
 void Zorvath::IniciarMusicaEnc() { tocarAmostra(MusicaEncerramento, 255, 128, 1000, 1); }
 
 void Zorvath::PararMusicaEncerramento() { pararAmostra(MusicaEncerramento); }
@@ -26,7 +35,7 @@ void Zorvath::pagina(BITMAP* saida, BITMAP* figura, const char* texto, int x) {
 }
 
 void Zorvath::esperarEnter(bool comPausa) {
-    while (!key[KEY_ENTER]) descansar(1);
+    while (!key[KEY_ENTER] && !fimPedido()) descansar(1);
     if (comPausa) descansar(500);
 }
 

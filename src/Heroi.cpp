@@ -1,5 +1,7 @@
 #include "cabecalhos.h"
 
+#include "manifesto.h"
+
 #include <climits>
 
 Heroi::Heroi(ControleSistema* Control, int t, int X, int Y, int w, int h, int p, bool f)
@@ -106,7 +108,8 @@ void Heroi::Golpe(BITMAP* tempBitmap, BITMAP*, BITMAP*) {
 // that leaves it 2 pixels or less of progress ends it.
 void Heroi::MoverPoder(BITMAP* tempBitmap) {
     if (!Controle->GetPoder(GetTipo())) Controle->SetPoder(GetTipo(), true);
-    posicaoChoque = Controle->posObstaculoLateral(58, 32, xGolpeatual, yGolpeatual, faceRightPoder != 0, 10);
+    posicaoChoque = Controle->posObstaculoLateral(CAIXA_PODER.largura, CAIXA_PODER.altura, xGolpeatual, yGolpeatual,
+                                                  faceRightPoder != 0, 10);
     const bool bateu = (faceRightPoder == 1 && posicaoChoque - xGolpeatual <= 2) ||
                        (faceRightPoder == 0 && xGolpeatual - posicaoChoque <= 2);
     if (bateu) {

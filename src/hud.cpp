@@ -31,7 +31,9 @@ static void painelDoHeroi(const Heroi& h, const LugaresDoPainel& l) {
 void imprime_vidas() {
     painelDoHeroi(player1, {&Controle.images[LINHA_PAINEL][SLOT_AVISO_F6], "Player1: GAME OVER", 0, 0, 87, 7, 98});
     if (doisJogadores())
-        painelDoHeroi(player2, {&Controle.images[LINHA_PAINEL][SLOT_AVISO_F7], "Player2: GAME OVER", 550, 625, 700, 0, 684});
+        // Player two's panel mirrors player one's: the icon at the same height and
+        // the number under the icon's middle.
+        painelDoHeroi(player2, {&Controle.images[LINHA_PAINEL][SLOT_AVISO_F7], "Player2: GAME OVER", 550, 625, 700, 7, 711});
 }
 
 void imprime_level() {

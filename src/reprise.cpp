@@ -72,6 +72,19 @@ void conferirFim(Desfecho d) {
     statusDaReprise = 1;
 }
 
+// A command is written once its frame has been played: the loop may still end
+// before it (ESC, a signal, the window closed), and then it is no frame of play.
+uint16_t comandoPendente = 0;
+bool temPendente = false;
+
+void anotarQuadroJogado() {
+    if (!temPendente || !codificador) return;
+    temPendente = false;
+    codificador->anotar(comandoPendente);
+    arquivoDaGravacao.escrever(codificador->bytes);
+    codificador->bytes.clear();
+}
+
 int heroiEscolhido() { return tela.GetPlayer1() == 2 ? 2 : 1; }
 int jogadoresEscolhidos() { return doisJogadores() ? 2 : 1; }
 
@@ -107,9 +120,12 @@ std::string conferirGravacao(const Gravacao& g, uint64_t soma, const std::string
 }
 
 std::string lerArquivoDeGravacao(const std::string& caminho, const std::string& nome, Gravacao& g) {
+    // A FIFO or a device is refused before it is opened: opening one may wait for
+    // ever, and reading one may never end.
+    struct stat info;
+    if (stat(caminho.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return nome + ": is not a regular file";
     std::FILE* f = std::fopen(caminho.c_str(), "rb");
     if (!f) return nome + ": cannot be opened (" + std::strerror(errno) + ")";
-    struct stat info;
     std::string erro;
     if (fstat(fileno(f), &info) != 0 || !S_ISREG(info.st_mode))
         erro = nome + ": is not a regular file";
@@ -182,13 +198,10 @@ FonteDeComandos fonteDaPartida() {
         };
     if (gravando)
         return [](Comando& c) {
+            anotarQuadroJogado();
             c = lerDispositivos();
-            // ESC ends the game before the frame is played: it is no frame of play.
-            if (!c.sair && codificador) {
-                codificador->anotar(codificar(c));
-                arquivoDaGravacao.escrever(codificador->bytes);
-                codificador->bytes.clear();
-            }
+            comandoPendente = codificar(c);
+            temPendente = true;
             return true;
         };
     return nullptr;
@@ -207,6 +220,7 @@ bool aoFimDaPartida(Desfecho d) {
     std::fputs(avisos.c_str(), stderr);
     std::fputs(linha.c_str(), stdout);
     std::fflush(stdout);
+    anotarQuadroJogado();   // the frame that ended the game
     fecharGravacao(d);
     if (emReprise) conferirFim(d);
     return !reprisaRapida;

@@ -92,7 +92,7 @@ TEST_F(Painel, VidasAvisosEFimDeJogoDosDoisJogadores) {
         const int tipo1 = c.escolha == 2 ? 1 : 0;
         conferirJogador(c.p1, tipo1, 9, 0, "Player1: GAME OVER", 0, 87, 7, 98, 0, 160);
         if (c.modo == 4)
-            conferirJogador(c.p2, 1 - tipo1, 10, 550, "Player2: GAME OVER", 625, 700, 0, 684, 550, 799);
+            conferirJogador(c.p2, 1 - tipo1, 10, 550, "Player2: GAME OVER", 625, 700, 7, 711, 550, 799);
         else
             EXPECT_TRUE(vazio(400, 0, 799, 90));   // nothing for player two in a one-player game
     }
