@@ -6,8 +6,7 @@ SAMPLE* MusicaAbertura = nullptr;
 
 void Abertura::SetarAbertura() {
     buffer3 = create_bitmap(LARGURA_TELA, ALTURA_TELA);
-    MusicaAbertura = load_sample("aa.wav");
-    if (!MusicaAbertura) falhaFatal("aa.wav: cannot be loaded as a WAV sample");
+    MusicaAbertura = carregarAmostra("aa.wav");
     AberturaEnabled = true;
     for (int n = 1; n <= 10; ++n) {
         char nome[32];

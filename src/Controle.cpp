@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "consultas.h"
+#include "carregamento.h"
 #include "imagens.h"
 #include "manifesto.h"
 #include <vector>
@@ -37,6 +38,7 @@ std::string ControleSistema::carregarMapas() {
 }
 
 std::string ControleSistema::carregarMapa(int estagio, int fase, const char* nome) {
+    registrarCarga(nome);
     std::string dados;
     const std::string erro = lerArquivoDeDados(nome, TipoArquivo::Mapa, dados);
     if (!erro.empty()) return erro;
@@ -50,8 +52,7 @@ void ControleSistema::definirMapa(int estagio, int fase, const unsigned char* ce
 }
 
 void ControleSistema::carregarSomDoGolpe() {
-    hit = load_sample("Korvanta_3_Max_1116.wav");
-    if (!hit) falhaFatal("Korvanta_3_Max_1116.wav: cannot be loaded as a WAV sample");
+    hit = carregarAmostra("Korvanta_3_Max_1116.wav");
 }
 
 // Outside the map: a column left or right reads as wall, which keeps heroes and
@@ -75,15 +76,6 @@ int ControleSistema::posObstaculoLateral(int widthChar, int heightChar, int x, i
                                          int passoPersonagem) const {
     return passoAteParede([this](int cx, int cy) { return check_pixel(cx, cy); }, widthChar, heightChar, x, y,
                           faceRight, passoPersonagem);
-}
-
-BITMAP* carregarImagem(const char* nome, bool telaCheia) {
-    BITMAP* b = lerImagem(nome);
-    if (!b) falhaFatal(std::string(nome) + ": cannot be loaded as a BMP picture");
-    if (telaCheia && (b->w < LARGURA_TELA || b->h < ALTURA_TELA))
-        falhaFatal(std::string(nome) + ": is " + std::to_string(b->w) + " x " + std::to_string(b->h) +
-                   ", a full-screen picture must be 800 x 600");
-    return b;
 }
 
 void ControleSistema::SetImagesRight(int IdChar, const char* image1, const char* image2, const char* image3,

@@ -1,8 +1,7 @@
 #include "cabecalhos.h"
 
 void Zorvath::SetarEncerramento() {
-    MusicaEncerramento = load_sample("Ossmuren.wav");
-    if (!MusicaEncerramento) falhaFatal("Ossmuren.wav: cannot be loaded as a WAV sample");
+    MusicaEncerramento = carregarAmostra("Ossmuren.wav");
     definirModoTexto(-1);
     Fim = false;
     buffer = create_bitmap(LARGURA_TELA, ALTURA_TELA);

@@ -18,8 +18,7 @@ void Menu::SetaTudo() {
     SelectPlayer7 = carregarImagem("SP7.bmp", true);
     Instrucoes = carregarImagem("Instrucoes.bmp", true);
     Instrucoes2 = carregarImagem("Instrucoes2.bmp", true);
-    musica = load_midi("Pellonia_-_Bonus.mid");
-    if (!musica) falhaFatal("Pellonia_-_Bonus.mid: cannot be loaded as a MIDI tune");
+    musica = carregarMusica("Pellonia_-_Bonus.mid");
 }
 
 void Menu::LiberarMenu() {

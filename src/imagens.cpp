@@ -40,7 +40,10 @@ struct Bytes {
     const unsigned char* d;
     long n, p;
 };
-int bFechar(void*) { return 0; }
+int bFechar(void* u) {
+    delete static_cast<Bytes*>(u);
+    return 0;
+}
 int bLer1(void* u) {
     auto* b = static_cast<Bytes*>(u);
     return b->p < b->n ? b->d[b->p++] : EOF;
@@ -74,12 +77,18 @@ int bErro(void*) { return 0; }
 const PACKFILE_VTABLE BYTES = {bFechar, bLer1, bDevolver, bLer, bEscrever1, bEscrever, bSaltar, bFim, bErro};
 }  // namespace
 
+PACKFILE* abrirBytes(const unsigned char* dados, size_t n) {
+    auto* bytes = new Bytes{dados, long(n), 0};
+    PACKFILE* f = pack_fopen_vtable(&BYTES, bytes);
+    if (!f) delete bytes;
+    return f;
+}
+
 BITMAP* imagemDosBytes(const unsigned char* d, size_t n) {
     // The same judgement as the start-up check: what it refuses is never loaded.
     if (!verificarBmp(d, n, "", false).empty()) return nullptr;
     if (BITMAP* b = lerBmp24(d)) return b;
-    Bytes bytes{d, long(n), 0};
-    PACKFILE* f = pack_fopen_vtable(&BYTES, &bytes);
+    PACKFILE* f = abrirBytes(d, n);
     if (!f) return nullptr;
     PALETTE paleta = {};   // colours past the file's palette are black
     BITMAP* b = load_bmp_pf(f, paleta);

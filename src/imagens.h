@@ -6,12 +6,17 @@
 #include <cstddef>
 
 struct BITMAP;
+struct PACKFILE;
 
 // The picture, or null when the file cannot be read as a picture: a regular file
 // the picture check accepts, read once in full.
 BITMAP* lerImagem(const char* nome);
 // The same from the bytes of a file: null unless the picture check accepts them.
 BITMAP* imagemDosBytes(const unsigned char* dados, size_t n);
+
+// Bytes handed to the library's loaders as a file of their own (closing it frees
+// only the file: the bytes must outlive it).
+PACKFILE* abrirBytes(const unsigned char* dados, size_t n);
 
 // A masked copy of the whole of origem onto destino at (0, 0): pixels of the mask
 // colour leave destino unchanged. Same result as the library's sprite drawing.

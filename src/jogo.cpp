@@ -172,18 +172,6 @@ void deinit() {
     allegro_exit();
 }
 
-static MIDI* carregarMusica(const char* nome) {
-    MIDI* m = load_midi(nome);
-    if (!m) falhaFatal(std::string(nome) + ": cannot be loaded as a MIDI tune");
-    return m;
-}
-
-static SAMPLE* carregarAmostra(const char* nome) {
-    SAMPLE* s = load_sample(nome);
-    if (!s) falhaFatal(std::string(nome) + ": cannot be loaded as a WAV sample");
-    return s;
-}
-
 Opcoes opcoesDoJogo;
 
 int executarKessarin(int argc, char** argv) {
@@ -216,10 +204,7 @@ int executarKessarin(int argc, char** argv) {
         FilmeAbertura.LiberarAbertura();
     }
 
-    midiJogando = carregarMusica("Dornapel.mid");
-    pegouKessarin = carregarAmostra("pegandoKessarin.wav");
-    somGameOver = carregarAmostra("GameOver.wav");
-    stageCleared = carregarMusica("Vlq_Clear.mid");
+    carregarSonsDaPartida();
 
     set_mouse_range(0, 0, SCREEN_W - 1, SCREEN_H - 1);
     position_mouse(399, 299);
@@ -248,14 +233,22 @@ int executarKessarin(int argc, char** argv) {
     return fimPedido() ? statusDoFim() : status;
 }
 
+void carregarSonsDaPartida() {
+    midiJogando = carregarMusica("Dornapel.mid");
+    pegouKessarin = carregarAmostra("pegandoKessarin.wav");
+    somGameOver = carregarAmostra("GameOver.wav");
+    stageCleared = carregarMusica("Vlq_Clear.mid");
+}
+
 std::string carregarMundo() {
     std::string erro = Controle.carregarMapas();
     if (!erro.empty()) return erro;
     const char* const nome = "InitInimigo.txt";
-    std::FILE* arquivo = std::fopen(nome, "r");
+    registrarCarga(nome);
+    std::string texto;
+    erro = lerArquivoDeDados(nome, TipoArquivo::Posicionamento, texto);
     TabelaInimigos posicionamento;
-    erro = lerPosicionamento(arquivo, nome, posicionamento);
-    if (arquivo) std::fclose(arquivo);
+    if (erro.empty()) erro = lerPosicionamento(texto, nome, posicionamento);
     if (erro.empty()) aplicarPosicionamento(posicionamento);
     return erro;
 }

@@ -93,6 +93,10 @@ void pararMidi() {
     if (somDisponivel) stop_midi();
 }
 
+void registrarCarga(const char* nome) {
+    if (ensaio) ensaio->cargas.push_back(nome);
+}
+
 void definirModoTexto(int modo) {
     modoDeTexto = modo;
     // The library still keeps a text mode of its own for its older text calls.

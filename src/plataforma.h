@@ -58,6 +58,7 @@ struct ChamadaPlataforma {
 // aoDescansar (a script can change the keys there, for instance inside a pause).
 struct Ensaio {
     std::vector<ChamadaPlataforma> chamadas;
+    std::vector<std::string> cargas;   // the data files loaded, by name, in order
     bool relogioFalso = false;
     long agora = 0;
     bool dormirDeVerdade = false;
@@ -67,3 +68,6 @@ struct Ensaio {
     std::vector<ChamadaPlataforma> de(const std::string& funcao) const;
 };
 extern Ensaio* ensaio;
+
+// The loaders say here which data file they load (the rehearsal keeps the list).
+void registrarCarga(const char* nome);
