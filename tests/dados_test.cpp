@@ -19,9 +19,10 @@ namespace {
 using Nomes = std::set<std::string>;
 
 // Files of the data folder that are not the game's own data: the build's stamp,
-// and the synthesizer's patch index, which the library reads (and which exists
-// only where the patch set is installed).
-const Nomes FORA_DOS_DADOS = {".gerado", "instrumentos.cfg"};
+// the synthesizer's patch index, which the library reads (and which exists only
+// where the patch set is installed), and the demo replay, read only when named
+// with --replay.
+const Nomes FORA_DOS_DADOS = {".gerado", "instrumentos.cfg", "demo.krp"};
 
 Nomes escritosPeloGerador() {
     Nomes r;
