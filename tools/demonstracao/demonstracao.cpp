@@ -53,8 +53,12 @@ int main(int argc, char** argv) {
     inicializarInimigos();
     prepararHerois();
     Setup(telaFalsa);
-    Piloto piloto(telaFalsa);
-    const ResultadoDaPartida r = piloto.jogar(LIMITE_DE_QUADROS);
+    ResultadoDaPartida r;
+    {
+        Piloto piloto(telaFalsa);
+        r = piloto.jogar(LIMITE_DE_QUADROS);
+    }
+    destroy_bitmap(telaFalsa);
     if (!r.terminou || !GameOver || NumeroEsferasCapturadas != 7) return falhar("the pilot did not win:\n" + r.diario);
 
     ArquivoNovo arquivo;
