@@ -6,6 +6,7 @@
 #include "hud.h"
 #include "jogadores.h"
 #include "mundo.h"
+#include "preferencias.h"
 #include "sintetizador.h"
 
 #include <algorithm>
@@ -156,9 +157,11 @@ void init() {
         std::fprintf(stderr, "kessarin: music off: %s\n", semPatches.c_str());
     else if (semMusica)
         std::fprintf(stderr, "kessarin: music off: no MIDI device could be started (%s)\n", allegro_error);
+    aplicarVolumes(configuracaoDoJogo);
     install_timer();
     install_keyboard();
     install_mouse();
+    instalarPads(opcoesDoJogo.detalhado);
 }
 
 void deinit() {
@@ -187,6 +190,8 @@ int executarKessarin(int argc, char** argv) {
         return lidas.status;
     }
     opcoesDoJogo = lidas.opcoes;
+    prepararConfiguracao(opcoesDoJogo);   // the settings file, under the command line
+    if (opcoesDoJogo.salvarConfiguracao) return salvarConfiguracaoDoJogo();
     if (!opcoesDoJogo.pastaDeDados.empty() && chdir(opcoesDoJogo.pastaDeDados.c_str()) != 0)
         falhaFatal(opcoesDoJogo.pastaDeDados + ": cannot be entered as the data folder (" + std::strerror(errno) + ")");
 

@@ -64,6 +64,11 @@ void pararMidi() {
     if (somDisponivel) stop_midi();
 }
 
+void definirVolume(int amostras, int musica) {
+    if (gravar("set_volume", nullptr, {amostras, musica})) return;
+    if (somDisponivel) set_volume(amostras, musica);
+}
+
 void definirModoTexto(int modo) {
     modoDeTexto = modo;
     // The library still keeps a text mode of its own for its older text calls.

@@ -22,6 +22,9 @@ void pararAmostra(SAMPLE* amostra);
 void tocarMidi(MIDI* musica, int laco);
 void tocarMidiEmLaco(MIDI* musica, int inicio, int fim);
 void pararMidi();
+// The game's own volume for samples and music, 0 to 255 (set_volume: the
+// hardware mixer is left alone).
+void definirVolume(int amostras, int musica);
 extern bool somDisponivel;   // set by init when a sound device was found
 
 // The library's text mode (-1 transparent, otherwise the background colour), kept
