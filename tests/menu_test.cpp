@@ -50,6 +50,21 @@ std::vector<Texto> legendas(const std::string& codigo) {
     return r;
 }
 
+// What must hold after a step: the state, the choice so far and, when figura is
+// set, everything on the menu's surface.
+template <class P>
+void conferirPasso(const Menu& menu, const P& p) {
+    EXPECT_EQ(p.estado, menu.GetTelaAtual());
+    EXPECT_EQ(p.flag, menu.GetFlagJogadores());
+    EXPECT_EQ(p.player1, menu.GetPlayer1());
+    if (!p.figura) return;
+    BITMAP* esperado = desenhoEsperado(p.figura, legendas(p.legendas));
+    EXPECT_EQ(0, pixelsDiferentes(esperado, menu.GetBuffer()))
+        << "expected " << p.figura << " with captions '" << p.legendas << "', found "
+        << figuraNoPixel(menu.GetBuffer(), 400, 590);
+    destroy_bitmap(esperado);
+}
+
 // Where the pointer goes: inside each item, hero and back button.
 constexpr int UM_X = 400, UM_Y = 280;           // "one player"
 constexpr int DOIS_X = 400, DOIS_Y = 365;       // "two players"
@@ -68,12 +83,15 @@ struct Passo {
     const char* legendas;
 };
 
-struct Caminho {
+template <class P>
+struct CaminhoDe {
     const char* nome;
-    std::vector<Passo> passos;
+    std::vector<P> passos;
 };
+using Caminho = CaminhoDe<Passo>;
 
-void PrintTo(const Caminho& c, std::ostream* os) { *os << c.nome; }
+template <class P>
+void PrintTo(const CaminhoDe<P>& c, std::ostream* os) { *os << c.nome; }
 
 const Caminho CAMINHOS[] = {
     {"UmJogadorHeroiDireito",
@@ -195,16 +213,7 @@ TEST_P(CaminhoDoMenu, CadaPassoMostraEEscolheOQueDeve) {
         mouse_y = p.y;
         mouse_b = p.botao;
         menu.PassoMenu();
-        EXPECT_EQ(p.estado, menu.GetTelaAtual());
-        EXPECT_EQ(p.flag, menu.GetFlagJogadores());
-        EXPECT_EQ(p.player1, menu.GetPlayer1());
-        if (p.figura) {
-            BITMAP* esperado = desenhoEsperado(p.figura, legendas(p.legendas));
-            EXPECT_EQ(0, pixelsDiferentes(esperado, menu.GetBuffer()))
-                << "expected " << p.figura << " with captions '" << p.legendas << "', found "
-                << figuraNoPixel(menu.GetBuffer(), 400, 590);
-            destroy_bitmap(esperado);
-        }
+        conferirPasso(menu, p);
     }
 }
 
@@ -220,12 +229,7 @@ struct PassoDeTecla {
     const char* legendas;
 };
 
-struct CaminhoDeTeclas {
-    const char* nome;
-    std::vector<PassoDeTecla> passos;
-};
-
-void PrintTo(const CaminhoDeTeclas& c, std::ostream* os) { *os << c.nome; }
+using CaminhoDeTeclas = CaminhoDe<PassoDeTecla>;
 
 constexpr int CIMA = KEY_UP, BAIXO = KEY_DOWN, ESQ = KEY_LEFT, DIR = KEY_RIGHT, ENTER = KEY_ENTER,
               ESPACO = KEY_SPACE;
@@ -355,16 +359,7 @@ TEST_P(CaminhoPorTeclas, CadaTeclaMostraEEscolheOQueOMouseMostraria) {
         passo(p.tecla);
         passo(0);
         passo(0);
-        EXPECT_EQ(p.estado, menu.GetTelaAtual());
-        EXPECT_EQ(p.flag, menu.GetFlagJogadores());
-        EXPECT_EQ(p.player1, menu.GetPlayer1());
-        if (p.figura) {
-            BITMAP* esperado = desenhoEsperado(p.figura, legendas(p.legendas));
-            EXPECT_EQ(0, pixelsDiferentes(esperado, menu.GetBuffer()))
-                << "expected " << p.figura << " with captions '" << p.legendas << "', found "
-                << figuraNoPixel(menu.GetBuffer(), 400, 590);
-            destroy_bitmap(esperado);
-        }
+        conferirPasso(menu, p);
     }
 }
 
