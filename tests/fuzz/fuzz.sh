@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Fuzzing of the data-file readers with libFuzzer under AddressSanitizer and
-# UndefinedBehaviorSanitizer: the collision-map reader, the placement-file reader
-# and the BMP/WAV/MIDI header checks, each against a reference or invariants of
-# its own (alvo_*.cpp). Builds the targets with clang, then runs each for SECONDS
+# UndefinedBehaviorSanitizer: the collision-map reader, the placement-file reader,
+# the BMP/WAV/MIDI header checks and the settings reader, each against a reference
+# or invariants of its own (alvo_*.cpp). Builds the targets with clang, then runs each for SECONDS
 # from the seed corpus committed in corpus/<target>. Fails on any crash, leak,
 # time-out, sanitizer report or broken invariant; the input that did it is left in
 # the build folder and named in the output.
@@ -32,15 +32,19 @@ bandeiras=(-std=c++17 -g -O2 -fsanitize=fuzzer,address,undefined -fno-sanitize-r
 
 # The readers are pure functions over bytes: arquivos.cpp alone, without the library.
 "$cxx" "${bandeiras[@]}" -fsanitize=fuzzer-no-link -c "$raiz/src/arquivos.cpp" -o "$pasta/arquivos.o" || exit 1
+# The settings reader likewise: its text and the key names, without the library.
+for fonte in configuracao controles; do
+    "$cxx" "${bandeiras[@]}" -fsanitize=fuzzer-no-link -c "$raiz/src/$fonte.cpp" -o "$pasta/$fonte.o" || exit 1
+done
 
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:strict_string_checks=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 
 falhas=0
 resumo=()
-for alvo in mapa posicionamento cabecalhos; do
+for alvo in mapa posicionamento cabecalhos configuracao; do
     binario="$pasta/fuzz_$alvo"
-    "$cxx" "${bandeiras[@]}" "$aqui/alvo_$alvo.cpp" "$pasta/arquivos.o" -o "$binario" || { falhas=1; continue; }
+    "$cxx" "${bandeiras[@]}" "$aqui/alvo_$alvo.cpp" "$pasta/arquivos.o" "$pasta/configuracao.o" "$pasta/controles.o" -o "$binario" || { falhas=1; continue; }
     # New inputs go to a working corpus in the build folder; the committed seeds
     # are read only.
     trabalho="$pasta/corpus_$alvo"
