@@ -1,5 +1,6 @@
 #include "cabecalhos.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 Ensaio* ensaio = nullptr;
 bool somDisponivel = false;
 static int modoDeTexto = 0;   // the library starts with an opaque black background
+static int volumeDosEfeitos = 100, volumeDaMusica = 100;
 
 std::vector<ChamadaPlataforma> Ensaio::de(const std::string& funcao) const {
     std::vector<ChamadaPlataforma> r;
@@ -40,6 +42,7 @@ void descansar(int ms) {
 }
 
 void tocarAmostra(SAMPLE* amostra, int volume, int pan, int frequencia, int laco) {
+    volume = volume * (laco ? volumeDaMusica : volumeDosEfeitos) / 100;
     if (gravar("play_sample", amostra, {volume, pan, frequencia, laco})) return;
     if (somDisponivel && amostra) play_sample(amostra, volume, pan, frequencia, laco);
 }
@@ -64,9 +67,12 @@ void pararMidi() {
     if (somDisponivel) stop_midi();
 }
 
-void definirVolume(int amostras, int musica) {
-    if (gravar("set_volume", nullptr, {amostras, musica})) return;
-    if (somDisponivel) set_volume(amostras, musica);
+void definirVolumes(int efeitos, int musica) {
+    volumeDosEfeitos = std::clamp(efeitos, 0, 100);
+    volumeDaMusica = std::clamp(musica, 0, 100);
+    const int midi = volumeDaMusica * 255 / 100;
+    if (gravar("set_volume", nullptr, {-1, midi})) return;
+    if (somDisponivel) set_volume(-1, midi);
 }
 
 void definirModoTexto(int modo) {

@@ -142,6 +142,4 @@ int salvarConfiguracaoDoJogo() {
     return 0;
 }
 
-void aplicarVolumes(const Configuracao& c) {
-    definirVolume(c.volumeEfeitos * 255 / 100, c.volumeMusica * 255 / 100);
-}
+void aplicarVolumes(const Configuracao& c) { definirVolumes(c.volumeEfeitos, c.volumeMusica); }

@@ -28,5 +28,5 @@ extern Configuracao configuracaoDoJogo;
 void prepararConfiguracao(Opcoes& opcoes);
 // --save-settings: writes configuracaoDoJogo and says where; the exit status.
 int salvarConfiguracaoDoJogo();
-// The volumes, 0 to 100, as the library's 0 to 255 for samples and music.
+// The settings' volumes onto the sound (definirVolumes).
 void aplicarVolumes(const Configuracao& c);

@@ -37,6 +37,7 @@ protected:
         controlesDoJogo = controlesPadrao();
         configuracaoDoJogo = Configuracao{};
         opcoesDoJogo = Opcoes{};
+        definirVolumes(100, 100);   // recorded only: the next test plays at full volume
         JogoTeste::TearDown();
     }
     static void guardarVariavel(const char* nome, std::string& valor, bool& tinha) {
@@ -240,19 +241,34 @@ TEST_F(Preferencias, SaveSettingsGravaAsOpcoesDoMomentoESai) {
     EXPECT_EQ(esperado, l.configuracao);
 }
 
-// 0..100 as the library's 0..255, samples first, then music.
-TEST_F(Preferencias, OsVolumesChegamAoSetVolume) {
-    const int casos[][4] = {{100, 100, 255, 255}, {0, 100, 0, 255}, {50, 0, 127, 0}, {1, 99, 2, 252}};
+// The music's volume reaches set_volume as the library's MIDI volume and scales
+// the looped samples (the opening's and the ending's music); the effects' volume
+// scales every other sample as it starts, since the library's digital volume
+// would quiet the synthesizer's music too.
+TEST_F(Preferencias, OsVolumesChegamAoSomDoJogo) {
+    // effects, music; then the MIDI volume sent, a 240 effect's volume and a 200
+    // looped tune's
+    const int casos[][5] = {{100, 100, 255, 240, 200}, {0, 100, 255, 0, 200}, {50, 0, 0, 120, 0},
+                            {100, 50, 127, 240, 100}, {1, 99, 252, 2, 198}};
+    SAMPLE* amostra = create_sample(8, 0, 11025, 10);
     for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c[0]) + " " + std::to_string(c[1]));
         gravacao.chamadas.clear();
         Configuracao config;
         config.volumeEfeitos = c[0];
         config.volumeMusica = c[1];
         aplicarVolumes(config);
-        const auto chamadas = gravacao.de("set_volume");
-        ASSERT_EQ(1u, chamadas.size());
-        EXPECT_EQ((std::vector<long>{c[2], c[3]}), chamadas[0].argumentos);
+        tocarAmostra(amostra, 240, 128, 1000, 0);
+        tocarAmostra(amostra, 200, 128, 1000, 1);
+        const auto volumes = gravacao.de("set_volume");
+        ASSERT_EQ(1u, volumes.size());
+        EXPECT_EQ((std::vector<long>{-1, c[2]}), volumes[0].argumentos);   // the digital volume left as it is
+        const auto tocadas = gravacao.de("play_sample");
+        ASSERT_EQ(2u, tocadas.size());
+        EXPECT_EQ((std::vector<long>{c[3], 128, 1000, 0}), tocadas[0].argumentos);
+        EXPECT_EQ((std::vector<long>{c[4], 128, 1000, 1}), tocadas[1].argumentos);
     }
+    destroy_sample(amostra);
 }
 
 TEST_F(Preferencias, OsVolumesDoArquivoVaoParaOJogo) {
@@ -261,7 +277,9 @@ TEST_F(Preferencias, OsVolumesDoArquivoVaoParaOJogo) {
     aplicarVolumes(configuracaoDoJogo);
     const auto chamadas = gravacao.de("set_volume");
     ASSERT_EQ(1u, chamadas.size());
-    EXPECT_EQ((std::vector<long>{153, 0}), chamadas[0].argumentos);
+    EXPECT_EQ((std::vector<long>{-1, 0}), chamadas[0].argumentos);
+    tocarAmostra(nullptr, 200, 0, 1000, 0);
+    EXPECT_EQ(120, gravacao.de("play_sample").at(0).argumentos.at(0));
 }
 
 }  // namespace
