@@ -1,8 +1,8 @@
 // The settings file is read by our own reader rather than the library's: the
-// library's keeps no line numbers, takes any line without '=' for a comment and
-// would put the player's settings into the same global state as the library's
-// own (the synthesizer's patch index lives there). This reader only ever sees
-// bytes.
+// library's keeps no line numbers, passes over a line it cannot read without a
+// word, and would put the player's settings into the same global state as the
+// library's own (the synthesizer's patch index lives there). This reader only
+// ever sees bytes, which also lets it be fuzzed without the library.
 #include "configuracao.h"
 
 #include <cctype>
