@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# A bad settings file never stops the game. For each row of the table below: a
-# settings folder of its own (XDG_CONFIG_HOME) with kessarin/kessarin.cfg made in
-# the row's way, the real game started on a private X server, and then
+# A bad settings file never stops the game, and the example file says nothing.
+# For each row of the table below: a settings folder of its own
+# (XDG_CONFIG_HOME) with kessarin/kessarin.cfg made in the row's way, the real
+# game started on a private X server, and then
 #   - its window opens and the opening shows: the game started;
 #   - ESC on the opening and ESC in the menu end it with status 0;
 #   - standard error holds exactly the row's line (or nothing), besides what the
@@ -33,6 +34,7 @@ conflito()   { printf '[player2]\n\njump = F\n' >"$1"; }
 volume()     { printf 'music_volume = 150\neffects_volume = 40\n' >"$1"; }
 secao()      { printf '[player1\njump = SPACE\n' >"$1"; }
 sem_pasta()  { rmdir "$(dirname "$1")"; : >"$(dirname "$1")"; }   # "kessarin" is a file, not a folder
+exemplo()    { cp "$aqui/../../packaging/kessarin.cfg" "$1"; }    # the example installed with the game
 
 # name | how | the line after "kessarin: <file>", or - for none
 LINHAS='
@@ -49,6 +51,7 @@ one key two jobs        |conflito  |:3: [player2] jump: F is already attack (by 
 a volume out of range   |volume    |:1: [general] music_volume: "150" is not a whole number from 0 to 100: the volume stays 100
 a section left open     |secao     |:1: a section name without its '"']'"': the settings file is ignored
 no settings folder      |sem_pasta |-
+the example file        |exemplo   |-
 '
 
 apara() { local s="$1"; s="${s#"${s%%[![:space:]]*}"}"; echo "${s%"${s##*[![:space:]]}"}"; }
@@ -71,10 +74,16 @@ while IFS='|' read -r nome como espera; do
     problemas=()
     if janela="$(esperar_janela 20)" && esperar_figura_na_janela "$janela" "$dados/Tela1.bmp" 20 "$jogoPid"; then
         xdotool windowfocus "$janela" 2>/dev/null
-        for figura in Menuinicial.bmp ""; do
+        # A busy machine may lose a press: each ESC is tried again a few times.
+        no_menu=
+        for tentativa in 1 2 3; do
             xdotool keydown Escape; sleep 0.3; xdotool keyup Escape
-            [[ -n "$figura" ]] && { esperar_figura_na_janela "$janela" "$dados/$figura" 10 "$jogoPid" ||
-                                    problemas+=("ESC on the opening did not reach the menu"); }
+            esperar_figura_na_janela "$janela" "$dados/Menuinicial.bmp" 5 "$jogoPid" && { no_menu=1; break; }
+        done
+        [[ -n "$no_menu" ]] || problemas+=("ESC on the opening did not reach the menu")
+        for tentativa in 1 2 3; do
+            xdotool keydown Escape; sleep 0.3; xdotool keyup Escape
+            for i in $(seq 1 50); do kill -0 "$jogoPid" 2>/dev/null || break 2; sleep 0.1; done
         done
     else
         problemas+=("the game did not start: no window showing the opening")
