@@ -1,9 +1,17 @@
 #!/usr/bin/env bash
 # The test suite on an already prepared build (see run-tests.sh).
+#   scripts/testar.sh            everything: sanitizers, fuzzing, benchmark, every lane
+#   scripts/testar.sh --rapido   the quick lane while working: rebuilds, then the unit
+#                                and behaviour tests (ctest -L unit), about a minute
 set -uo pipefail
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 nucleos="$(nproc)"
 falhas=0
+
+if [[ "${1:-}" == "--rapido" ]]; then
+    cmake --build "$raiz/build" -j"$nucleos" || exit 1
+    exec ctest --test-dir "$raiz/build" --output-on-failure -j"$nucleos" -L unit
+fi
 
 etapa() { printf '\n=== %s ===\n' "$1"; }
 

@@ -6,14 +6,24 @@ SAMPLE* MusicaAbertura = nullptr;
 
 void Abertura::SetarAbertura() {
     buffer3 = create_bitmap(LARGURA_TELA, ALTURA_TELA);
-    MusicaAbertura = load_sample("aa.wav");
-    if (!MusicaAbertura) falhaFatal("aa.wav: cannot be loaded as a WAV sample");
+    MusicaAbertura = carregarAmostra("aa.wav");
     AberturaEnabled = true;
     for (int n = 1; n <= 10; ++n) {
         char nome[32];
         std::snprintf(nome, sizeof nome, "Tela%d.bmp", n);
         Telas[n - 1] = carregarImagem(nome, true);
     }
+}
+
+void Abertura::LiberarAbertura() {
+    for (BITMAP*& t : Telas) {
+        if (t) destroy_bitmap(t);
+        t = nullptr;
+    }
+    if (buffer3) destroy_bitmap(buffer3);
+    buffer3 = nullptr;
+    if (MusicaAbertura) destroy_sample(MusicaAbertura);
+    MusicaAbertura = nullptr;
 }
 
 void Abertura::IniciarMusicaAbertura() { tocarAmostra(MusicaAbertura, 255, 128, 1000, 1); }
@@ -27,8 +37,8 @@ void Abertura::MostrarTela(BITMAP* saida, int IndiceTela, int TempoMs) {
     textout_ex(buffer3, font, "(Press Enter to Continue)", 299, 0, branco, modoTexto());
     textout_ex(buffer3, font, "(Press ESC to Skip the opening)", 0, 0, branco, modoTexto());
     draw_sprite(saida, buffer3, 0, 0);
-    while (!key[KEY_ENTER] && !key[KEY_ESC]) descansar(1);
-    if (key[KEY_ESC])
+    while (!key[KEY_ENTER] && !key[KEY_ESC] && !fimPedido()) descansar(1);
+    if (key[KEY_ESC] || fimPedido())
         AberturaEnabled = false;
     else
         descansar(TempoMs);

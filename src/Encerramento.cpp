@@ -1,14 +1,22 @@
 #include "cabecalhos.h"
 
 void Zorvath::SetarEncerramento() {
-    MusicaEncerramento = load_sample("Ossmuren.wav");
-    if (!MusicaEncerramento) falhaFatal("Ossmuren.wav: cannot be loaded as a WAV sample");
+    MusicaEncerramento = carregarAmostra("Ossmuren.wav");
     definirModoTexto(-1);
     Fim = false;
     buffer = create_bitmap(LARGURA_TELA, ALTURA_TELA);
     Caixa = carregarImagem("Caixadetexto.bmp", true);
     Zorvath1 = carregarImagem("Zorvath.bmp", true);
     Zorvath2 = carregarImagem("Zorvath2.bmp", true);
+}
+
+void Zorvath::LiberarEncerramento() {
+    for (BITMAP** f : {&buffer, &Caixa, &Zorvath1, &Zorvath2}) {
+        if (*f) destroy_bitmap(*f);
+        *f = nullptr;
+    }
+    if (MusicaEncerramento) destroy_sample(MusicaEncerramento);
+    MusicaEncerramento = nullptr;
 }
 
 void Zorvath::IniciarMusicaEnc() { tocarAmostra(MusicaEncerramento, 255, 128, 1000, 1); }
@@ -26,7 +34,7 @@ void Zorvath::pagina(BITMAP* saida, BITMAP* figura, const char* texto, int x) {
 }
 
 void Zorvath::esperarEnter(bool comPausa) {
-    while (!key[KEY_ENTER]) descansar(1);
+    while (!key[KEY_ENTER] && !fimPedido()) descansar(1);
     if (comPausa) descansar(500);
 }
 

@@ -18,8 +18,19 @@ void Menu::SetaTudo() {
     SelectPlayer7 = carregarImagem("SP7.bmp", true);
     Instrucoes = carregarImagem("Instrucoes.bmp", true);
     Instrucoes2 = carregarImagem("Instrucoes2.bmp", true);
-    musica = load_midi("Pellonia_-_Bonus.mid");
-    if (!musica) falhaFatal("Pellonia_-_Bonus.mid: cannot be loaded as a MIDI tune");
+    musica = carregarMusica("Pellonia_-_Bonus.mid");
+}
+
+void Menu::LiberarMenu() {
+    BITMAP** const figuras[] = {&buffer2,       &MenuInicial,   &MenuInicial2,  &MenuInicial3,  &MenuInicial4,
+                                &SelectPlayer1, &SelectPlayer2, &SelectPlayer3, &SelectPlayer4, &SelectPlayer5,
+                                &SelectPlayer6, &SelectPlayer7, &Instrucoes,    &Instrucoes2};
+    for (BITMAP** f : figuras) {
+        if (*f) destroy_bitmap(*f);
+        *f = nullptr;
+    }
+    if (musica) destroy_midi(musica);
+    musica = nullptr;
 }
 
 void Menu::TocarMusica() { tocarMidi(musica, 1); }
@@ -42,7 +53,7 @@ void Menu::ExecutarMenu(BITMAP* saida, bool escDaAbertura) {
     int xAnterior = -1, yAnterior = -1, passosParados = 0;
     bool mudouAntes = false;
     std::string legendasAnteriores;
-    while (FlagJogadores != 3 && FlagJogadores != 4 && !escPressionado()) {
+    while (FlagJogadores != 3 && FlagJogadores != 4 && !escPressionado() && !fimPedido()) {
         figurasMostradas = 0;
         legendasDoPasso.clear();
         show_mouse(nullptr);

@@ -2,9 +2,11 @@
 // shutdown of the library, the loading of the pictures of play, and one frame of
 // play with its pause and its end tests.
 #include "cabecalhos.h"
+#include "biblioteca.h"
 #include "fases.h"
 #include "hud.h"
 #include "jogadores.h"
+#include "manifesto.h"
 #include "mundo.h"
 #include "preferencias.h"
 #include "sintetizador.h"
@@ -33,23 +35,25 @@ EstadoDaPartida partida;
 
 enum { KESSARIN, PEDRA_DO_BURACO, PEDRA1, PEDRA2, PEDRA3, PEDRA4, BONECO1, BONECO2, BONECO3, BONECO4, BONECO5 };
 static Inimigos objetoInicial(int qual) {
+    constexpr Caixa E = CAIXA_ESFERA, B = CAIXA_PEDREGULHO, P = CAIXA_PEDRA, Z = CAIXA_ZUMBI;
     switch (qual) {
-    case KESSARIN: return Inimigos(3, 0, 0, 17, 17, 0, true, 0, 999, 0, 0);
-    case PEDRA_DO_BURACO: return Inimigos(2, 0, 0, 98, 69, 0, false, 0, 999, 0, 0);
-    case PEDRA1: return Inimigos(2, 500, 3, 27, 26, 1, false, 53, 1, 0, 21);
-    case PEDRA2: return Inimigos(2, 650, 3, 27, 26, 5, true, 124, 1, 0, 21);
-    case PEDRA3: return Inimigos(2, 600, 3, 27, 26, 5, true, 124, 1, 0, 21);
-    case PEDRA4: return Inimigos(2, 530, 3, 27, 26, 5, true, 124, 1, 0, 21);
-    case BONECO1: return Inimigos(2, 250, 455, 44, 63, 2, false, 3, 2, 0, 0);
-    case BONECO2: return Inimigos(2, 550, 455, 44, 63, 2, false, 39, 2, 0, 0);
-    case BONECO3: return Inimigos(2, 800, 300, 44, 63, 2, false, 59, 2, 0, 0);
-    case BONECO4: return Inimigos(2, 300, 455, 44, 63, 2, false, 90, 2, 0, 0);
-    default: return Inimigos(2, 680, 30, 44, 63, 2, false, 129, 2, 0, 0);
+    case KESSARIN: return Inimigos(3, 0, 0, E.largura, E.altura, 0, true, 0, 999, 0, 0);
+    case PEDRA_DO_BURACO: return Inimigos(2, 0, 0, B.largura, B.altura, 0, false, 0, 999, 0, 0);
+    case PEDRA1: return Inimigos(2, 500, 3, P.largura, P.altura, 1, false, 53, 1, 0, 21);
+    case PEDRA2: return Inimigos(2, 650, 3, P.largura, P.altura, 5, true, 124, 1, 0, 21);
+    case PEDRA3: return Inimigos(2, 600, 3, P.largura, P.altura, 5, true, 124, 1, 0, 21);
+    case PEDRA4: return Inimigos(2, 530, 3, P.largura, P.altura, 5, true, 124, 1, 0, 21);
+    case BONECO1: return Inimigos(2, 250, 455, Z.largura, Z.altura, 2, false, 3, 2, 0, 0);
+    case BONECO2: return Inimigos(2, 550, 455, Z.largura, Z.altura, 2, false, 39, 2, 0, 0);
+    case BONECO3: return Inimigos(2, 800, 300, Z.largura, Z.altura, 2, false, 59, 2, 0, 0);
+    case BONECO4: return Inimigos(2, 300, 455, Z.largura, Z.altura, 2, false, 90, 2, 0, 0);
+    default: return Inimigos(2, 680, 30, Z.largura, Z.altura, 2, false, 129, 2, 0, 0);
     }
 }
 
 EstadoDaPartida::EstadoDaPartida()
-    : player1(&Controle, 0, 3, 3, 55, 75, 4, true), player2(&Controle, 1, 3, 3, 50, 55, 4, true),
+    : player1(&Controle, 0, 3, 3, CAIXA_HEROI[0].largura, CAIXA_HEROI[0].altura, 4, true),
+      player2(&Controle, 1, 3, 3, CAIXA_HEROI[1].largura, CAIXA_HEROI[1].altura, 4, true),
       kessarin(objetoInicial(KESSARIN)), pedraDoBuraco(objetoInicial(PEDRA_DO_BURACO)),
       pedra1(objetoInicial(PEDRA1)), pedra2(objetoInicial(PEDRA2)), pedra3(objetoInicial(PEDRA3)),
       pedra4(objetoInicial(PEDRA4)), boneco1(objetoInicial(BONECO1)), boneco2(objetoInicial(BONECO2)),
@@ -87,10 +91,6 @@ bool (&p2colidiu)[11] = partida.p2colidiu;
 int& flagPause = partida.flagPause;
 bool& GameOver = partida.GameOver;
 
-const int XdasPedras[6][4] = {
-    {120, 280, 450, 620}, {100, 300, 450, 620}, {100, 300, 510, 620},
-    {100, 300, 450, 650}, {100, 300, 450, 650}, {100, 300, 450, 650},
-};
 BITMAP* buffer = nullptr;
 BITMAP* background = nullptr;
 BITMAP* pausar = nullptr;
@@ -127,32 +127,36 @@ void init() {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display)
         falhaFatal("no display: DISPLAY is not set, and the game needs an X display for its window");
+    // The library reads its settings file as it starts: a broken one is named first.
+    const std::string configuracao = arquivoDeConfiguracao();
+    if (const std::string erro = verificarConfiguracao(configuracao); !erro.empty()) falhaFatal(erro);
     // The library starts its X connection here: a display that does not answer
     // makes it fail, often without a word of its own.
     if (allegro_init() != 0)
         falhaFatal(std::string("cannot open the display ") + display + ": " +
                    (allegro_error[0] ? allegro_error : "no X server answers there"));
+    instalarSinais();   // over the library's own, at once; again at the end, after its drivers
     set_color_depth(16);
     if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, LARGURA_TELA, ALTURA_TELA, 0, 0) != 0)
         falhaFatal(std::string("cannot open an 800 x 600 window in 16-bit colour: ") + allegro_error);
     set_window_title("Kessarin");
-    const std::string semPatches = configurarSintetizador();
+    std::string avisoDeSom;
+    const std::string semPatches = configurarSintetizador(ajustesDeSomSeguros(configuracao, avisoDeSom));
+    if (!avisoDeSom.empty()) std::fprintf(stderr, "kessarin: %s\n", avisoDeSom.c_str());
     // The sound drivers' own libraries print pages of diagnostics while they probe
-    // for devices; the player gets one line from us instead.
+    // for devices, and go on printing while a failing device plays; the player
+    // gets one line from us instead.
+    silenciarDiagnosticosDeSom();
     const int erroPadrao = silenciarErros();
-    int som = opcoesDoJogo.semSom ? -1 : install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, "a");
     bool semMusica = false;
-    if (som != 0 && !opcoesDoJogo.semSom) {
-        som = install_sound(DIGI_AUTODETECT, MIDI_NONE, "a");
-        semMusica = som == 0;
-    }
+    // --no-sound opens no device at all.
+    const std::string silencio = opcoesDoJogo.semSom ? std::string() : instalarSom(semMusica);
     restaurarErros(erroPadrao);
-    // Without any device the library may still install its silent driver.
-    somDisponivel = som == 0 && digi_driver && digi_driver->id != DIGI_NONE;
+    somDisponivel = !opcoesDoJogo.semSom && silencio.empty();
     if (opcoesDoJogo.semSom)
         ;   // silence was asked for: nothing to say
     else if (!somDisponivel)
-        std::fprintf(stderr, "kessarin: no sound device found: playing silently\n");
+        std::fprintf(stderr, "kessarin: %s: playing silently\n", silencio.c_str());
     else if (!semPatches.empty())
         std::fprintf(stderr, "kessarin: music off: %s\n", semPatches.c_str());
     else if (semMusica)
@@ -162,23 +166,12 @@ void init() {
     install_keyboard();
     install_mouse();
     instalarPads(opcoesDoJogo.detalhado);
+    instalarSinais();
 }
 
 void deinit() {
     clear_keybuf();
     allegro_exit();
-}
-
-static MIDI* carregarMusica(const char* nome) {
-    MIDI* m = load_midi(nome);
-    if (!m) falhaFatal(std::string(nome) + ": cannot be loaded as a MIDI tune");
-    return m;
-}
-
-static SAMPLE* carregarAmostra(const char* nome) {
-    SAMPLE* s = load_sample(nome);
-    if (!s) falhaFatal(std::string(nome) + ": cannot be loaded as a WAV sample");
-    return s;
 }
 
 Opcoes opcoesDoJogo;
@@ -206,18 +199,18 @@ int executarKessarin(int argc, char** argv) {
     Abertura FilmeAbertura;
     FilmeAbertura.SetarAbertura();
     FilmeAbertura.ExecutarAbertura(screen);
+    const bool aberturaPulada = !FilmeAbertura.GetAberturaEnabled();
+    FilmeAbertura.LiberarAbertura();
 
-    midiJogando = carregarMusica("Dornapel.mid");
-    pegouKessarin = carregarAmostra("pegandoKessarin.wav");
-    somGameOver = carregarAmostra("GameOver.wav");
-    stageCleared = carregarMusica("Vlq_Clear.mid");
+    carregarSonsDaPartida();
 
     set_mouse_range(0, 0, SCREEN_W - 1, SCREEN_H - 1);
     position_mouse(399, 299);
     tela.SetaTudo();
     tela.TocarMusica();
-    tela.ExecutarMenu(screen, !FilmeAbertura.GetAberturaEnabled());
+    tela.ExecutarMenu(screen, aberturaPulada);
     tela.PararMusica();
+    tela.LiberarMenu();
 
     reiniciarPartida();
     inicializarInimigos();
@@ -227,17 +220,25 @@ int executarKessarin(int argc, char** argv) {
         executarLacoDeJogo(screen);
     }
     deinit();
-    return 0;
+    return statusDoFim();
+}
+
+void carregarSonsDaPartida() {
+    midiJogando = carregarMusica("Dornapel.mid");
+    pegouKessarin = carregarAmostra("pegandoKessarin.wav");
+    somGameOver = carregarAmostra("GameOver.wav");
+    stageCleared = carregarMusica("Vlq_Clear.mid");
 }
 
 std::string carregarMundo() {
     std::string erro = Controle.carregarMapas();
     if (!erro.empty()) return erro;
     const char* const nome = "InitInimigo.txt";
-    std::FILE* arquivo = std::fopen(nome, "r");
+    registrarCarga(nome);
+    std::string texto;
+    erro = lerArquivoDeDados(nome, TipoArquivo::Posicionamento, texto);
     TabelaInimigos posicionamento;
-    erro = lerPosicionamento(arquivo, nome, posicionamento);
-    if (arquivo) std::fclose(arquivo);
+    if (erro.empty()) erro = lerPosicionamento(texto, nome, posicionamento);
     if (erro.empty()) aplicarPosicionamento(posicionamento);
     return erro;
 }
@@ -260,10 +261,10 @@ void prepararHerois() {
     if (tela.GetPlayer1() == 2) {
         player1.SetTipo(1);
         player2.SetTipo(0);
-        player1.SetWidth(50);
-        player2.SetWidth(55);
-        player1.SetHeight(55);
-        player2.SetHeight(75);
+        player1.SetWidth(CAIXA_HEROI[1].largura);
+        player2.SetWidth(CAIXA_HEROI[0].largura);
+        player1.SetHeight(CAIXA_HEROI[1].altura);
+        player2.SetHeight(CAIXA_HEROI[0].altura);
     }
 }
 
@@ -307,7 +308,8 @@ Desfecho executarLacoDeJogo(BITMAP* saida, const FonteDeComandos& fonte) {
             comando = lerDispositivos();
         else if (!fonte(comando))
             return Desfecho::Abandonada;
-        if (comando.sair) return Desfecho::Abandonada;
+        // ESC, a signal or the window's close button.
+        if (comando.sair || fimPedido()) return Desfecho::Abandonada;
         const Desfecho desfecho = quadroDeJogo(saida, comando);
         if (desfecho != Desfecho::Continua) {
             concluirPartida(saida, desfecho);
@@ -324,7 +326,7 @@ Desfecho quadroDeJogo(BITMAP* saida, const Comando& comando, DesenhoDoQuadro des
     Controle.SetDesenho(desenho == DesenhoDoQuadro::Completo);
     verificarPausa(saida, comando);
     if (!comando.pausa) flagPause = 1;
-    controleMudancaFase(comando.atalho);
+    controleMudancaFase(comando.atalho, saida);
     movePlayers(comando);
     if (desenho == DesenhoDoQuadro::Completo) {
         imprime_vidas();
@@ -346,7 +348,7 @@ void verificarPausa(BITMAP* saida, const Comando& comando) {
     if (!(comando.pausa && flagPause == 1)) return;
     flagPause = 0;
     bool mostrada = false;
-    for (bool p = comando.pausa; !(p && flagPause == 1); p = lerDispositivos().pausa) {
+    for (bool p = comando.pausa; !(p && flagPause == 1) && !fimPedido(); p = lerDispositivos().pausa) {
         if (!p) {
             flagPause = 1;
             Controle.imprimirNaTela(buffer, pausar);
@@ -380,14 +382,16 @@ static Desfecho desfechoDoQuadro() {
 void concluirPartida(BITMAP* saida, Desfecho desfecho) {
     if (desfecho == Desfecho::Perdida) {
         // The game-over picture over the last frame, its sound, four seconds.
-        Controle.DrawOnBuffer(buffer, Controle.images[3][0], 0, 0, true);
+        Controle.DrawOnBuffer(buffer, Controle.images[LINHA_FIXAS][SLOT_FIM_DE_JOGO], 0, 0, true);
         tocarAmostra(somGameOver, 240, 0, 900, 0);
         Controle.imprimirNaTela(saida, buffer);
         descansar(4000);
     } else if (desfecho == Desfecho::Vencida) {
+        pararMidi();   // the ending has music of its own: the game's tune ends here
         Encerramento.SetarEncerramento();
         Encerramento.IniciarMusicaEnc();
         Encerramento.ExecutarEncerramento(saida);
         Encerramento.PararMusicaEncerramento();
+        Encerramento.LiberarEncerramento();
     }
 }

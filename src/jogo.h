@@ -70,7 +70,6 @@ extern MIDI* stageCleared;               // the fanfare at the end of the first 
 extern Zorvath Encerramento;             // the ending
 extern Menu tela;                        // the title menu; afterwards the chosen mode
 extern ControleSistema Controle;
-extern const int XdasPedras[6][4];       // rock x per screen number
 extern BITMAP* buffer;                   // the back buffer of play
 extern BITMAP* background;               // a spare picture handed to the hero routines
 extern BITMAP* pausar;                   // the pause overlay
@@ -98,6 +97,8 @@ void Setup(BITMAP* tela);
 // into Controle: the world that play needs, for the game, its tools and tests.
 // Returns "" or one line naming the file and the fault.
 std::string carregarMundo();
+// The tunes and samples of play.
+void carregarSonsDaPartida();
 // Fills the zombie tables of Controle from the placement file's records.
 void aplicarPosicionamento(const TabelaInimigos& posicionamento);
 // Brings the heroes of the mode chosen in the menu to life.
