@@ -14,7 +14,7 @@ const char* const ARQUIVO = "/c/kessarin.cfg";
 
 LeituraDaConfiguracao ler(const std::string& texto) { return lerConfiguracao(texto, ARQUIVO); }
 
-TEST(Configuracao, CadaAjusteChegaAoSeuLugar) {
+TEST(ArquivoDeAjustes, CadaAjusteChegaAoSeuLugar) {
     const LeituraDaConfiguracao l = ler(
         "# every setting once\n"
         "scale = 3\n"
@@ -44,7 +44,7 @@ TEST(Configuracao, CadaAjusteChegaAoSeuLugar) {
     EXPECT_EQ((BotoesDoPad{1, 2, 8, 0}), c.controles.botoes[1]);
 }
 
-TEST(Configuracao, ArquivoVazioOuSoComentariosDaOsPadroes) {
+TEST(ArquivoDeAjustes, ArquivoVazioOuSoComentariosDaOsPadroes) {
     for (const char* texto : {"", "\n\n", "# nothing\n; nothing either\n   \n", "[player1]\n[pad2]\n"}) {
         const LeituraDaConfiguracao l = ler(texto);
         EXPECT_FALSE(l.ignorada);
@@ -166,7 +166,7 @@ TEST_P(AvisoDaConfiguracao, UmaLinhaPorFaltaEOPadraoMantido) {
     EXPECT_EQ(esperado, l.configuracao);
 }
 
-INSTANTIATE_TEST_SUITE_P(Configuracao, AvisoDaConfiguracao, ::testing::ValuesIn(CASOS_DE_AVISO), NomeDoCaso());
+INSTANTIATE_TEST_SUITE_P(ArquivoDeAjustes, AvisoDaConfiguracao, ::testing::ValuesIn(CASOS_DE_AVISO), NomeDoCaso());
 
 // A file that cannot be parsed: one line, and every setting the default, even
 // those on the lines before the fault.
@@ -199,9 +199,9 @@ TEST_P(ConfiguracaoIgnorada, UmaLinhaEOsPadroes) {
     EXPECT_EQ(Configuracao{}, l.configuracao);
 }
 
-INSTANTIATE_TEST_SUITE_P(Configuracao, ConfiguracaoIgnorada, ::testing::ValuesIn(CASOS_IGNORADOS), NomeDoCaso());
+INSTANTIATE_TEST_SUITE_P(ArquivoDeAjustes, ConfiguracaoIgnorada, ::testing::ValuesIn(CASOS_IGNORADOS), NomeDoCaso());
 
-TEST(Configuracao, NoLimiteAindaSeLe) {
+TEST(ArquivoDeAjustes, NoLimiteAindaSeLe) {
     std::string texto = "scale = 5\n";
     texto += std::string(TAMANHO_MAXIMO_CONFIGURACAO - texto.size(), '#');
     const LeituraDaConfiguracao l = ler(texto);
@@ -210,7 +210,7 @@ TEST(Configuracao, NoLimiteAindaSeLe) {
 }
 
 // What --save-settings writes reads back to the same settings, without a word.
-TEST(Configuracao, OTextoEscritoLeDeVoltaOMesmo) {
+TEST(ArquivoDeAjustes, OTextoEscritoLeDeVoltaOMesmo) {
     Configuracao mudada;
     mudada.escala = 8;
     mudada.telaCheia = true;
@@ -227,7 +227,7 @@ TEST(Configuracao, OTextoEscritoLeDeVoltaOMesmo) {
     }
 }
 
-TEST(Configuracao, NomesDasTeclasIdaEVolta) {
+TEST(ArquivoDeAjustes, NomesDasTeclasIdaEVolta) {
     for (int tecla = 1; tecla < KEY_MAX; ++tecla) {
         const std::string nome = nomeDaTecla(tecla);
         if (!nome.empty()) {
