@@ -9,6 +9,7 @@
 #include "manifesto.h"
 #include "mundo.h"
 #include "reprise.h"
+#include "preferencias.h"
 #include "sintetizador.h"
 
 #include <algorithm>
@@ -161,9 +162,11 @@ void init() {
         std::fprintf(stderr, "kessarin: music off: %s\n", semPatches.c_str());
     else if (semMusica)
         std::fprintf(stderr, "kessarin: music off: no MIDI device could be started (%s)\n", allegro_error);
+    aplicarVolumes(configuracaoDoJogo);
     install_timer();
     install_keyboard();
     install_mouse();
+    instalarPads(opcoesDoJogo.detalhado);
     instalarSinais();
 }
 
@@ -181,6 +184,8 @@ int executarKessarin(int argc, char** argv) {
         return lidas.status;
     }
     opcoesDoJogo = lidas.opcoes;
+    prepararConfiguracao(opcoesDoJogo);   // the settings file, under the command line
+    if (opcoesDoJogo.salvarConfiguracao) return salvarConfiguracaoDoJogo();
     char* origem = getcwd(nullptr, 0);   // the names of --record and --replay are read from here
     if (!opcoesDoJogo.pastaDeDados.empty() && chdir(opcoesDoJogo.pastaDeDados.c_str()) != 0)
         falhaFatal(opcoesDoJogo.pastaDeDados + ": cannot be entered as the data folder (" + std::strerror(errno) + ")");
