@@ -4,6 +4,7 @@
 #include "cabecalhos.h"
 #include "fases.h"
 #include "hud.h"
+#include "janela.h"
 #include "jogadores.h"
 #include "mundo.h"
 #include "sintetizador.h"
@@ -128,13 +129,11 @@ void init() {
         falhaFatal("no display: DISPLAY is not set, and the game needs an X display for its window");
     // The library starts its X connection here: a display that does not answer
     // makes it fail, often without a word of its own.
+    prepararJanela();   // the window is made inside allegro_init: its class and icon first
     if (allegro_init() != 0)
         falhaFatal(std::string("cannot open the display ") + display + ": " +
                    (allegro_error[0] ? allegro_error : "no X server answers there"));
-    set_color_depth(16);
-    if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, LARGURA_TELA, ALTURA_TELA, 0, 0) != 0)
-        falhaFatal(std::string("cannot open an 800 x 600 window in 16-bit colour: ") + allegro_error);
-    set_window_title("Kessarin");
+    abrirJanela(opcoesDoJogo);   // its class, scale or fullscreen, title and close button
     const std::string semPatches = configurarSintetizador();
     // The sound drivers' own libraries print pages of diagnostics while they probe
     // for devices; the player gets one line from us instead.
