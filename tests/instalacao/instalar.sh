@@ -57,7 +57,7 @@ for lancador in "$prefixo/games/kessarin" "$tmp/palco/usr/games/kessarin"; do
     jogo=$!
     janela=""
     for _ in $(seq 100); do
-        janela="$(xdotool search --class Allegro 2>/dev/null | head -n 1 || true)"
+        janela="$(xdotool search --class kessarin 2>/dev/null | head -n 1 || true)"
         [[ -n "$janela" ]] && break
         kill -0 "$jogo" 2>/dev/null || break
         sleep 0.1
