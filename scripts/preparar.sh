@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
-# Installs from Debian's packages whatever the game (and, with --testes, its test
-# suite) needs and is missing, then configures and builds everything: the game,
-# its data folder, the tools and the tests. Run from anywhere; a second run only
-# rebuilds what changed.
+# preparar.sh [--testes]
+# Installs from Debian's packages whatever the game needs and is missing, then
+# configures and builds the game, its data folder and its icons. With --testes it
+# also installs what the test suite needs (test libraries, virtual display, the
+# packaging tools) and builds the tests, the benchmark and the level checker too.
+# Run from anywhere; a second run only rebuilds what changed.
 set -euo pipefail
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-pacotes=(build-essential cmake pkg-config liballegro4-dev freepats libgtest-dev libbenchmark-dev)
+testes=OFF
+pacotes=(build-essential cmake pkg-config liballegro4-dev zlib1g-dev freepats)
 if [[ "${1:-}" == "--testes" ]]; then
-    pacotes+=(xvfb xdotool x11-utils imagemagick sox valgrind clang libclang-rt-14-dev desktop-file-utils
-              alsa-utils)
+    testes=ON
+    pacotes+=(libgtest-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick sox valgrind clang
+              libclang-rt-14-dev desktop-file-utils alsa-utils
+              debhelper lintian appstream)
 fi
 
 faltando=()
@@ -24,5 +29,5 @@ if ((${#faltando[@]})); then
     "${comoRoot[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${faltando[@]}"
 fi
 
-cmake -S "$raiz" -B "$raiz/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+cmake -S "$raiz" -B "$raiz/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESSARIN_TESTS="$testes" > /dev/null
 cmake --build "$raiz/build" -j"$(nproc)"

@@ -17,6 +17,17 @@ void Abertura::SetarAbertura() {
     }
 }
 
+void Abertura::LiberarAbertura() {
+    for (BITMAP*& t : Telas) {
+        if (t) destroy_bitmap(t);
+        t = nullptr;
+    }
+    if (buffer3) destroy_bitmap(buffer3);
+    buffer3 = nullptr;
+    if (MusicaAbertura) destroy_sample(MusicaAbertura);
+    MusicaAbertura = nullptr;
+}
+
 void Abertura::IniciarMusicaAbertura() { tocarAmostra(MusicaAbertura, 255, 128, 1000, 1); }
 
 void Abertura::PararMusicaAbertura() { pararAmostra(MusicaAbertura); }

@@ -16,6 +16,9 @@ public:
     // Enter, leaves the picture up TempoMs milliseconds.
     void MostrarTela(BITMAP* saida, int IndiceTela, int TempoMs);
     void ExecutarAbertura(BITMAP* saida);
+    // Frees the opening's pictures and sound once it has been shown: play has no
+    // use for them.
+    void LiberarAbertura();
     bool GetAberturaEnabled() const { return AberturaEnabled; }
     BITMAP* GetBuffer() const { return buffer3; }
 

@@ -5,6 +5,7 @@
 #include "consultas.h"
 #include "imagens.h"
 #include "janela.h"
+#include "manifesto.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,27 +16,19 @@ const char* const NOMES_MAPAS[2][7] = {
     {"Mapa21.txt", "Mapa22.txt", "Mapa23.txt", "Mapa24.txt", "Mapa25.txt", "Mapa26.txt", "Mapa26.txt"},
 };
 
-// Boulder and sphere of each screen column (6 x stage + screen): present, x, y.
-struct PosicaoFixa {
-    int coluna;
-    int pedra[3];
-    int esfera[3];
-};
-static const PosicaoFixa POSICOES_FIXAS[] = {
-    {1, {0, 0, 0}, {1, 487, 332}},      {4, {0, 0, 0}, {1, 311, 506}},
-    {5, {1, 381, 553}, {1, 487, 512}},  {7, {0, 0, 0}, {1, 550, 510}},
-    {8, {0, 0, 0}, {1, 485, 511}},      {10, {1, 296, 560}, {1, 647, 518}},
-    {11, {1, 158, 540}, {1, 598, 509}},
-};
 
 ControleSistema::ControleSistema(EstadoDoControle& estadoDaPartida) : estado(estadoDaPartida) {
     // The maps and the hit sound need the library and the data folder: they are
     // loaded at start-up by carregarMapas and carregarSomDoGolpe.
-    for (const PosicaoFixa& p : POSICOES_FIXAS)
-        for (int i = 0; i < 3; ++i) {
-            posPedraDoBuraco[i][p.coluna] = p.pedra[i];
-            posKessarins[i][p.coluna] = p.esfera[i];
-        }
+    for (int j = 0; j < COLUNAS_DE_TELAS; ++j) {
+        const LugarFixo &pedra = LUGAR_DO_PEDREGULHO[j], &esfera = LUGAR_DA_ESFERA[j];
+        posPedraDoBuraco[0][j] = pedra.presente;
+        posPedraDoBuraco[1][j] = pedra.presente ? pedra.x : 0;
+        posPedraDoBuraco[2][j] = pedra.presente ? pedra.y : 0;
+        posKessarins[0][j] = esfera.presente;
+        posKessarins[1][j] = esfera.presente ? esfera.x : 0;
+        posKessarins[2][j] = esfera.presente ? esfera.y : 0;
+    }
 }
 
 std::string ControleSistema::carregarMapas() {
@@ -100,30 +93,30 @@ BITMAP* carregarImagem(const char* nome, bool telaCheia) {
 
 void ControleSistema::SetImagesRight(int IdChar, const char* image1, const char* image2, const char* image3,
                                      const char* image4) {
-    images[IdChar][0] = carregarImagem(image1);
-    images[IdChar][1] = carregarImagem(image2);
-    images[IdChar][2] = carregarImagem(image3);
-    images[IdChar][13] = carregarImagem(image4);
+    images[IdChar][SLOT_EM_PE] = carregarImagem(image1);
+    images[IdChar][SLOT_ANDANDO_1] = carregarImagem(image2);
+    images[IdChar][SLOT_ANDANDO_2] = carregarImagem(image3);
+    images[IdChar][SLOT_ANDANDO_3] = carregarImagem(image4);
     rightDone = true;
 }
 
 void ControleSistema::SetImagesUp(int IdChar, const char* image1, const char* image2, const char* image3) {
-    images[IdChar][3] = carregarImagem(image1);
-    images[IdChar][4] = carregarImagem(image2);
-    images[IdChar][5] = carregarImagem(image3);
+    images[IdChar][SLOT_PULO_1] = carregarImagem(image1);
+    images[IdChar][SLOT_NO_AR] = carregarImagem(image2);
+    images[IdChar][SLOT_PULO_3] = carregarImagem(image3);
     upDone = true;
 }
 
 void ControleSistema::SetImagesDown(int IdChar, const char* image1, const char* image2, const char*) {
-    images[IdChar][6] = carregarImagem(image1);
-    images[IdChar][7] = carregarImagem(image2);
+    images[IdChar][SLOT_ABAIXADO_1] = carregarImagem(image1);
+    images[IdChar][SLOT_ABAIXADO_2] = carregarImagem(image2);
     downDone = true;
 }
 
 void ControleSistema::SetImagesGolpe(int IdChar, const char* golpe1, const char* golpe2, const char* golpe3,
                                      const char* golpe4, const char* golpe5) {
     const char* nomes[5] = {golpe1, golpe2, golpe3, golpe4, golpe5};
-    for (int i = 0; i < 5; ++i) images[IdChar][8 + i] = carregarImagem(nomes[i]);
+    for (int i = 0; i < 5; ++i) images[IdChar][SLOT_GOLPE_1 + i] = carregarImagem(nomes[i]);
     golpeDone = true;
 }
 
@@ -150,7 +143,7 @@ void ControleSistema::SetImagesKessarins(const char* esfera1, const char* esfera
 }
 
 void ControleSistema::SetImagesCabecinha(int IdChar, const char* image1) {
-    images[IdChar][14] = carregarImagem(image1);
+    images[IdChar][SLOT_ICONE] = carregarImagem(image1);
     cabecinhaDone = true;
 }
 
@@ -158,7 +151,7 @@ void ControleSistema::SetImagesLevel() {
     static const char* const nomes[11] = {"1.bmp",     "2.bmp",      "3.bmp",          "4.bmp",
                                           "5.bmp",     "6.bmp",      "level.bmp",      "level2.bmp",
                                           "FinalLevel.bmp", "Pressf6.bmp", "Pressf7.bmp"};
-    for (int i = 0; i < 11; ++i) images[4][i] = carregarImagem(nomes[i]);
+    for (int i = 0; i < 11; ++i) images[LINHA_PAINEL][SLOT_DIGITO_1 + i] = carregarImagem(nomes[i]);
     levelDone = true;
 }
 
@@ -178,7 +171,7 @@ void ControleSistema::DrawOnBuffer(BITMAP* tempBitmap, BITMAP* spriteToDraw, int
 }
 
 void ControleSistema::Show(int IdChar, BITMAP* tempBitmap, int XHero, int YHero, bool faceRight) const {
-    if (CheckImages()) DrawOnBuffer(tempBitmap, images[IdChar][0], XHero, YHero, faceRight);
+    if (CheckImages()) DrawOnBuffer(tempBitmap, images[IdChar][SLOT_EM_PE], XHero, YHero, faceRight);
 }
 
 // The whole buffer becomes the current screen's background: one full copy erases
@@ -245,7 +238,7 @@ bool ControleSistema::colisao_dinamica(BITMAP* tempBitmap, int heroi, int widthC
         !separados(boneco->GetX(), boneco->GetY(), boneco->GetWidth(), boneco->GetHeight(), x0golpe, y0golpe,
                    widthgolpe, heightgolpe)) {
         SetPoder(heroi, false);
-        DrawOnBuffer(tempBitmap, images[2][3], boneco->GetX(), boneco->GetY() - 12, true);
+        DrawOnBuffer(tempBitmap, images[LINHA_OBJETOS][SLOT_CLARAO], boneco->GetX(), boneco->GetY() - 12, true);
         tocarAmostra(hit, 120, 0, 900, 0);
         boneco->SetHealth(boneco->GetHealth() - 1);
         if (boneco->GetHealth() == 0) {

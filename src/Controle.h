@@ -4,13 +4,31 @@
 #pragma once
 #include <string>
 
+#include "manifesto.h"
+
 struct BITMAP;
 struct SAMPLE;
 class Inimigos;
 
-constexpr int LARGURA_TELA = 800;
-constexpr int ALTURA_TELA = 600;
+constexpr int LARGURA_TELA = CAIXA_TELA.largura;
+constexpr int ALTURA_TELA = CAIXA_TELA.altura;
 constexpr int TAMANHO_MAPA = 2 * LARGURA_TELA * ALTURA_TELA;   // bytes of a collision map file
+
+// The sprite bank `images[row][slot]`: rows 0 and 1 are the two hero types, then
+// the world objects, the full pictures and the heads-up display.
+enum LinhaDoBanco { LINHA_OBJETOS = 2, LINHA_FIXAS = 3, LINHA_PAINEL = 4 };
+enum SlotDoBanco {
+    // A hero's row.
+    SLOT_EM_PE = 0, SLOT_ANDANDO_1 = 1, SLOT_ANDANDO_2 = 2, SLOT_PULO_1 = 3, SLOT_NO_AR = 4, SLOT_PULO_3 = 5,
+    SLOT_ABAIXADO_1 = 6, SLOT_ABAIXADO_2 = 7, SLOT_GOLPE_1 = 8, SLOT_GOLPE_2 = 9, SLOT_GOLPE_3 = 10,
+    SLOT_GOLPE_4 = 11, SLOT_PODER = 12, SLOT_ANDANDO_3 = 13, SLOT_ICONE = 14,
+    // The world objects' row.
+    SLOT_ZUMBI = 0, SLOT_PEDRA = 1, SLOT_PEDREGULHO = 2, SLOT_CLARAO = 3,
+    // The full pictures' row.
+    SLOT_FIM_DE_JOGO = 0, SLOT_CHEFE = 1, SLOT_CHEFE_2 = 2, SLOT_CHEFE_3 = 3,
+    // The display's row: the digits 1 to 6, the stage labels, the comeback prompts.
+    SLOT_DIGITO_1 = 0, SLOT_ROTULO_DO_ESTAGIO = 6, SLOT_ROTULO_FINAL = 8, SLOT_AVISO_F6 = 9, SLOT_AVISO_F7 = 10,
+};
 
 // The collision map files, [stage][screen]; the seventh slot of each stage is
 // loaded and never reached.

@@ -12,6 +12,15 @@ void Zorvath::SetarEncerramento() {
     Zorvath2 = carregarImagem("Zorvath2.bmp", true);
 }
 
+void Zorvath::LiberarEncerramento() {
+    for (BITMAP** f : {&buffer, &Caixa, &Zorvath1, &Zorvath2}) {
+        if (*f) destroy_bitmap(*f);
+        *f = nullptr;
+    }
+    if (MusicaEncerramento) destroy_sample(MusicaEncerramento);
+    MusicaEncerramento = nullptr;
+}
+
 void Zorvath::IniciarMusicaEnc() { tocarAmostra(MusicaEncerramento, 255, 128, 1000, 1); }
 
 void Zorvath::PararMusicaEncerramento() { pararAmostra(MusicaEncerramento); }

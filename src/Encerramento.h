@@ -11,6 +11,7 @@ public:
     void PararMusicaEncerramento();
     void PiscarOlho(BITMAP* saida);            // the dragon blinks five times
     void ExecutarEncerramento(BITMAP* saida);  // the whole dialogue
+    void LiberarEncerramento();                // its pictures and music, once it has run
     bool GetFim() const { return Fim; }
     BITMAP* GetBuffer() const { return buffer; }
 

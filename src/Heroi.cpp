@@ -1,5 +1,7 @@
 #include "cabecalhos.h"
 
+#include "manifesto.h"
+
 #include <climits>
 
 Heroi::Heroi(ControleSistema* Control, int t, int X, int Y, int w, int h, int p, bool f)
@@ -42,10 +44,10 @@ void Heroi::MoveOnX(int, BITMAP* tempBitmap, BITMAP*, BITMAP*) {
     }
 
     int slot = -1;
-    if (iMoveOnX <= 2) slot = 1;
-    else if (iMoveOnX <= 5) slot = 2;
-    else if (iMoveOnX <= 8) slot = 13;
-    else if (iMoveOnX <= 12) slot = 0;
+    if (iMoveOnX <= 2) slot = SLOT_ANDANDO_1;
+    else if (iMoveOnX <= 5) slot = SLOT_ANDANDO_2;
+    else if (iMoveOnX <= 8) slot = SLOT_ANDANDO_3;
+    else if (iMoveOnX <= 12) slot = SLOT_EM_PE;
     if (slot >= 0) Controle->DrawOnBuffer(tempBitmap, Controle->images[GetTipo()][slot], GetX(), GetY(), faceRight);
 
     if (iMoveOnX == 12) iMoveOnX = -1;
@@ -77,13 +79,13 @@ void Heroi::MoveOnY(BITMAP* tempBitmap, bool, BITMAP*, BITMAP*, BITMAP*) {
         SetY(limitarInt(altura));
     }
     iMoveOnY = n < INT_MAX ? n + 1 : n;
-    Controle->DrawOnBuffer(tempBitmap, Controle->images[GetTipo()][4], GetX(), GetY(), faceRight);
+    Controle->DrawOnBuffer(tempBitmap, Controle->images[GetTipo()][SLOT_NO_AR], GetX(), GetY(), faceRight);
 }
 
 // One frame of the five-frame attack: slots 8, 9, 10, 10, 10; the fifth launches the
 // projectile in the direction the hero faced when the attack began.
 void Heroi::Golpe(BITMAP* tempBitmap, BITMAP*, BITMAP*) {
-    static const int quadros[5] = {8, 9, 10, 10, 10};
+    static const int quadros[5] = {SLOT_GOLPE_1, SLOT_GOLPE_2, SLOT_GOLPE_3, SLOT_GOLPE_3, SLOT_GOLPE_3};
     if (!InicioGolpe) {
         iGolpe = -1;
         InicioGolpe = true;
@@ -106,7 +108,8 @@ void Heroi::Golpe(BITMAP* tempBitmap, BITMAP*, BITMAP*) {
 // that leaves it 2 pixels or less of progress ends it.
 void Heroi::MoverPoder(BITMAP* tempBitmap) {
     if (!Controle->GetPoder(GetTipo())) Controle->SetPoder(GetTipo(), true);
-    posicaoChoque = Controle->posObstaculoLateral(58, 32, xGolpeatual, yGolpeatual, faceRightPoder != 0, 10);
+    posicaoChoque = Controle->posObstaculoLateral(CAIXA_PODER.largura, CAIXA_PODER.altura, xGolpeatual, yGolpeatual,
+                                                  faceRightPoder != 0, 10);
     const bool bateu = (faceRightPoder == 1 && posicaoChoque - xGolpeatual <= 2) ||
                        (faceRightPoder == 0 && xGolpeatual - posicaoChoque <= 2);
     if (bateu) {
@@ -114,6 +117,6 @@ void Heroi::MoverPoder(BITMAP* tempBitmap) {
         return;
     }
     xGolpeatual = posicaoChoque;
-    Controle->DrawOnBuffer(tempBitmap, Controle->images[GetTipo()][12], xGolpeatual, yGolpeatual,
+    Controle->DrawOnBuffer(tempBitmap, Controle->images[GetTipo()][SLOT_PODER], xGolpeatual, yGolpeatual,
                            faceRightPoder != 0);
 }

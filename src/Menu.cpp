@@ -23,6 +23,18 @@ void Menu::SetaTudo() {
     if (!musica) falhaFatal("Pellonia_-_Bonus.mid: cannot be loaded as a MIDI tune");
 }
 
+void Menu::LiberarMenu() {
+    BITMAP** const figuras[] = {&buffer2,       &MenuInicial,   &MenuInicial2,  &MenuInicial3,  &MenuInicial4,
+                                &SelectPlayer1, &SelectPlayer2, &SelectPlayer3, &SelectPlayer4, &SelectPlayer5,
+                                &SelectPlayer6, &SelectPlayer7, &Instrucoes,    &Instrucoes2};
+    for (BITMAP** f : figuras) {
+        if (*f) destroy_bitmap(*f);
+        *f = nullptr;
+    }
+    if (musica) destroy_midi(musica);
+    musica = nullptr;
+}
+
 void Menu::TocarMusica() { tocarMidi(musica, 1); }
 
 void Menu::PararMusica() { pararMidi(); }

@@ -15,6 +15,9 @@ public:
     void SetaTudo();
     void TocarMusica();
     void PararMusica();
+    // Frees the menu's pictures and tune once a game has been chosen; the choice
+    // stays.
+    void LiberarMenu();
     // Runs the menu on `saida` until a game is ready or ESC is held. When the
     // opening was skipped with ESC, that press does not count here: the menu ends
     // only on a new press, after ESC has been let go.

@@ -3,6 +3,7 @@
 #include "cabecalhos.h"
 
 #include "contatos.h"
+#include "manifesto.h"
 
 static constexpr int ESFERA = 10;
 
@@ -23,7 +24,7 @@ static void testarContatos(Heroi& h, bool (&colidiu)[11]) {
         colidiu[n] = Controle.colisao_dinamica(buffer, h.GetTipo(), h.GetWidth(), h.GetHeight(), h.GetX(), h.GetY(),
                                                h.GetFaceRight(), h.GetPasso(), OBJETOS_DO_MUNDO[n].objeto,
                                                OBJETOS_DO_MUNDO[n].novohealth, h.GetXGolpeatual(),
-                                               h.GetYGolpeatual(), 58, 32);
+                                               h.GetYGolpeatual(), CAIXA_PODER.largura, CAIXA_PODER.altura);
 }
 
 void aplicarContatos() {

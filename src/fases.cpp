@@ -3,7 +3,10 @@
 // the second stage.
 #include "cabecalhos.h"
 
+#include <cstring>
+
 #include "fases.h"
+#include "manifesto.h"
 #include "mundo.h"
 
 static bool vivo(const Heroi& h) { return !h.GetMorto(); }
@@ -27,7 +30,27 @@ static void reiniciarHeroisVivos() {
     if (vivo(player2)) startHeroi(&player2);
 }
 
-void controleMudancaFase(bool atalho) {
+// The still moment at the end of the first stage says why the game stands still:
+// a band across the last frame, on the window, while the fanfare plays.
+static void mostrarFimDoEstagio(BITMAP* saida) {
+    if (!buffer || !Controle.GetDesenho()) return;
+    const char* const texto = "STAGE 1 CLEAR";
+    const int escala = 3, largura = int(std::strlen(texto)) * 8;
+    BITMAP* letras = create_bitmap(largura, 8);
+    if (!letras) return;
+    clear_to_color(letras, bitmap_mask_color(letras));
+    textout_ex(letras, font, texto, 0, 0, makecol(255, 236, 160), -1);
+    const int y = ALTURA_TELA / 2 - 30;
+    rectfill(buffer, 0, y, LARGURA_TELA - 1, y + 59, makecol(16, 12, 36));
+    hline(buffer, 0, y, LARGURA_TELA - 1, makecol(232, 184, 72));
+    hline(buffer, 0, y + 59, LARGURA_TELA - 1, makecol(232, 184, 72));
+    masked_stretch_blit(letras, buffer, 0, 0, largura, 8, (LARGURA_TELA - largura * escala) / 2, y + 18,
+                        largura * escala, 8 * escala);
+    destroy_bitmap(letras);
+    Controle.imprimirNaTela(saida, buffer);
+}
+
+void controleMudancaFase(bool atalho, BITMAP* saida) {
     if (saiuDaTela()) {
         encerrarPoderes();
         if (Controle.GetNumeroEstagio() == 0 && Controle.GetFaseEstagio() == 5) {
@@ -35,6 +58,7 @@ void controleMudancaFase(bool atalho) {
             // in-game tune for the rest of the game.
             Controle.SetNumeroEstagio(Controle.GetNumeroEstagio() + 1);
             tocarMidi(stageCleared, 0);
+            mostrarFimDoEstagio(saida);
             descansar(3900);
             tocarMidiEmLaco(midiJogando, 0, -1);
             Controle.SetFaseEstagio(0);
@@ -73,8 +97,8 @@ void startHeroi(Heroi* heroi) {
 
 // The first zombie becomes the ghost: taller, slower, forty bolts of health.
 void prepararChefe() {
-    boneco1.SetWidth(48);
-    boneco1.SetHeight(136);
+    boneco1.SetWidth(CAIXA_CHEFE.largura);
+    boneco1.SetHeight(CAIXA_CHEFE.altura);
     boneco1.SetHealth(40);
     boneco1.SetTipo(TIPO_CHEFE);
     ChefaoInicializado = true;

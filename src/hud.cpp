@@ -7,7 +7,9 @@
 
 static void desenhar(BITMAP* figura, int x, int y) { Controle.DrawOnBuffer(buffer, figura, x, y, true); }
 
-static BITMAP* digito(int n) { return n >= 1 && n <= 6 ? Controle.images[4][n - 1] : nullptr; }
+static BITMAP* digito(int n) {
+    return n >= 1 && n <= 6 ? Controle.images[LINHA_PAINEL][SLOT_DIGITO_1 + n - 1] : nullptr;
+}
 
 struct LugaresDoPainel {
     BITMAP* const* aviso;      // the comeback prompt
@@ -21,20 +23,22 @@ static void painelDoHeroi(const Heroi& h, const LugaresDoPainel& l) {
     } else if (h.GetMorto()) {
         textprintf_ex(buffer, font, l.xFim, 0, makecol(255, 255, 255), modoTexto(), "%s", l.fimDeJogo);
     } else {
-        desenhar(Controle.images[h.GetTipo()][14], l.xIcone, l.yIcone);
+        desenhar(Controle.images[h.GetTipo()][SLOT_ICONE], l.xIcone, l.yIcone);
         desenhar(digito(h.GetVidas()), l.xVidas, 60);
     }
 }
 
 void imprime_vidas() {
-    painelDoHeroi(player1, {&Controle.images[4][9], "Player1: GAME OVER", 0, 0, 87, 7, 98});
+    painelDoHeroi(player1, {&Controle.images[LINHA_PAINEL][SLOT_AVISO_F6], "Player1: GAME OVER", 0, 0, 87, 7, 98});
     if (doisJogadores())
-        painelDoHeroi(player2, {&Controle.images[4][10], "Player2: GAME OVER", 550, 625, 700, 0, 684});
+        // Player two's panel mirrors player one's: the icon at the same height and
+        // the number under the icon's middle.
+        painelDoHeroi(player2, {&Controle.images[LINHA_PAINEL][SLOT_AVISO_F7], "Player2: GAME OVER", 550, 625, 700, 7, 711});
 }
 
 void imprime_level() {
-    desenhar(Controle.images[4][6 + Controle.GetNumeroEstagio()], 320, 0);
-    desenhar(Controle.images[4][Controle.GetFaseEstagio()], 460, 5);
+    desenhar(Controle.images[LINHA_PAINEL][SLOT_ROTULO_DO_ESTAGIO + Controle.GetNumeroEstagio()], 320, 0);
+    desenhar(Controle.images[LINHA_PAINEL][SLOT_DIGITO_1 + Controle.GetFaseEstagio()], 460, 5);
 }
 
 // Above the boss and moving with it: red, and yellow 4 pixels per point of health.

@@ -70,7 +70,6 @@ extern MIDI* stageCleared;               // the fanfare at the end of the first 
 extern Zorvath Encerramento;             // the ending
 extern Menu tela;                        // the title menu; afterwards the chosen mode
 extern ControleSistema Controle;
-extern const int XdasPedras[6][4];       // rock x per screen number
 extern BITMAP* buffer;                   // the back buffer of play
 extern BITMAP* background;               // a spare picture handed to the hero routines
 extern BITMAP* pausar;                   // the pause overlay

@@ -3,6 +3,7 @@
 #include "cabecalhos.h"
 
 #include "fases.h"
+#include "manifesto.h"
 #include "mundo.h"
 
 static Inimigos* const ZUMBIS[5] = {&boneco1, &boneco2, &boneco3, &boneco4, &boneco5};
@@ -23,7 +24,7 @@ void inicializarInimigos() {
     // from the new screen's map.
     for (int k = 0; k < 4; ++k) {
         Inimigos& p = *PEDRAS[k];
-        p.SetX(XdasPedras[fase][k]);
+        p.SetX(X_DAS_PEDRAS[fase][k]);
         p.SetyQueda(Controle.posicaoQueda(p.GetWidth(), p.GetHeight(), p.GetX(), 0));
     }
     pedraDoBuraco.SetMorto(Controle.posPedraDoBuraco[0][coluna] == 0);
@@ -46,7 +47,7 @@ static void desenhar(Inimigos& o, BITMAP* figura) {
 void movePedras() {
     for (Inimigos* p : PEDRAS) {
         p->MoveOnY();
-        desenhar(*p, figura(p->GetTipo(), 1));
+        desenhar(*p, figura(p->GetTipo(), SLOT_PEDRA));
     }
 }
 
@@ -54,15 +55,16 @@ void movePedras() {
 void moveInimigos() {
     if (!boneco1.GetMorto()) {
         boneco1.MoveOnX();
-        desenhar(boneco1, telaDoChefe() ? Controle.images[3][1] : figura(boneco1.GetTipo(), 0));
+        desenhar(boneco1,
+                 telaDoChefe() ? Controle.images[LINHA_FIXAS][SLOT_CHEFE] : figura(boneco1.GetTipo(), SLOT_ZUMBI));
     }
     for (int r = 1; r < 5; ++r) {
         Inimigos& z = *ZUMBIS[r];
         if (z.GetMorto()) continue;
         z.MoveOnX();
-        desenhar(z, figura(z.GetTipo(), 0));
+        desenhar(z, figura(z.GetTipo(), SLOT_ZUMBI));
     }
-    if (!pedraDoBuraco.GetMorto()) desenhar(pedraDoBuraco, figura(pedraDoBuraco.GetTipo(), 2));
+    if (!pedraDoBuraco.GetMorto()) desenhar(pedraDoBuraco, figura(pedraDoBuraco.GetTipo(), SLOT_PEDREGULHO));
     if (!kessarin.GetMorto())
         desenhar(kessarin, Controle.kessarins[Controle.GetFaseEstagio() + Controle.GetNumeroEstagio()]);
 }

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "manifesto.h"
+
 void iniciarBibliotecaDeTeste() {
     static bool iniciada = false;
     if (iniciada) return;
@@ -53,25 +55,44 @@ BITMAP* figuraDeTeste(int largura, int altura, int cor) {
     return b;
 }
 
+bool figuraEm(BITMAP* b, int cor, int x, int y) {
+    return getpixel(b, x, y) == COR_MARCA && getpixel(b, x + 1, y) == cor && getpixel(b, x + 1, y - 1) != cor &&
+           getpixel(b, x - 1, y) != cor;
+}
+
+bool textoEm(BITMAP* b, int x, int y, const char* texto) {
+    const int w = int(std::strlen(texto)) * 8;
+    BITMAP* ref = create_bitmap_ex(16, w, 8);
+    clear_to_color(ref, 0);
+    textout_ex(ref, font, texto, 0, 0, 0xFFFF, -1);
+    bool igual = true;
+    for (int j = 0; j < 8 && igual; ++j)
+        for (int i = 0; i < w && igual; ++i)
+            igual = (getpixel(ref, i, j) == 0xFFFF) == (getpixel(b, x + i, y + j) == 0xFFFF);
+    destroy_bitmap(ref);
+    return igual;
+}
+
 // Distinct, never the mask colour, never the marker or the background.
 int corDeTeste(int linha, int slot) { return 0x1000 + linha * 0x400 + slot * 0x21 + 0x42; }
 int corDaEsfera(int n) { return 0x0100 + n * 0x11; }
 
 // The sizes of the things drawn, so that what a test sees matches the boxes.
 static void instalarBancoDeTeste() {
-    const int tamanhos[5][2] = {{55, 75}, {50, 55}, {44, 63}, {40, 40}, {30, 20}};
+    const Caixa tamanhos[5] = {CAIXA_HEROI[0], CAIXA_HEROI[1], CAIXA_ZUMBI, {40, 40}, {30, 20}};
     for (int linha = 0; linha < 5; ++linha)
         for (int slot = 0; slot < 15; ++slot) {
-            int w = tamanhos[linha][0], h = tamanhos[linha][1];
-            if (linha < 2 && slot == 12) w = 58, h = 32;                 // projectile
-            if (linha < 2 && slot == 14) w = 30, h = 30;                 // life icon
-            if (linha == 2 && slot == 1) w = 27, h = 26;                 // rock
-            if (linha == 2 && slot == 2) w = 98, h = 69;                 // boulder
-            if (linha == 3 && slot == 0) w = 800, h = 600;               // game over
-            if (linha == 3 && slot >= 1) w = 48, h = 136;                // boss
-            Controle.images[linha][slot] = figuraDeTeste(w, h, corDeTeste(linha, slot));
+            Caixa c = tamanhos[linha];
+            if (linha < 2 && slot == SLOT_PODER) c = CAIXA_PODER;
+            if (linha < 2 && slot == SLOT_ICONE) c = {30, 30};
+            if (linha == LINHA_OBJETOS && slot == SLOT_PEDRA) c = CAIXA_PEDRA;
+            if (linha == LINHA_OBJETOS && slot == SLOT_PEDREGULHO) c = CAIXA_PEDREGULHO;
+            if (linha == LINHA_FIXAS && slot == SLOT_FIM_DE_JOGO) c = {LARGURA_TELA, ALTURA_TELA};
+            if (linha == LINHA_FIXAS && slot >= SLOT_CHEFE) c = CAIXA_CHEFE;
+            Controle.images[linha][slot] = figuraDeTeste(c.largura, c.altura, corDeTeste(linha, slot));
         }
-    for (int n = 0; n < 7; ++n) Controle.kessarins[n] = figuraDeTeste(17, 17, corDaEsfera(n));
+    for (int n = 0; n < 7; ++n)
+        Controle.kessarins[n] = figuraDeTeste(CAIXA_ESFERA.largura, CAIXA_ESFERA.altura, corDaEsfera(n));
     for (int e = 0; e < 2; ++e)
         for (int f = 0; f < 7; ++f) {
             Controle.background[e][f] = create_bitmap_ex(16, LARGURA_TELA, ALTURA_TELA);

@@ -41,6 +41,11 @@ struct MapaTeste {
 // A picture of one colour with a one-pixel marker column on its left edge, so that
 // tests can tell which picture was drawn where, and whether it was mirrored.
 BITMAP* figuraDeTeste(int largura, int altura, int cor);
+// A picture of the test bank drawn unmirrored with its top-left corner at (x, y).
+bool figuraEm(BITMAP* b, int cor, int x, int y);
+// White text of the built-in font at (x, y): every glyph pixel white, no other
+// pixel of the text's box white.
+bool textoEm(BITMAP* b, int x, int y, const char* texto);
 int corDeTeste(int linha, int slot);      // the colour of bank slot (linha, slot)
 int corDaEsfera(int n);
 constexpr int COR_MARCA = 0xFFFF;         // white in 5-6-5

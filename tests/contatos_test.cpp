@@ -57,26 +57,6 @@ protected:
     SAMPLE* golpeAnterior = nullptr;
 };
 
-// A picture of the test bank drawn unmirrored with its top-left corner at (x, y).
-bool figuraEm(BITMAP* b, int cor, int x, int y) {
-    return getpixel(b, x, y) == COR_MARCA && getpixel(b, x + 1, y) == cor && getpixel(b, x + 1, y - 1) != cor &&
-           getpixel(b, x - 1, y) != cor;
-}
-
-// White text of the built-in font at (x, y): every glyph pixel white, no other pixel
-// of the text's box white.
-bool textoEm(BITMAP* b, int x, int y, const char* texto) {
-    const int w = int(std::strlen(texto)) * 8;
-    BITMAP* ref = create_bitmap_ex(16, w, 8);
-    clear_to_color(ref, 0);
-    textout_ex(ref, font, texto, 0, 0, 0xFFFF, -1);
-    bool igual = true;
-    for (int j = 0; j < 8 && igual; ++j)
-        for (int i = 0; i < w && igual; ++i)
-            igual = (getpixel(ref, i, j) == 0xFFFF) == (getpixel(b, x + i, y + j) == 0xFFFF);
-    destroy_bitmap(ref);
-    return igual;
-}
 
 // ---- The box test ----------------------------------------------------------------
 

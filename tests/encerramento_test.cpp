@@ -179,6 +179,12 @@ TEST_F(EncerramentoTeste, VitoriaTocaODialogoETerminaOJogo) {
     EXPECT_EQ(1u, gravacao.de("play_sample").size());
     EXPECT_EQ(1u, gravacao.de("stop_sample").size());
     EXPECT_EQ("Z1", oQueMostra(telaFalsa));
+    // The game's tune stops before the ending's music starts.
+    ASSERT_EQ(1u, gravacao.de("stop_midi").size());
+    std::vector<std::string> sons;
+    for (const ChamadaPlataforma& c : gravacao.chamadas)
+        if (c.funcao != "rest") sons.push_back(c.funcao);
+    EXPECT_EQ((std::vector<std::string>{"stop_midi", "play_sample", "stop_sample"}), sons);
 }
 
 }  // namespace

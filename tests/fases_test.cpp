@@ -114,7 +114,7 @@ TEST_F(Fases, ANovaTelaEhPovoadaEUmPuloContinua) {
     player1.SetFlagMoveOnY(1);   // in mid-jump
     player1.SetiMoveOnY(10);
     player1.SetyInicial(500);
-    controleMudancaFase(false);
+    controleMudancaFase(false, telaFalsa);
     EXPECT_EQ(3, Controle.GetFaseEstagio());
     EXPECT_EQ(3, player1.GetX());
     EXPECT_EQ(300, player1.GetY());
@@ -136,11 +136,13 @@ TEST_F(Fases, FimDoPrimeiroEstagio) {
     player2.SetY(200);
     player2.SetVidas(2);
     Controle.SetPoder(0, true);
-    int fundoNaEspera = -1;
+    int fundoNaEspera = -1, faixaNaEspera = -1;
     gravacao.aoDescansar = [&](int ms) {
-        if (ms == 3900) fundoNaEspera = getpixel(telaFalsa, 790, 590);
+        if (ms == 3900) fundoNaEspera = getpixel(telaFalsa, 790, 590), faixaNaEspera = getpixel(telaFalsa, 10, 300);
     };
-    controleMudancaFase(false);
+    controleMudancaFase(false, telaFalsa);
+    // While the fanfare plays the window says why the game stands still.
+    EXPECT_EQ(makecol(16, 12, 36), faixaNaEspera);
     EXPECT_EQ((std::vector<std::string>{"play_midi fanfare 0", "rest 3900", "play_looped_midi tune 0 -1"}),
               musicaEDescanso());
     EXPECT_EQ(1, Controle.GetNumeroEstagio());
@@ -201,7 +203,7 @@ TEST_F(Fases, OChefeEhMontadoUmaVezEATelaNuncaMaisEhPovoada) {
     for (int i = 0; i < 3; ++i) {
         colocar(player1, 750, Y_TIPO0);
         Controle.SetPoder(0, true);
-        controleMudancaFase(false);
+        controleMudancaFase(false, telaFalsa);
         EXPECT_FALSE(Controle.GetPoder(0));
         quadro();
     }
@@ -221,7 +223,7 @@ TEST_F(Fases, NaTelaDoChefeOJogadorDoisSozinhoGuardaSeuProjetil) {
     player1.SetMorto(true);
     colocar(player2, 750, Y_TIPO1);
     Controle.SetPoder(1, true);
-    controleMudancaFase(false);
+    controleMudancaFase(false, telaFalsa);
     EXPECT_TRUE(Controle.GetPoder(1));
     EXPECT_EQ(750, player2.GetX());
 }
@@ -242,8 +244,8 @@ TEST_F(Fases, F1SohNoPrimeiroEstagio) {
         colocar(player2, 300, Y_TIPO1);
         player2.SetMorto(!c.vivo2);
         Controle.SetPoder(0, true);
-        controleMudancaFase(true);
-        controleMudancaFase(true);   // held: acts once
+        controleMudancaFase(true, telaFalsa);
+        controleMudancaFase(true, telaFalsa);   // held: acts once
         const bool atalho = c.estagio == 0;
         EXPECT_EQ(1, Controle.GetNumeroEstagio());
         EXPECT_EQ(atalho ? 0 : c.fase, Controle.GetFaseEstagio());

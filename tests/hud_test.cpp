@@ -22,25 +22,8 @@ protected:
 };
 
 // A picture of the test bank drawn unmirrored with its top-left corner at (x, y).
-bool figuraEm(int cor, int x, int y) {
-    return getpixel(buffer, x, y) == COR_MARCA && getpixel(buffer, x + 1, y) == cor &&
-           getpixel(buffer, x + 1, y - 1) != cor && getpixel(buffer, x - 1, y) != cor;
-}
-
-// White text of the built-in font at (x, y): every glyph pixel white, no other pixel
-// of the text's box white.
-bool textoEm(int x, int y, const char* texto) {
-    const int w = int(std::strlen(texto)) * 8;
-    BITMAP* ref = create_bitmap_ex(16, w, 8);
-    clear_to_color(ref, 0);
-    textout_ex(ref, font, texto, 0, 0, 0xFFFF, -1);
-    bool igual = true;
-    for (int j = 0; j < 8 && igual; ++j)
-        for (int i = 0; i < w && igual; ++i)
-            igual = (getpixel(ref, i, j) == 0xFFFF) == (getpixel(buffer, x + i, y + j) == 0xFFFF);
-    destroy_bitmap(ref);
-    return igual;
-}
+bool figuraEm(int cor, int x, int y) { return figuraEm(buffer, cor, x, y); }
+bool textoEm(int x, int y, const char* texto) { return textoEm(buffer, x, y, texto); }
 
 // Nothing but the background in the rectangle (x0, y0)-(x1, y1).
 bool vazio(int x0, int y0, int x1, int y1, int fundo = COR_FUNDO) {
@@ -109,7 +92,7 @@ TEST_F(Painel, VidasAvisosEFimDeJogoDosDoisJogadores) {
         const int tipo1 = c.escolha == 2 ? 1 : 0;
         conferirJogador(c.p1, tipo1, 9, 0, "Player1: GAME OVER", 0, 87, 7, 98, 0, 160);
         if (c.modo == 4)
-            conferirJogador(c.p2, 1 - tipo1, 10, 550, "Player2: GAME OVER", 625, 700, 0, 684, 550, 799);
+            conferirJogador(c.p2, 1 - tipo1, 10, 550, "Player2: GAME OVER", 625, 700, 7, 711, 550, 799);
         else
             EXPECT_TRUE(vazio(400, 0, 799, 90));   // nothing for player two in a one-player game
     }

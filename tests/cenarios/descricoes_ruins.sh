@@ -10,19 +10,21 @@ trap 'rm -rf "$tmp"' EXIT
 
 # file | sed command | words the error line must hold
 casos=(
-  "tela12.txt|s/^plataforma 430 560 420 /plataforma 250 560 470 /|would walk through a platform"
-  "tela13.txt|s/^chao 160 250 468 muro/chao 160 250 468 muro\nburaco 300 360/|not flat"
-  "tela22.txt|s/^buraco 180 260/buraco 180 340/|rock 2 at x 300 falls to the bottom edge"
+  "tela12.txt|s/^plataforma 430 580 362 /plataforma 250 580 470 /|would walk through a platform"
+  "tela13.txt|s/^chao 0 800 540/chao 0 800 540\nburaco 300 360/|not flat"
+  "tela22.txt|s/^buraco 150 235/buraco 150 340/|rock 2 at x 300 falls to the bottom edge"
+  "tela22.txt|s/^zumbi 2 629/zumbi 2 640/|in three minutes, off the screen"
+  "tela14.txt|s/^zumbi 1 520/zumbi 1 540/|not flat there (x 700)"
   "tela15.txt|s/^chao 0 800 540/chao 0 800 540\nchao 290 340 520 muro/|inside the ground"
   "tela11.txt|s/^chao 0 800 540/chao 0 800 540\nchao 640 800 560/|lower than the ground"
-  "tela21.txt|s/^plataforma 250 350 400/plataforma 20 350 400/|something solid above the ground"
+  "tela21.txt|s/^plataforma 440 540 330 laje/plataforma 20 540 330 laje/|something solid above the ground"
   "tela26.txt|s/^chefe 110/chefe 400/|the boss leaves the screen"
-  "tela21.txt|s/^chao 520 600 490/chao 520 600 490\nzumbi 4 300/|too near the heroes' way in"
+  "tela21.txt|s/^chao 0 800 540/chao 0 800 540\nzumbi 4 300/|too near the heroes' way in"
   "tela16.txt|s/^buraco 365 495/buraco 400 495/|must hold the whole boulder"
   "tela25.txt|s/^buraco 280 410/buraco 280 470 560/|must hold the whole boulder"
   "tela16.txt|s/^buraco 365 495/buraco 365 495\nburaco 660 720/|where heroes leave the screen"
   "tela24.txt|s/^tema serra/tema serra\nzumbi 0 500/|zombie slot 0 is outside 1..4"
-  "tela13.txt|s/^chao 0 800 540/chao 0 800 540\nmuralha 10/|line 5: unknown command muralha"
+  "tela13.txt|s/^chao 0 800 540/chao 0 800 540\nmuralha 10/|line 6: unknown command muralha"
   "tela12.txt|s/^chao 0 800 540/chao 0 800 5x0/|top is not a number: 5x0"
   "tela21.txt|s/^chao 0 800 540/chao 0 800 540 vidro/|unknown style vidro"
 )

@@ -31,7 +31,7 @@ esperar_parado play-start VoltrixEmPe.bmp 3 0 3 545
 y2=$ONDE_Y
 exigir_inicio_da_fase "$ULTIMA_TELA"
 exigir_vidas "$ULTIMA_TELA" Tavo-Vida.bmp 87 7 6.bmp 98 60 "player one"
-exigir_vidas "$ULTIMA_TELA" Voltrix-Vida.bmp 700 0 6.bmp 684 60 "player two"
+exigir_vidas "$ULTIMA_TELA" Voltrix-Vida.bmp 700 7 6.bmp 711 60 "player two"
 
 tecla d 2
 esperar_parado player-two-walked VoltrixEmPe.bmp 40 "$y2" 700 "$y2"
@@ -49,6 +49,6 @@ tecla p 0.3
 esperar_desenho paused pause.bmp 0 0 0 0
 tecla p 0.3
 esperar_sumir resumed pause.bmp 0 0
-exigir_vidas "$ULTIMA_TELA" Voltrix-Vida.bmp 700 0 6.bmp 684 60 "after the pause, player two"
+exigir_vidas "$ULTIMA_TELA" Voltrix-Vida.bmp 700 7 6.bmp 711 60 "after the pause, player two"
 
 sair_com_esc

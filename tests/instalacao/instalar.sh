@@ -25,7 +25,8 @@ for raiz in "$prefixo" "$tmp/palco/usr"; do
                    share/games/kessarin/InitInimigo.txt share/games/kessarin/Tela1.bmp \
                    share/applications/kessarin.desktop share/man/man6/kessarin.6 \
                    share/icons/hicolor/32x32/apps/kessarin.png share/icons/hicolor/64x64/apps/kessarin.png \
-                   share/icons/hicolor/128x128/apps/kessarin.png; do
+                   share/icons/hicolor/128x128/apps/kessarin.png \
+                   share/metainfo/org.kessarin.kessarin.metainfo.xml; do
         [[ -e "$raiz/$arquivo" ]] || falha "$raiz/$arquivo was not installed"
     done
     [[ ! -e "$raiz/share/games/kessarin/.gerado" ]] || falha "the build stamp was installed"
@@ -57,19 +58,12 @@ for lancador in "$prefixo/games/kessarin" "$tmp/palco/usr/games/kessarin"; do
     jogo=$!
     janela=""
     for _ in $(seq 100); do
-        janela="$(xdotool search --class kessarin 2>/dev/null | head -n 1 || true)"
+        janela="$(xdotool search --name '^Kessarin$' 2>/dev/null | head -n 1 || true)"
         [[ -n "$janela" ]] && break
         kill -0 "$jogo" 2>/dev/null || break
         sleep 0.1
     done
-    [[ -n "$janela" ]] || { cat "$tmp/saida.txt" >&2; falha "$lancador opened no window"; }
-    titulo=""
-    for _ in $(seq 50); do
-        titulo="$(xdotool getwindowname "$janela" 2>/dev/null || true)"
-        [[ "$titulo" == "Kessarin" ]] && break
-        sleep 0.1
-    done
-    [[ "$titulo" == "Kessarin" ]] || falha "the window is titled \"$titulo\", not Kessarin"
+    [[ -n "$janela" ]] || { cat "$tmp/saida.txt" >&2; falha "$lancador opened no window titled Kessarin"; }
     sleep 0.5
     segurar Escape        # skips the opening
     sleep 0.5

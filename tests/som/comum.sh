@@ -91,3 +91,26 @@ exigir_som() {
         falha "$5: silence ($3 $valor, needs more than $4)"
     echo "heard $5: $3 $valor"
 }
+
+# The level rule: every sound peaks at or under -1 dB of full scale, and their
+# loudness lies within 3 dB of one another. $1 is a table of "NAME PEAK LOUDNESS"
+# lines as kessarin-nivel measures them (in dB); it is printed, and each fault named.
+PICO_MAXIMO=-1.0
+DIFERENCA_MAXIMA=3.0
+exigir_niveis() {
+    awk '{ printf "%-26s peak %7s dB   loudness %7s dB\n", $1, $2, $3 }' "$1"
+    awk -v pm="$PICO_MAXIMO" -v dm="$DIFERENCA_MAXIMA" '
+        $3 == "-inf" || $3 == "" { print "FAIL: " $1 ": silence"; erro = 1; next }
+        $2 + 0 > pm { print "FAIL: " $1 ": peaks at " $2 " dB, over " pm " dB"; erro = 1 }
+        n == 0 || $3 + 0 > alto { alto = $3 + 0; quemAlto = $1 }
+        n == 0 || $3 + 0 < baixo { baixo = $3 + 0; quemBaixo = $1 }
+        { ++n }
+        END {
+            if (n > 1 && alto - baixo > dm) {
+                printf "FAIL: %s (%.2f dB) is %.2f dB louder than %s (%.2f dB), more than %.1f dB\n",
+                    quemAlto, alto, alto - baixo, quemBaixo, baixo, dm
+                erro = 1
+            }
+            exit erro
+        }' "$1" >&2
+}

@@ -4,10 +4,11 @@
 # menu (one player, the first hero) and some seconds of play on the first screens,
 # walking, jumping and shooting. The capture's size is noted at each step, so that each stretch of it
 # can be told apart: the opening's music, the menu tune, the hits of play.
-#   jogo.sh GAME DATA_DIR
+#   jogo.sh GAME NIVEL DATA_DIR
 set -u
 JOGO="$(realpath "$1")"
-DADOS="$(realpath "$2")"
+NIVEL="$(realpath "$2")"
+DADOS="$(realpath "$3")"
 source "$(dirname "$0")/comum.sh"
 
 preparar_pasta
@@ -114,4 +115,15 @@ fi
 exigir_som "$abertura0" "$abertura1" "RMS     amplitude" 0.02 "the opening's music"
 exigir_som "$menu0" "$menu1" "RMS     amplitude" 0.02 "the menu tune"
 exigir_som "$jogo0" "$jogo1" "Maximum amplitude" 0.05 "a hit or a pickup in play"
+# The level rule on what the player heard: the opening's music, the menu tune and
+# the hits of play as loud as one another, and nothing in the whole run over the peak.
+niveis="$PASTA/niveis.txt"
+for trecho in "opening $abertura0 $abertura1" "menu $menu0 $menu1" "play $jogo0 $jogo1"; do
+    read -r nome de ate <<<"$trecho"
+    echo "$nome $("$NIVEL" "$CAPTURA" "$de" "$ate")" >>"$niveis"
+done
+exigir_niveis "$niveis" || exit 1
+read -r pico _ < <("$NIVEL" "$CAPTURA")
+awk -v p="$pico" -v m="$PICO_MAXIMO" 'BEGIN { exit !(p <= m) }' || falha "the run peaks at $pico dB, over $PICO_MAXIMO dB"
+echo "the whole run peaks at $pico dB"
 echo "PASS"

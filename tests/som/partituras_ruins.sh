@@ -11,13 +11,14 @@ trap 'rm -rf "$tmp"' EXIT
 
 # file @ sed command @ words the error line must hold
 casos=(
-  "pellonia.txt@s/^| d5\/2 b4\/2 g4\/2 b4\/2 d5\/4 g5\/4 | e5/| d5\/2 b4\/2 g4\/2 b4\/2 d5\/4 g5\/2 | e5/@line 11: bar line at sixteenth 14 of a bar"
+  "pellonia.txt@s/^| d5\/2 b4\/2 g4\/2 b4\/2 d5\/4 g5\/4 | e5/| d5\/2 b4\/2 g4\/2 b4\/2 d5\/4 g5\/2 | e5/@line 12: bar line at sixteenth 14 of a bar"
   "dornapel.txt@s/^| e5\/16 | r\/16 | b4\/8 g4\/8 | e4\/16 |/| e5\/16 | r\/16 | b4\/8 g4\/8 |/@dornapel.txt: part 'melodia' lasts 496 sixteenths, the tune 512"
   "abertura.txt@s/som harpa/som cravo/@line 10: unknown voice 'cravo'"
   "ossmuren.txt@s/bb3+eb4+g4\/16 | a3/bb3+eb4+x4\/16 | a3/@bad note 'x4'"
-  "vlq_clear.txt@s/^tocar rufo final/tocar rufo fim/@unknown pattern 'fim'"
+  "vlq_clear.txt@s/^tocar rufo final/tocar rufo fim/@line 27: unknown pattern 'fim'"
   "vlq_clear.txt@s/^faixa baixo canal 3/faixa baixo canal 1/@two parts on channel 1"
   "efeitos.txt@s/freq=g#6/freq=h6/@bad value 'h6' for freq"
+  "efeitos.txt@s/GameOver.wav pico 0.35/GameOver.wav pico 1.5/@line 38: pico 1.5 is outside 0..1"
 )
 
 for n in "${!casos[@]}"; do

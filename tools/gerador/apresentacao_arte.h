@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "gerador.h"
+#include "saida.h"
 #include "imagem.h"
 
 // A box of pixels, both corners included.

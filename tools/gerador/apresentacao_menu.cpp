@@ -76,6 +76,15 @@ void titulo(Imagem& img, const Letreiro& l, const std::string& texto, int cx, in
     img.copiar(camada, 0, 0);
 }
 
+// A label in the game's lettering, centred on cx, with a dark outline so that it
+// reads over a painted scene.
+void rotulo(Imagem& img, const Letreiro& l, const std::string& texto, int cx, int y, Cor topo, Cor base, int escala) {
+    Imagem camada = camadaVazia();
+    l.escrever(camada, texto, cx - l.largura(texto, escala) / 2, y, topo, base, escala, escala);
+    contornar(camada, paleta::tinta, 1);
+    img.copiar(camada, 0, 0);
+}
+
 // ---- main menu ----
 
 void desenharItem(Imagem& img, const Letreiro& l, const ItemMenu& item, bool aceso, const std::string& nome) {
@@ -118,7 +127,7 @@ Imagem fundoMenu(const Letreiro& l) {
     colarPes(img, voltrix, 680, 582);
 
     titulo(img, l, "KESSARIN", 400, 36, 10);
-    textoContornadoCentrado(img, "THE SEVEN SPHERES", 400, 126, paleta::lilas, 2, paleta::tinta);
+    rotulo(img, l, "THE SEVEN SPHERES", 400, 128, paleta::pergaminho, paleta::lilas, 2);
     for (int n = 0; n < 7; ++n) {
         int x = 400 + (n - 3) * 58;
         int y = 200 - (9 - (n - 3) * (n - 3)) * 3;
@@ -144,7 +153,7 @@ void gerarMenuPrincipal(const Pastas& p, const Letreiro& l) {
 
 // ---- back button, shared by the hero selection and the instruction page ----
 
-void desenharVoltar(Imagem& img, bool aceso, const std::string& nome) {
+void desenharVoltar(Imagem& img, const Letreiro& l, bool aceso, const std::string& nome) {
     const Retangulo& r = botaoVoltar.acende;
     Imagem camada = camadaVazia();
     Cor fundoTopo = aceso ? Cor{60, 150, 110} : Cor{70, 62, 90};
@@ -158,10 +167,10 @@ void desenharVoltar(Imagem& img, bool aceso, const std::string& nome) {
     camada.moldura(r.x0 + 1, r.y0 + 1, r.x1 - 1, r.y1 - 1, escurecida(borda, 0.5));
     // A left arrow over the word BACK.
     Cor seta = aceso ? Cor{255, 245, 190} : paleta::lilas;
-    int cx = (r.x0 + r.x1) / 2, cy = r.y0 + 17;
+    int cx = (r.x0 + r.x1) / 2, cy = r.y0 + 15;
     poligono(camada, {{cx - 17.0, double(cy)}, {cx - 3.0, cy - 11.0}, {cx - 3.0, cy + 11.0}}, seta);
     camada.retangulo(cx - 4, cy - 4, cx + 16, cy + 4, seta);
-    escreverTexto(camada, "BACK", cx - 16, r.y1 - 14, seta, 1);
+    l.escrever(camada, "BACK", cx - l.largura("BACK", 2) / 2, r.y1 - 17, seta, seta, 2, 2);
     if (aceso) brilho(camada, cx, cy, 14, paleta::fantasma, 0.3);
     colarConferido(img, camada, r, nome, "the back button");
 }
@@ -175,6 +184,26 @@ struct Cartao {
     const char* nomeHeroi;
     const char* descricao;
 };
+
+// The ribbon the game writes "Player One" / "Player Two" on: a parchment band
+// with its swallow-tailed ends folded back behind it, light all along the middle
+// where the caption goes, so that it reads as a banner even while it is bare.
+void faixa(Imagem& img, const Retangulo& pl) {
+    const Cor dobra = escurecida(paleta::pergaminho, 0.3), vinco = escurecida(paleta::pergaminho, 0.55);
+    const double y0 = pl.y0 + 4, y1 = pl.y1 + 4, meio = (y0 + y1) / 2;
+    for (int lado : {-1, 1}) {
+        const double x = lado < 0 ? pl.x0 : pl.x1, ponta = x + lado * 16, entalhe = x + lado * 10;
+        poligono(img, {{x, y0 - 1}, {ponta + lado, y0 - 1}, {entalhe + lado, meio}, {ponta + lado, y1 + 1}, {x, y1 + 1}},
+                 paleta::ouroEscuro);
+        poligono(img, {{x, y0}, {ponta, y0}, {entalhe, meio}, {ponta, y1}, {x, y1}}, dobra);
+        // where the band turns back into its tail
+        poligono(img, {{x, double(pl.y1)}, {x + lado * 5, y1}, {x, y1}}, vinco);
+    }
+    img.retangulo(pl.x0, pl.y0, pl.x1, pl.y1, paleta::pergaminho);
+    img.moldura(pl.x0, pl.y0, pl.x1, pl.y1, paleta::ouroEscuro);
+    img.moldura(pl.x0 + 1, pl.y0 + 1, pl.x1 - 1, pl.y1 - 1, {250, 244, 226});
+    img.moldura(pl.x0 + 2, pl.y1 - 2, pl.x1 - 2, pl.y1 - 2, escurecida(paleta::pergaminho, 0.12));
+}
 
 void desenharCartao(Imagem& img, const Cartao& c, bool aceso, const std::string& nome) {
     const Retangulo& r = c.regiao.acende;
@@ -215,11 +244,7 @@ void desenharCartao(Imagem& img, const Cartao& c, bool aceso, const std::string&
     colarPes(heroi, retrato, meio, dentro.y1 - 8);
     colarConferido(img, heroi, dentro, nome, c.nomeHeroi);
 
-    // The plate the game writes "Player One" / "Player Two" on.
-    const Retangulo& pl = c.placa;
-    img.retangulo(pl.x0, pl.y0, pl.x1, pl.y1, paleta::pergaminho);
-    img.moldura(pl.x0, pl.y0, pl.x1, pl.y1, paleta::ouroEscuro);
-    img.moldura(pl.x0 + 1, pl.y0 + 1, pl.x1 - 1, pl.y1 - 1, {250, 244, 226});
+    faixa(img, c.placa);
 }
 
 void gerarSelecao(const Pastas& p, const Letreiro& l) {
@@ -236,18 +261,17 @@ void gerarSelecao(const Pastas& p, const Letreiro& l) {
     for (int n = 0; n < 7; ++n) esferaBrilhante(fundo, n, 410 + (n - 3) * 24, 200 + (n % 2) * 10, 1);
 
     const Cartao cartoes[2] = {
-        {heroiEsquerdo, {157, 252, 253, 267}, 0, "TAVO", "A tall warrior"},
-        {heroiDireito, {567, 255, 663, 271}, 1, "VOLTRIX", "Small and quick"},
+        {heroiEsquerdo, {157, 252, 253, 267}, 0, "TAVO", "A TALL WARRIOR"},
+        {heroiDireito, {567, 255, 663, 271}, 1, "VOLTRIX", "SMALL AND QUICK"},
     };
     for (const Cartao& c : cartoes) {
         int meio = (c.regiao.acende.x0 + c.regiao.acende.x1) / 2;
         titulo(fundo, l, c.nomeHeroi, meio, 284, 3);
-        textoContornadoCentrado(fundo, c.descricao, meio, 314, paleta::lilas, 2, paleta::tinta);
+        rotulo(fundo, l, c.descricao, meio, 316, paleta::pergaminho, paleta::lilas, 2);
     }
     painel(fundo, {130, 508, 770, 572}, 0.6);
-    textoContornadoCentrado(fundo, "Click a hero to choose.", 450, 516, paleta::pergaminho, 2, paleta::tinta);
-    textoContornadoCentrado(fundo, "Two players: player one picks first.", 450, 546, paleta::lilas, 2,
-                            paleta::tinta);
+    rotulo(fundo, l, "CLICK A HERO TO CHOOSE.", 450, 519, paleta::pergaminho, {226, 214, 190}, 2);
+    rotulo(fundo, l, "TWO PLAYERS: PLAYER ONE PICKS FIRST.", 450, 547, paleta::lilas, {150, 130, 190}, 2);
 
     // SP1..SP7: left hero, right hero, back button lit.
     const bool combinacoes[7][3] = {{false, false, false}, {true, false, false}, {false, true, false},
@@ -258,7 +282,7 @@ void gerarSelecao(const Pastas& p, const Letreiro& l) {
         std::string nome = "SP" + std::to_string(i + 1) + ".bmp";
         Imagem img = fundo;
         for (int k = 0; k < 2; ++k) desenharCartao(img, cartoes[k], combinacoes[i][k], nome);
-        desenharVoltar(img, combinacoes[i][2], nome);
+        desenharVoltar(img, l, combinacoes[i][2], nome);
         exigirLuminancia(img, legendaEsquerda, 150, 255, nome, "the caption spot of the left hero");
         exigirLuminancia(img, legendaDireita, 150, 255, nome, "the caption spot of the right hero");
         std::vector<Retangulo> acesos;
@@ -272,6 +296,11 @@ void gerarSelecao(const Pastas& p, const Letreiro& l) {
 }
 
 // ---- instruction page ----
+
+// A golden heading of a panel, its left edge at x.
+void rotuloEsquerdo(Imagem& img, const Letreiro& l, const std::string& texto, int x, int y) {
+    rotulo(img, l, texto, x + l.largura(texto, 3) / 2, y, paleta::ouro, {230, 110, 40}, 3);
+}
 
 std::map<std::string, std::vector<std::string>> lerSecoes(const std::string& arquivo) {
     std::ifstream f(arquivo);
@@ -337,7 +366,7 @@ void gerarInstrucoes(const Pastas& p, const Letreiro& l) {
 
     const Retangulo meta{30, 66, 770, 234};
     painel(img, meta, 0.7);
-    textoContornado(img, "THE QUEST", meta.x0 + 16, meta.y0 + 10, paleta::ouro, 2, paleta::tinta);
+    rotuloEsquerdo(img, l, "THE QUEST", meta.x0 + 16, meta.y0 + 8);
     for (int n = 0; n < 7; ++n) esferaBrilhante(img, n, meta.x1 - 170 + n * 24, meta.y0 + 18, 1);
     for (size_t i = 0; i < secoes["goal"].size(); ++i) {
         const std::string& t = secoes["goal"][i];
@@ -356,7 +385,7 @@ void gerarInstrucoes(const Pastas& p, const Letreiro& l) {
                                {"player two", "PLAYER TWO", {408, 244, 770, 470}, 1}};
     for (const Coluna& c : colunas) {
         painel(img, c.caixa, 0.7);
-        textoContornado(img, c.titulo, c.caixa.x0 + 16, c.caixa.y0 + 12, paleta::ouro, 2, paleta::tinta);
+        rotuloEsquerdo(img, l, c.titulo, c.caixa.x0 + 16, c.caixa.y0 + 11);
         const auto& linhas = secoes[c.secao];
         if (linhas.size() > 4) falhaGerador(arquivo, std::string("[") + c.secao + "] has more than four keys");
         for (size_t i = 0; i < linhas.size(); ++i)
@@ -372,14 +401,14 @@ void gerarInstrucoes(const Pastas& p, const Letreiro& l) {
     if (gerais.size() > 4) falhaGerador(arquivo, "[both] has more than four keys");
     for (size_t i = 0; i < gerais.size(); ++i)
         linhaTeclas(img, gerais[i], ambos.x0 + 14, ambos.x0 + 96, ambos.y0 + 6 + int(i) * 26, arquivo);
-    textoContornado(img, "BOTH", ambos.x1 - 210, ambos.y0 + 14, paleta::ouro, 2, paleta::tinta);
-    textoContornado(img, "PLAYERS", ambos.x1 - 210, ambos.y0 + 34, paleta::ouro, 2, paleta::tinta);
+    rotuloEsquerdo(img, l, "BOTH", ambos.x1 - 210, ambos.y0 + 10);
+    rotuloEsquerdo(img, l, "PLAYERS", ambos.x1 - 210, ambos.y0 + 36);
     colarPes(img, retratoZumbi(), ambos.x1 - 40, ambos.y1 - 6);
 
     Imagem base = img;
-    desenharVoltar(base, false, "Instrucoes.bmp");
+    desenharVoltar(base, l, false, "Instrucoes.bmp");
     gravarQuadro(base, p, "Instrucoes.bmp");
-    desenharVoltar(img, true, "Instrucoes2.bmp");
+    desenharVoltar(img, l, true, "Instrucoes2.bmp");
     exigirDiferencaEm(base, img, {botaoVoltar.mantem}, "Instrucoes2.bmp");
     gravarQuadro(img, p, "Instrucoes2.bmp");
 }

@@ -4,7 +4,7 @@
 #include <map>
 #include <sstream>
 
-#include "gerador.h"
+#include "saida.h"
 
 namespace {
 

@@ -395,6 +395,18 @@ void Pintor::esteios() {
     for (const Plataforma& p : c.plataformas) {
         if (p.estilo == Estilo::laje && c.tema == Tema::arena) correntes(p);
         if (p.estilo == Estilo::laje) pingentes(p);
+        if (p.estilo == Estilo::muro) {
+            // Stone slabs rest on two masonry piers in shadow, coursed every 14 rows.
+            for (int x : {p.x0 + 6, p.x1 - 18}) {
+                int chao = m.suporte(x, p.y + ESPESSURA_PLATAFORMA + 1);
+                for (int y = p.y + ESPESSURA_PLATAFORMA; y < chao; ++y)
+                    for (int i = 0; i < 12; ++i) {
+                        bool junta = (y - p.y) % 14 == 0 || (i == 6 && ((y - p.y) / 14) % 2 == 1);
+                        px(x + i, y, i == 0 || i == 11 || junta ? pal.silhuetaBorda : pal.silhueta);
+                    }
+            }
+            continue;
+        }
         if (p.estilo != Estilo::madeira) continue;
         for (int x : {p.x0 + 8, p.x1 - 14}) {
             int chao = m.suporte(x, p.y + ESPESSURA_PLATAFORMA + 1);

@@ -39,7 +39,6 @@ private:
     void pinhal(int base, uint32_t s);
     void nevoa();
     void buracos();
-    void brilhoDaEsfera();
     void capim();
 
     // --- props: scenery behind the play, painted in the muted colours of the far layers
@@ -74,7 +73,6 @@ private:
     int livreA(int x, int y, int s) const;
     void solidos();
     void marcasDasPedras();
-    void brilhoNoChao();
     Cor terra(int x, int y, int d) const;
     Cor muro(int x, int y, int d) const;
     Cor madeira(int x, int y, int d) const;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "cenarios_pintor.h"
-#include "cenarios_tabelas.h"
+#include "manifesto.h"
 
 namespace cenarios {
 
@@ -22,7 +22,6 @@ Imagem Pintor::pintar() {
     esteios();
     capim();
     buracos();
-    brilhoDaEsfera();
     solidos();
     return img;
 }
@@ -210,16 +209,6 @@ void Pintor::buracos() {
     }
 }
 
-void Pintor::brilhoDaEsfera() {
-    if (coluna < 0 || !ESFERA[coluna].presente) return;
-    int cx = ESFERA[coluna].x + LADO_ESFERA / 2, cy = ESFERA[coluna].y + LADO_ESFERA / 2;
-    for (int y = cy - 40; y <= cy + 40; ++y)
-        for (int x = cx - 40; x <= cx + 40; ++x) {
-            double d = std::hypot(x - cx, (y - cy) * 1.2);
-            if (d < 40) px(x, y, tingir(img.pixel(x, y), pal.brilho, 0.5 * (1 - d / 40), x, y));
-        }
-}
-
 // --- the solid cells ---------------------------------------------------------------
 // Distance to the nearest free cell in the row, on each side (capped).
 int Pintor::livreA(int x, int y, int s) const {
@@ -253,7 +242,6 @@ void Pintor::solidos() {
             img.ponto(x, y, cor);
         }
     }
-    brilhoNoChao();
     marcasDasPedras();
 }
 
@@ -263,11 +251,11 @@ void Pintor::marcasDasPedras() {
     if (coluna < 6) return;
     for (int k = 0; k < 4; ++k) {
         int x0 = X_DAS_PEDRAS[coluna % 6][k];
-        int topo = m.queda(LARGURA_PEDRA, ALTURA_PEDRA, x0, 0) + ALTURA_PEDRA + 1;
-        for (int x = x0 - 6; x <= x0 + LARGURA_PEDRA + 6; ++x) {
+        int topo = m.queda(CAIXA_PEDRA.largura, CAIXA_PEDRA.altura, x0, 0) + CAIXA_PEDRA.altura + 1;
+        for (int x = x0 - 6; x <= x0 + CAIXA_PEDRA.largura + 6; ++x) {
             int y0 = m.suporte(x, topo - 2);
             if (std::abs(y0 - topo) > 3) continue;
-            double centro = 1 - std::abs(x - (x0 + LARGURA_PEDRA / 2)) / 20.0;
+            double centro = 1 - std::abs(x - (x0 + CAIXA_PEDRA.largura / 2)) / 20.0;
             for (int j = 0; j < 5; ++j) {
                 if (!m.solida(x, y0 + j)) continue;
                 Cor cor = img.pixel(x, y0 + j);
@@ -276,16 +264,6 @@ void Pintor::marcasDasPedras() {
                 img.ponto(x, y0 + j, cor);
             }
         }
-    }
-}
-
-void Pintor::brilhoNoChao() {
-    if (coluna < 0 || !ESFERA[coluna].presente) return;
-    int cx = ESFERA[coluna].x + LADO_ESFERA / 2;
-    for (int x = cx - 30; x <= cx + 30; ++x) {
-        int y = m.suporte(x, ESFERA[coluna].y + LADO_ESFERA);
-        for (int j = 0; j < 3 && y + j < ALTURA_TELA; ++j)
-            if (m.solida(x, y + j)) img.ponto(x, y + j, tingir(img.pixel(x, y + j), pal.brilho, 0.55 * (1 - std::abs(x - cx) / 30.0), x, y + j));
     }
 }
 

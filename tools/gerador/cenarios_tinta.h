@@ -25,7 +25,6 @@ struct Paleta {
     Rampa fundo;      // the back wall of pits, lightest first
     Cor musgo;
     Cor contorno;     // the outline of every solid edge
-    Cor brilho;       // the glow around a sphere
     Cor fogo, fogoClaro;
 };
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "cenarios_tabelas.h"
-#include "gerador.h"
+#include "manifesto.h"
+#include "saida.h"
 
 namespace {
 
@@ -12,7 +12,13 @@ namespace {
 // after a comeback; the screen changes when a hero passes x 700.
 constexpr int LARGURA_ENTRADA = 130;   // kept clear above the ground so arrivals fall onto it
 constexpr int INICIO_SAIDA = 640;      // no pit from here to the right edge
-constexpr int PATRULHA_ESQ = 130, PATRULHA_DIR = 126;
+// A zombie walks 63 steps of 2 pixels right and 65 left, so each cycle ends 4
+// pixels left of where it began, and it comes onto a screen in any phase of its
+// cycle. In the first cycle it sweeps 130 left to 126 right of its start; in the
+// three minutes (8000 frames) that a screen must hold it, 376 left. The level
+// checker plays every phase with the game's own step and proves the same span.
+constexpr int PRIMEIRA_VOLTA_ESQ = 130;
+constexpr int PATRULHA_ESQ = 376, PATRULHA_DIR = 126;
 
 std::string texto(int v) { return std::to_string(v); }
 
@@ -47,32 +53,32 @@ void verificarSaida(const Cenario& c, const Cenario* proxima) {
 }
 
 void verificarEsfera(const Cenario& c, const Mapa& m, int j) {
-    const Caixa& e = ESFERA[j];
-    if (e.presente && !caixaLivre(m, e.x, e.y, LADO_ESFERA, LADO_ESFERA))
+    const LugarFixo& e = LUGAR_DA_ESFERA[j];
+    if (e.presente && !caixaLivre(m, e.x, e.y, CAIXA_ESFERA.largura, CAIXA_ESFERA.altura))
         falhaGerador(c.fonte, "the sphere at (" + texto(e.x) + ", " + texto(e.y) + ") is inside the ground");
 }
 
 void verificarPedraDoBuraco(const Cenario& c, const Mapa& m, int j) {
-    const Caixa& p = PEDRA_DO_BURACO[j];
+    const LugarFixo& p = LUGAR_DO_PEDREGULHO[j];
     bool temBuraco = false;
     for (const Buraco& b : c.buracos) {
-        if (b.x1 <= p.x || b.x0 > p.x + LARGURA_PEDRA_BURACO) continue;
+        if (b.x1 <= p.x || b.x0 > p.x + CAIXA_PEDREGULHO.largura) continue;
         if (!p.presente) continue;
-        if (b.x0 > p.x || b.x1 <= p.x + LARGURA_PEDRA_BURACO || b.fundo != SEM_CHAO)
+        if (b.x0 > p.x || b.x1 <= p.x + CAIXA_PEDREGULHO.largura || b.fundo != SEM_CHAO)
             falhaGerador(c.fonte, "the pit at " + texto(b.x0) + ".." + texto(b.x1) + " must hold the whole boulder, open to the bottom");
         temBuraco = true;
     }
     if (!p.presente) return;
     if (!temBuraco) falhaGerador(c.fonte, "no pit under the boulder at x " + texto(p.x));
-    if (!caixaLivre(m, p.x, p.y, LARGURA_PEDRA_BURACO, ALTURA_PEDRA_BURACO))
+    if (!caixaLivre(m, p.x, p.y, CAIXA_PEDREGULHO.largura, CAIXA_PEDREGULHO.altura))
         falhaGerador(c.fonte, "the boulder at (" + texto(p.x) + ", " + texto(p.y) + ") overlaps something solid");
 }
 
 void verificarPedras(const Cenario& c, const Mapa& m, int tela) {
     for (int k = 0; k < 4; ++k) {
         int x = X_DAS_PEDRAS[tela][k];
-        int pouso = m.queda(LARGURA_PEDRA, ALTURA_PEDRA, x, 0);
-        if (pouso + ALTURA_PEDRA + 1 >= ALTURA_TELA)
+        int pouso = m.queda(CAIXA_PEDRA.largura, CAIXA_PEDRA.altura, x, 0);
+        if (pouso + CAIXA_PEDRA.altura + 1 >= ALTURA_TELA)
             falhaGerador(c.fonte, "rock " + texto(k + 1) + " at x " + texto(x) + " falls to the bottom edge: give it ground or a ledge");
     }
 }
@@ -82,15 +88,15 @@ void verificarZumbis(const Cenario& c, const Mapa& m, int j) {
         if (!c.zumbiPresente[size_t(k)] || (k == 0 && c.temChefe)) continue;
         int x = c.zumbiX[size_t(k)], a = x - PATRULHA_ESQ, b = x + PATRULHA_DIR + LARGURA_ZUMBI;
         std::string nome = "zombie " + texto(k) + " at x " + texto(x);
-        if (a < 0 || b > LARGURA_TELA - 1) falhaGerador(c.fonte, nome + " patrols " + texto(a) + ".." + texto(b) + ", off the screen");
+        if (x - PRIMEIRA_VOLTA_ESQ < LARGURA_ENTRADA + 90)  // room to see it and shoot before it comes
+            falhaGerador(c.fonte, nome + " comes too near the heroes' way in");
+        if (a < 0 || b > LARGURA_TELA - 1) falhaGerador(c.fonte, nome + " patrols " + texto(a) + ".." + texto(b) + " in three minutes, off the screen");
         int chao = c.topo[size_t(x)];
         for (int i = a; i <= b; ++i)
             if (c.topo[size_t(i)] != chao)
                 falhaGerador(c.fonte, nome + " patrols " + texto(a) + ".." + texto(b) + " but the ground is not flat there (x " + texto(i) + ")");
         if (!caixaLivre(m, a, chao - 1 - ALTURA_ZUMBI, b - a, ALTURA_ZUMBI))
             falhaGerador(c.fonte, nome + " would walk through a platform");
-        if (x - PATRULHA_ESQ < LARGURA_ENTRADA + 90)  // room to see it and shoot before it comes
-            falhaGerador(c.fonte, nome + " comes too near the heroes' way in");
     }
     bool ultima = j == 11;
     if (c.temChefe != ultima) falhaGerador(c.fonte, ultima ? "the last screen needs the boss" : "the boss belongs on the last screen only");

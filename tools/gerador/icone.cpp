@@ -30,6 +30,7 @@ static Imagem icone(int tamanho) {
 }
 
 void gerarIcones(const Pastas& p) {
+    lerArteDe(p.fonte("sprites"));
     for (int tamanho : {32, 64, 128}) {
         const std::string pasta = p.arquivo(std::to_string(tamanho) + "x" + std::to_string(tamanho));
         std::filesystem::create_directories(pasta);

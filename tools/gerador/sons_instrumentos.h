@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "gerador.h"
+#include "saida.h"
 
 // Name of the index in the data folder; the game points its synthesizer at it.
 inline const char* const ARQUIVO_INSTRUMENTOS = "instrumentos.cfg";

@@ -34,7 +34,7 @@
 #include <map>
 #include <sstream>
 
-#include "gerador.h"
+#include "saida.h"
 #include "sons_sintese.h"
 
 namespace {

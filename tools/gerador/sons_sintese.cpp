@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "gerador.h"
+#include "saida.h"
 
 namespace {
 
@@ -298,7 +298,7 @@ double valorCamada(const std::string& arquivo, int linha, const std::string& cha
 
 }  // namespace
 
-// The effect list: 'efeito FILE.wav [pico P]' starts an effect; each following
+// The effect list: 'efeito FILE.wav [pico P] [saturacao D]' starts an effect; each following
 // 'camada key=value ...' line adds a layer (keys: onda freq freq_fim inicio dur
 // ganho ataque sustento corte agudo vibrato vib_freq; a freq may be a note name).
 std::vector<Efeito> lerEfeitos(const std::string& caminho) {
@@ -319,8 +319,12 @@ std::vector<Efeito> lerEfeitos(const std::string& caminho) {
             if (!(campos >> e.nome)) falha("an effect needs a file name");
             std::string opcao, valor;
             while (campos >> opcao >> valor) {
-                if (opcao != "pico") falha("unknown option '" + opcao + "'");
-                e.pico = valorCamada(caminho, linha, opcao, valor);
+                if (opcao == "pico") {
+                    e.pico = valorCamada(caminho, linha, opcao, valor);
+                    if (e.pico <= 0 || e.pico > 1) falha("pico " + valor + " is outside 0..1");
+                }
+                else if (opcao == "saturacao") e.saturacao = valorCamada(caminho, linha, opcao, valor);
+                else falha("unknown option '" + opcao + "'");
             }
             efeitos.push_back(e);
             continue;
@@ -413,6 +417,11 @@ Amostra sintetizarEfeito(const Efeito& e, int taxa) {
             camada.valores[i] = float(s * env * c.ganho);
         }
         a.misturar(camada, c.inicio);
+    }
+    if (e.saturacao > 0) {
+        a.normalizar(1.0f);
+        const double d = e.saturacao, escala = std::tanh(d);
+        for (float& x : a.valores) x = float(std::tanh(d * x) / escala);
     }
     tirarMedia(a.valores);
     a.normalizar(float(e.pico));

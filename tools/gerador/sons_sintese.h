@@ -26,7 +26,9 @@ struct Camada {
 
 struct Efeito {
     std::string nome;    // file written into the data folder
-    double pico = 0.9;   // loudest sample after normalising
+    double pico = 0.89;  // loudest sample after normalising (0.89: -1 dB of full scale)
+    double saturacao = 0;  // drive of a soft clip over the whole mix, 0 = none: a denser,
+                           // louder sound under the same peak
     std::vector<Camada> camadas;
 };
 

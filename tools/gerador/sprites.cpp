@@ -3,7 +3,6 @@
 // are lettered in sprites_hud.cpp. Every picture is checked before it is written.
 #include "sprites.h"
 
-#include <filesystem>
 #include <map>
 
 #include "gerador.h"
@@ -16,8 +15,7 @@ namespace {
 // The source files, in the order their pictures are made.
 const char* const FONTES[] = {"tavo.txt", "voltrix.txt", "mundo.txt", "zuux.txt", "esferas.txt"};
 
-// Where the sources are: set by gerarSprites; before that, the repository's
-// content folder beside this file, so the portraits work in any order.
+// Where the sources are: set by lerArteDe before any picture is asked for.
 std::string pastaFontes;
 
 struct Arte {
@@ -26,9 +24,8 @@ struct Arte {
 
 const Arte& arte() {
     static std::map<std::string, Arte> carregadas;
-    std::string pasta = pastaFontes;
-    if (pasta.empty())
-        pasta = (std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "content" / "sprites").string();
+    const std::string& pasta = pastaFontes;
+    if (pasta.empty()) falhaGerador("content/sprites", "a picture was asked for before the art folder was given");
     auto achada = carregadas.find(pasta);
     if (achada != carregadas.end()) return achada->second;
     Arte a;
@@ -56,8 +53,10 @@ Imagem retratoZumbi() { return figura("Pellozombie1.bmp"); }
 Imagem retratoFantasma() { return figura("zuux0.bmp"); }
 Imagem retratoEsfera(int n) { return figura("Esfera" + std::to_string(n % 7 + 1) + ".bmp"); }
 
+void lerArteDe(const std::string& pastaSprites) { pastaFontes = pastaSprites; }
+
 void gerarSprites(const Pastas& p) {
-    pastaFontes = p.fonte("sprites");
+    lerArteDe(p.fonte("sprites"));
     std::map<std::string, Imagem> todas = arte().figuras;
     for (auto& [nome, img] : figurasHud(arte().figuras)) todas.emplace(nome, img);
     conferirSprites(todas, pastaFontes);

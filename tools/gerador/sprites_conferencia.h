@@ -1,6 +1,7 @@
 // The rules every sprite and display picture must keep before it is written:
 // its size fits the box or the place it is drawn at, magenta is only ever the
-// transparent background, and standing figures touch the bottom row.
+// transparent background, standing figures touch the bottom row, and every
+// figure that takes part in a contact reaches near each side of its box.
 #pragma once
 #include <map>
 #include <string>

@@ -8,7 +8,7 @@
 #include <set>
 #include <sstream>
 
-#include "gerador.h"
+#include "saida.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "gerador.h"
+#include "saida.h"
 #include "texto.h"
 
 namespace {

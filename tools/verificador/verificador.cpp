@@ -12,6 +12,9 @@
 // the pit is deadly and ends a path. Then the moves are walked backwards from the
 // exit (x past 700) and from the boulder (which sends the hero back to (10, 10)):
 // a state from which neither can be reached is a place the hero gets stuck.
+//
+// Then every zombie's patrol, again with the game's own step: see provarPatrulha.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -19,8 +22,10 @@
 #include <vector>
 
 #include "cabecalhos.h"
+#include "consultas.h"
 #include "mundo.h"
 #include "exploracao.h"
+#include "manifesto.h"
 
 namespace {
 
@@ -29,7 +34,7 @@ bool toca(const Heroi& h, const EstadoDoHeroi& e, Inimigos& objeto) {
     const bool poder = Controle.GetPoder(h.GetTipo());
     Controle.SetPoder(h.GetTipo(), false);
     const bool r = Controle.colisao_dinamica(nullptr, h.GetTipo(), h.GetWidth(), h.GetHeight(), e.x, e.y, true, 4,
-                                             &objeto, 999, 0, 0, 58, 32);
+                                             &objeto, 999, 0, 0, CAIXA_PODER.largura, CAIXA_PODER.altura);
     Controle.SetPoder(h.GetTipo(), poder);
     return r;
 }
@@ -81,6 +86,110 @@ Resultado buscar(const Heroi& h, std::vector<EstadoDoHeroi> inicios, const Estad
     return r;
 }
 
+// The patrol looks at neither the map nor the edges and ends each cycle of 128
+// frames two steps left of where it began; its counter is carried from screen to
+// screen, so a zombie may come onto its screen in any phase of the cycle. Every
+// phase is played with the game's own step for the first three minutes on the
+// screen: every place the zombie passes must be on the screen and clear of solid
+// cells, with ground under its whole width. The ghost floats and needs no ground;
+// its long swing (567 pixels right, 579 back) cannot stay on an 800-pixel screen
+// for three minutes, so it is held to six of its cycles, as the generator is.
+constexpr int QUADROS_DA_PROVA = 8000;   // three minutes at 45 ms a frame, and a little more
+constexpr int QUADROS_DO_CHEFE = 382 * 6;
+
+struct Patrulha {
+    int menor = 0, maior = 0;   // the x it sweeps
+    std::string falha;          // empty when clear
+};
+
+// Why a zombie's box at x is no place for it, or empty.
+std::string lugarRuim(const Inimigos& z, int x, bool flutua) {
+    const int y = z.GetY(), w = z.GetWidth(), h = z.GetHeight();
+    if (x < 0 || x + w > 799) return "leaves the screen";
+    for (int cy = y; cy <= y + h; ++cy)
+        for (int cx = x; cx <= x + w; ++cx)
+            if (Controle.check_pixel(cx, cy) != 1)
+                return "walks into " + std::string(Controle.check_pixel(cx, cy) == 3 ? "a wall" : "a platform") +
+                       " at (" + std::to_string(cx) + ", " + std::to_string(cy) + ")";
+    if (!flutua)
+        for (int cx = x; cx <= x + w; ++cx)
+            if (!celulaApoia(Controle.check_pixel(cx, y + h + 1)))
+                return "walks on air at x " + std::to_string(cx);
+    return "";
+}
+
+Patrulha provarPatrulha(const Inimigos& zumbi, const std::vector<int>& fases, int quadros) {
+    const int passo = std::max(1, zumbi.GetPasso()), x0 = zumbi.GetX();
+    // Steps from the start, offset so that the index is never negative.
+    const int alcance = quadros + 1;
+    std::vector<int> primeiroQuadro(size_t(2 * alcance + 1), -1);
+    int kMenor = 0, kMaior = 0;
+    primeiroQuadro[size_t(alcance)] = 0;
+    for (int fase : fases) {
+        Inimigos z(zumbi.GetTipo(), x0, zumbi.GetY(), zumbi.GetWidth(), zumbi.GetHeight(), passo, false, fase, 2, 0, 0);
+        for (int q = 1; q <= quadros; ++q) {
+            z.MoveOnX();
+            const int k = (z.GetX() - x0) / passo;
+            int& primeiro = primeiroQuadro[size_t(k + alcance)];
+            if (primeiro < 0 || q < primeiro) primeiro = q;
+            kMenor = std::min(kMenor, k);
+            kMaior = std::max(kMaior, k);
+        }
+    }
+    Patrulha p;
+    p.menor = x0 + kMenor * passo;
+    p.maior = x0 + kMaior * passo;
+    // The place it reaches first among the bad ones is the one to name.
+    int pior = -1;
+    for (int k = kMenor; k <= kMaior; ++k) {
+        const int q = primeiroQuadro[size_t(k + alcance)];
+        if (q < 0 || (pior >= 0 && q >= pior)) continue;
+        std::string ruim = lugarRuim(zumbi, x0 + k * passo, zumbi.GetTipo() == 9);
+        if (ruim.empty()) continue;
+        pior = q;
+        p.falha = "at x " + std::to_string(x0 + k * passo) + " after " + std::to_string(q) + " frames it " + ruim;
+    }
+    return p;
+}
+
+// The boss as the last screen's set-up makes it, from the counter boneco1 kept.
+Inimigos comoChefe(const Inimigos& b) {
+    return Inimigos(9, b.GetX(), b.GetY(), 48, 136, 3, false, b.GetI(), 40, 0, 0);
+}
+
+bool provarPatrulhas() {
+    std::vector<int> todasAsFases(128);
+    for (int f = 0; f < 128; ++f) todasAsFases[size_t(f)] = f;
+    Inimigos* zumbis[5] = {&boneco1, &boneco2, &boneco3, &boneco4, &boneco5};
+    bool tudoCerto = true;
+    std::printf("\n%-22s %-8s | %-8s %-12s %s\n", "screen", "zombie", "start x", "left x goes", "every phase, 8000 frames (boss: its own, 2292)");
+    for (int coluna = 0; coluna < 12; ++coluna) {
+        Controle.SetNumeroEstagio(coluna / 6);
+        Controle.SetFaseEstagio(coluna % 6);
+        inicializarInimigos();
+        bool primeira = true;
+        for (int k = 0; k < 5; ++k) {
+            if (zumbis[k]->GetMorto()) continue;
+            // Slot 0 is absent until the boss screen, so its counter is still the
+            // one it was built with: the ghost starts in that one phase.
+            const bool chefe = coluna == 11 && k == 0;
+            const Patrulha p = chefe ? provarPatrulha(comoChefe(*zumbis[k]), {zumbis[k]->GetI()}, QUADROS_DO_CHEFE)
+                                     : provarPatrulha(*zumbis[k], todasAsFases, QUADROS_DA_PROVA);
+            tudoCerto = tudoCerto && p.falha.empty();
+            char nomeTela[64], nome[32], faixa[32];
+            std::snprintf(nomeTela, sizeof nomeTela, "stage %d screen %d", coluna / 6 + 1, coluna % 6 + 1);
+            std::snprintf(nome, sizeof nome, chefe ? "boss" : "%d", k);
+            std::snprintf(faixa, sizeof faixa, "%d..%d", p.menor, p.maior);
+            std::printf("%-22s %-8s | %-8d %-12s %s\n", primeira ? nomeTela : "", nome, zumbis[k]->GetX(), faixa,
+                        p.falha.empty() ? "clear" : (p.falha + "  <-- FAILS (" + nomeTela + ", zombie " + nome + ")").c_str());
+            primeira = false;
+        }
+    }
+    std::printf("%s\n", tudoCerto ? "every zombie keeps out of walls and on its ground for three minutes"
+                                  : "SOME ZOMBIES FAIL");
+    return tudoCerto;
+}
+
 void falhar(const std::string& erro) {
     std::fprintf(stderr, "kessarin-verificador: %s\n", erro.c_str());
     std::exit(2);
@@ -90,7 +199,7 @@ void falhar(const std::string& erro) {
 
 int main() {
     if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) falhar("cannot start the library");
-    const std::string erro = carregarMundo();
+    const std::string erro = carregarMundo();   // the maps and the zombies' placement
     if (!erro.empty()) falhar(erro);
 
     const EstadoDoHeroi volta{10, 10, 210, 21, true};       // the comeback and every stage start
@@ -137,5 +246,6 @@ int main() {
         }
     std::printf("%s\n", tudoCerto ? "every screen can be crossed and every sphere touched by both heroes"
                                   : "SOME SCREENS FAIL");
-    return tudoCerto ? 0 : 1;
+    const bool patrulhasCertas = provarPatrulhas();
+    return tudoCerto && patrulhasCertas ? 0 : 1;
 }

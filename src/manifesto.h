@@ -1,0 +1,36 @@
+// The facts of the game's design that the game, the generator and the tests all
+// need, written once: the boxes of the things that touch, the fixed places of the
+// screens. The generator builds the pictures and the screens around them, the
+// game plays with them and the tests check against them.
+#pragma once
+
+// The box of a thing in play: the contact tests use it, its pictures cover it.
+struct Caixa {
+    int largura, altura;
+};
+constexpr Caixa CAIXA_TELA = {800, 600};               // the picture of play, and every full-screen picture
+constexpr Caixa CAIXA_HEROI[2] = {{55, 75}, {50, 55}};   // hero types 0 and 1
+constexpr Caixa CAIXA_ZUMBI = {44, 63};
+constexpr Caixa CAIXA_CHEFE = {48, 136};                 // the first zombie as the ghost
+constexpr Caixa CAIXA_PEDRA = {27, 26};                  // a falling rock
+constexpr Caixa CAIXA_PEDREGULHO = {98, 69};             // the boulder in the pit
+constexpr Caixa CAIXA_ESFERA = {17, 17};
+constexpr Caixa CAIXA_PODER = {58, 32};                  // a hero's bolt
+
+// A fixed place on a screen column (6 x stage + screen): whether the thing is there,
+// and its top-left corner.
+struct LugarFixo {
+    bool presente;
+    int x, y;
+};
+constexpr int COLUNAS_DE_TELAS = 12;
+constexpr LugarFixo LUGAR_DO_PEDREGULHO[COLUNAS_DE_TELAS] = {
+    {false, 0, 0}, {false, 0, 0}, {false, 0, 0}, {false, 0, 0}, {false, 0, 0}, {true, 381, 553},
+    {false, 0, 0}, {false, 0, 0}, {false, 0, 0}, {false, 0, 0}, {true, 296, 560}, {true, 158, 540}};
+constexpr LugarFixo LUGAR_DA_ESFERA[COLUNAS_DE_TELAS] = {
+    {false, 0, 0}, {true, 487, 332}, {false, 0, 0}, {false, 0, 0}, {true, 311, 506}, {true, 487, 512},
+    {false, 0, 0}, {true, 550, 510}, {true, 485, 511}, {false, 0, 0}, {true, 647, 518}, {true, 598, 509}};
+// The x of the four falling rocks, by screen within the stage (they fall on the
+// second stage only).
+constexpr int X_DAS_PEDRAS[6][4] = {{120, 280, 450, 620}, {100, 300, 450, 620}, {100, 300, 510, 620},
+                                    {100, 300, 450, 650}, {100, 300, 450, 650}, {100, 300, 450, 650}};
