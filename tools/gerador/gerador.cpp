@@ -9,7 +9,7 @@
 
 int main(int argc, char** argv) {
     if (argc == 4 && std::string(argv[1]) == "--icone-janela") {
-        gerarIconeDaJanela(argv[3]);
+        gerarIconeDaJanela(Pastas{argv[2], ""}, argv[3]);
         return 0;
     }
     if (argc != 3 && !(argc == 4 && std::string(argv[1]) == "--icones")) {

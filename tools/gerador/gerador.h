@@ -9,4 +9,4 @@ void gerarSprites(const Pastas& p);       // heroes, enemies, sphere, heads-up d
 void gerarApresentacao(const Pastas& p);  // menu, opening and ending pictures
 void gerarSons(const Pastas& p);          // samples and tunes
 void gerarIcones(const Pastas& p);
-void gerarIconeDaJanela(const std::string& arquivo);   // the window's icon, an XPM in C++ source        // the desktop icon (outside the data folder)
+void gerarIconeDaJanela(const Pastas& p, const std::string& arquivo);   // the window's icon, an XPM in C++ source        // the desktop icon (outside the data folder)

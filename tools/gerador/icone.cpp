@@ -41,7 +41,8 @@ void gerarIcones(const Pastas& p) {
 // The window's icon, for the hints of the game's own window: the 64-pixel icon as
 // an XPM picture in a C++ source file that the game is built with. Magenta is
 // transparent, as everywhere in the game's art.
-void gerarIconeDaJanela(const std::string& arquivo) {
+void gerarIconeDaJanela(const Pastas& p, const std::string& arquivo) {
+    lerArteDe(p.fonte("sprites"));
     const Imagem img = icone(64);
     std::map<uint32_t, std::string> cores;
     auto chave = [](Cor c) { return uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b; };

@@ -1,0 +1,69 @@
+// What a desktop sees of the game's window, and what a desktop does to it.
+//
+//   kessarin-janela-x icone WINDOW
+//       the icon in the window's hints: prints "WIDTH HEIGHT DUSK" (DUSK: pixels
+//       of the icon's dusk-blue disc), or exits 1 when the hints hold no icon
+//   kessarin-janela-x fechar WINDOW
+//       presses the close button as a window manager does (WM_DELETE_WINDOW)
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+int icone(Display* d, Window w) {
+    XWMHints* dicas = XGetWMHints(d, w);
+    if (!dicas || !(dicas->flags & IconPixmapHint)) return 1;
+    const Pixmap p = dicas->icon_pixmap;
+    XFree(dicas);
+    Window raiz;
+    int x, y;
+    unsigned largura, altura, borda, profundidade;
+    if (!XGetGeometry(d, p, &raiz, &x, &y, &largura, &altura, &borda, &profundidade)) return 1;
+    XImage* img = XGetImage(d, p, 0, 0, largura, altura, AllPlanes, ZPixmap);
+    if (!img) return 1;
+    long crepusculo = 0;   // the disc's colour (48, 40, 88), within the screen's depth
+    for (unsigned j = 0; j < altura; ++j)
+        for (unsigned i = 0; i < largura; ++i) {
+            const unsigned long px = XGetPixel(img, int(i), int(j));
+            const unsigned long r = (px & img->red_mask) * 255 / img->red_mask;
+            const unsigned long g = (px & img->green_mask) * 255 / img->green_mask;
+            const unsigned long b = (px & img->blue_mask) * 255 / img->blue_mask;
+            crepusculo += std::labs(long(r) - 48) < 12 && std::labs(long(g) - 40) < 12 && std::labs(long(b) - 88) < 12;
+        }
+    XDestroyImage(img);
+    std::printf("%u %u %ld\n", largura, altura, crepusculo);
+    return 0;
+}
+
+int fechar(Display* d, Window w) {
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = w;
+    e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = long(XInternAtom(d, "WM_DELETE_WINDOW", False));
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(d, w, False, NoEventMask, &e);
+    XSync(d, False);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "use: kessarin-janela-x icone|fechar WINDOW\n");
+        return 2;
+    }
+    Display* d = XOpenDisplay(nullptr);
+    if (!d) return 2;
+    const Window w = Window(std::strtoul(argv[2], nullptr, 0));
+    const std::string comando = argv[1];
+    const int r = comando == "icone" ? icone(d, w) : comando == "fechar" ? fechar(d, w) : 2;
+    XCloseDisplay(d);
+    return r;
+}
