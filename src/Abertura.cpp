@@ -7,8 +7,7 @@ SAMPLE* MusicaAbertura = nullptr;
 
 void Abertura::SetarAbertura() {
     buffer3 = create_bitmap(LARGURA_TELA, ALTURA_TELA);
-    MusicaAbertura = load_sample("aa.wav");
-    if (!MusicaAbertura) falhaFatal("aa.wav: cannot be loaded as a WAV sample");
+    MusicaAbertura = carregarAmostra("aa.wav");
     AberturaEnabled = true;
     for (int n = 1; n <= 10; ++n) {
         char nome[32];
@@ -39,8 +38,8 @@ void Abertura::MostrarTela(BITMAP* saida, int IndiceTela, int TempoMs) {
     textout_ex(buffer3, font, "(Press Enter to Continue)", 299, 0, branco, modoTexto());
     textout_ex(buffer3, font, "(Press ESC to Skip the opening)", 0, 0, branco, modoTexto());
     apresentar(saida, buffer3, !temMascara(buffer3));
-    while (!key[KEY_ENTER] && !key[KEY_ESC]) descansar(1);
-    if (key[KEY_ESC])
+    while (!key[KEY_ENTER] && !key[KEY_ESC] && !fimPedido()) descansar(1);
+    if (key[KEY_ESC] || fimPedido())
         AberturaEnabled = false;
     else
         descansar(TempoMs);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "consultas.h"
+#include "carregamento.h"
 #include "imagens.h"
 #include "janela.h"
 #include "manifesto.h"
@@ -41,12 +42,12 @@ std::string ControleSistema::carregarMapas() {
 }
 
 std::string ControleSistema::carregarMapa(int estagio, int fase, const char* nome) {
-    std::FILE* f = std::fopen(nome, "rb");
-    if (!f) return std::string(nome) + ": cannot be opened (missing or unreadable)";
-    std::vector<unsigned char> dados(TAMANHO_MAPA + 1);
-    const size_t lidos = std::fread(dados.data(), 1, dados.size(), f);
-    std::fclose(f);
-    return lerCelulasDoMapa(dados.data(), lidos, nome, &mapasDeColisao[estagio][fase][0][0]);
+    registrarCarga(nome);
+    std::string dados;
+    const std::string erro = lerArquivoDeDados(nome, TipoArquivo::Mapa, dados);
+    if (!erro.empty()) return erro;
+    return lerCelulasDoMapa(reinterpret_cast<const unsigned char*>(dados.data()), dados.size(), nome,
+                            &mapasDeColisao[estagio][fase][0][0]);
 }
 
 void ControleSistema::definirMapa(int estagio, int fase, const unsigned char* celulas) {
@@ -55,8 +56,7 @@ void ControleSistema::definirMapa(int estagio, int fase, const unsigned char* ce
 }
 
 void ControleSistema::carregarSomDoGolpe() {
-    hit = load_sample("Korvanta_3_Max_1116.wav");
-    if (!hit) falhaFatal("Korvanta_3_Max_1116.wav: cannot be loaded as a WAV sample");
+    hit = carregarAmostra("Korvanta_3_Max_1116.wav");
 }
 
 // Outside the map: a column left or right reads as wall, which keeps heroes and
@@ -80,15 +80,6 @@ int ControleSistema::posObstaculoLateral(int widthChar, int heightChar, int x, i
                                          int passoPersonagem) const {
     return passoAteParede([this](int cx, int cy) { return check_pixel(cx, cy); }, widthChar, heightChar, x, y,
                           faceRight, passoPersonagem);
-}
-
-BITMAP* carregarImagem(const char* nome, bool telaCheia) {
-    BITMAP* b = lerImagem(nome);
-    if (!b) falhaFatal(std::string(nome) + ": cannot be loaded as a BMP picture");
-    if (telaCheia && (b->w < LARGURA_TELA || b->h < ALTURA_TELA))
-        falhaFatal(std::string(nome) + ": is " + std::to_string(b->w) + " x " + std::to_string(b->h) +
-                   ", a full-screen picture must be 800 x 600");
-    return b;
 }
 
 void ControleSistema::SetImagesRight(int IdChar, const char* image1, const char* image2, const char* image3,

@@ -136,7 +136,3 @@ private:
     bool leftDone = false, rightDone = false, upDone = false, cabecinhaDone = false, levelDone = false,
          kessarinDone = false, downDone = false, golpeDone = false, inimigosDone = false;
 };
-
-// Loads a picture; a file that cannot be loaded ends the game naming it. Full-screen
-// pictures must be at least 800 x 600.
-BITMAP* carregarImagem(const char* nome, bool telaCheia = false);

@@ -2,8 +2,7 @@
 #include "janela.h"
 
 void Zorvath::SetarEncerramento() {
-    MusicaEncerramento = load_sample("Ossmuren.wav");
-    if (!MusicaEncerramento) falhaFatal("Ossmuren.wav: cannot be loaded as a WAV sample");
+    MusicaEncerramento = carregarAmostra("Ossmuren.wav");
     definirModoTexto(-1);
     Fim = false;
     buffer = create_bitmap(LARGURA_TELA, ALTURA_TELA);
@@ -36,7 +35,7 @@ void Zorvath::pagina(BITMAP* saida, BITMAP* figura, const char* texto, int x) {
 }
 
 void Zorvath::esperarEnter(bool comPausa) {
-    while (!key[KEY_ENTER]) descansar(1);
+    while (!key[KEY_ENTER] && !fimPedido()) descansar(1);
     if (comPausa) descansar(500);
 }
 

@@ -19,8 +19,7 @@ void Menu::SetaTudo() {
     SelectPlayer7 = carregarImagem("SP7.bmp", true);
     Instrucoes = carregarImagem("Instrucoes.bmp", true);
     Instrucoes2 = carregarImagem("Instrucoes2.bmp", true);
-    musica = load_midi("Pellonia_-_Bonus.mid");
-    if (!musica) falhaFatal("Pellonia_-_Bonus.mid: cannot be loaded as a MIDI tune");
+    musica = carregarMusica("Pellonia_-_Bonus.mid");
 }
 
 void Menu::LiberarMenu() {
@@ -54,7 +53,7 @@ void Menu::ExecutarMenu(BITMAP* saida, bool escDaAbertura) {
     int xAnterior = -1, yAnterior = -1, passosParados = 0;
     bool mudouAntes = false;
     std::string legendasAnteriores;
-    while (FlagJogadores != 3 && FlagJogadores != 4 && !escPressionado()) {
+    while (FlagJogadores != 3 && FlagJogadores != 4 && !escPressionado() && !fimPedido()) {
         figurasMostradas = 0;
         legendasDoPasso.clear();
         PassoMenu();

@@ -1,9 +1,15 @@
 #include "cabecalhos.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using T = TipoArquivo;
 
@@ -58,16 +64,87 @@ const ArquivoDeDados ARQUIVOS_DE_DADOS[] = {
 };
 const size_t NUMERO_DE_ARQUIVOS = sizeof ARQUIVOS_DE_DADOS / sizeof ARQUIVOS_DE_DADOS[0];
 
+// --- Opening a data file --------------------------------------------------------
+
+uint64_t maiorTamanho(TipoArquivo tipo) {
+    switch (tipo) {
+    case T::Imagem:
+    case T::ImagemTelaCheia:
+    case T::Amostra: return uint64_t(64) << 20;
+    case T::Musica: return uint64_t(1) << 20;
+    case T::Mapa: return uint64_t(TAMANHO_MAPA + ALTURA_TELA);   // room to name the CR of a CR LF map
+    case T::Posicionamento: return uint64_t(64) << 10;
+    }
+    return 0;
+}
+
+static std::string tamanhoLegivel(uint64_t bytes) {
+    if (bytes >= (uint64_t(1) << 20) && bytes % (uint64_t(1) << 20) == 0) return std::to_string(bytes >> 20) + " MiB";
+    if (bytes >= 1024 && bytes % 1024 == 0) return std::to_string(bytes >> 10) + " KiB";
+    return std::to_string(bytes) + " bytes";
+}
+
+// Opens nome for reading. Anything but a regular file is refused before it is
+// opened (a FIFO would block the open for ever, a device never ends, a folder has
+// no bytes), and so is a file larger than maximo. The open itself cannot block,
+// and what was opened is looked at again, in case the name was changed between.
+static std::string abrir(const char* nome, uint64_t maximo, int& fd, uint64_t& tamanho, TipoArquivo tipo) {
+    fd = -1;
+    struct stat info {};
+    if (::stat(nome, &info) != 0) return std::string(nome) + ": is missing or unreadable";
+    if (S_ISDIR(info.st_mode)) return std::string(nome) + ": is a folder, not a regular file";
+    if (!S_ISREG(info.st_mode)) return std::string(nome) + ": is not a regular file";
+    fd = ::open(nome, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::string(nome) + ": is missing or unreadable";
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        fd = -1;
+        return std::string(nome) + ": is not a regular file";
+    }
+    tamanho = uint64_t(info.st_size);
+    if (tamanho > maximo) {
+        ::close(fd);
+        fd = -1;
+        if (tipo == T::Mapa)
+            return std::string(nome) + ": is " + std::to_string(tamanho) + " bytes, a collision map is " +
+                   std::to_string(TAMANHO_MAPA) + " (800 x 600 cells of a digit and a separator)";
+        return std::string(nome) + ": is larger than " + tamanhoLegivel(maximo) + " (" + std::to_string(tamanho) +
+               " bytes), the largest file of its kind the game reads";
+    }
+    return "";
+}
+
+// Up to n bytes from position pos; false on a read error.
+static bool lerTrecho(int fd, uint64_t pos, size_t n, unsigned char* destino, size_t& lidos) {
+    lidos = 0;
+    while (lidos < n) {
+        const ssize_t r = ::pread(fd, destino + lidos, n - lidos, off_t(pos + lidos));
+        if (r < 0 && errno == EINTR) continue;
+        if (r < 0) return false;
+        if (r == 0) break;
+        lidos += size_t(r);
+    }
+    return true;
+}
+
+std::string lerArquivoDeDados(const char* nome, TipoArquivo tipo, std::string& conteudo) {
+    int fd;
+    uint64_t tamanho = 0;
+    std::string erro = abrir(nome, maiorTamanho(tipo), fd, tamanho, tipo);
+    if (!erro.empty()) return erro;
+    // Never more than the size checked: a file that grows meanwhile is read as it was.
+    conteudo.assign(size_t(tamanho), '\0');
+    size_t lidos = 0;
+    const bool ok = tamanho == 0 ||
+                    lerTrecho(fd, 0, size_t(tamanho), reinterpret_cast<unsigned char*>(&conteudo[0]), lidos);
+    ::close(fd);
+    if (!ok) return std::string(nome) + ": cannot be read (" + std::strerror(errno) + ")";
+    conteudo.resize(lidos);
+    return "";
+}
+
 bool lerArquivoInteiro(const char* nome, std::string& conteudo) {
-    std::FILE* f = std::fopen(nome, "rb");
-    if (!f) return false;
-    conteudo.clear();
-    char bloco[65536];
-    size_t n;
-    while ((n = std::fread(bloco, 1, sizeof bloco, f)) > 0) conteudo.append(bloco, n);
-    const bool ok = !std::ferror(f);
-    std::fclose(f);
-    return ok;
+    return lerArquivoDeDados(nome, T::Imagem, conteudo).empty();
 }
 
 static uint32_t le32(const unsigned char* p) {
@@ -79,12 +156,39 @@ static uint32_t be32(const unsigned char* p) {
 }
 static uint32_t be16(const unsigned char* p) { return uint32_t(p[0]) << 8 | uint32_t(p[1]); }
 
-std::string verificarBmp(const unsigned char* d, size_t n, const std::string& nome, bool telaCheia) {
-    if (n == 0) return nome + ": is empty";
-    if (n < 2 || d[0] != 'B' || d[1] != 'M') return nome + ": is not a BMP picture";
-    if (n < 54) return nome + ": is truncated (a BMP header is 54 bytes)";
+// The bytes of a file as a check sees them: all of it in memory, or an open file
+// of a known size of which only the pieces asked for are read (the start-up check
+// reads headers only).
+struct Fonte {
+    const unsigned char* dados = nullptr;
+    int fd = -1;
+    uint64_t tamanho = 0;
+    // n bytes at pos into destino; false when they are not all in the file.
+    bool ler(uint64_t pos, size_t n, unsigned char* destino) const {
+        if (pos > tamanho || n > tamanho - pos) return false;
+        if (dados) {
+            if (n) std::memcpy(destino, dados + pos, n);
+            return true;
+        }
+        size_t lidos = 0;
+        return lerTrecho(fd, pos, n, destino, lidos) && lidos == n;
+    }
+};
+
+// --- Pictures ---------------------------------------------------------------------
+// What is accepted is what the game's reader (the fast 24-bit road or the library's
+// loader behind it) shows with the pixels the file holds: the 40-byte header; a
+// palette, for 1, 4 and 8 bits, that fills the space up to the pixels (the library
+// reads the pixels right after it); bit fields only for the 5-6-5, 5-5-5 and
+// 8-8-8 layouts; rows stored top down only at 24 bits, which the fast road reads.
+static std::string verificarBmp(const Fonte& f, const std::string& nome, bool telaCheia) {
+    if (f.tamanho == 0) return nome + ": is empty";
+    unsigned char d[66] = {};
+    if (!f.ler(0, 2, d) || d[0] != 'B' || d[1] != 'M') return nome + ": is not a BMP picture";
+    if (!f.ler(0, 54, d)) return nome + ": is truncated (a BMP header is 54 bytes)";
     const uint32_t inicio = le32(d + 10), cabecalho = le32(d + 14);
-    if (cabecalho < 40 || cabecalho > 124) return nome + ": has an unsupported BMP header";
+    if (cabecalho != 40)
+        return nome + ": has a BMP header of " + std::to_string(cabecalho) + " bytes (only the 40-byte one is read)";
     const int32_t largura = int32_t(le32(d + 18)), alturaBruta = int32_t(le32(d + 22));
     const uint32_t planos = le16(d + 26), bits = le16(d + 28), compressao = le32(d + 30);
     if (largura <= 0 || alturaBruta == 0 || alturaBruta == INT32_MIN || largura > 16384 ||
@@ -92,58 +196,207 @@ std::string verificarBmp(const unsigned char* d, size_t n, const std::string& no
         return nome + ": has an impossible size";
     if (planos != 1 || (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32))
         return nome + ": has an unsupported pixel format";
-    if (compressao != 0 && compressao != 3) return nome + ": is compressed (only uncompressed BMP is read)";
+    if (compressao != 0 && !(compressao == 3 && (bits == 16 || bits == 32)))
+        return nome + ": is compressed (only uncompressed BMP is read)";
+    if (alturaBruta < 0 && bits != 24) return nome + ": stores its rows top down (read only at 24 bits)";
+    uint32_t esperado = 54;
+    if (compressao == 3) {
+        if (!f.ler(54, 12, d + 54)) return nome + ": is truncated";
+        const uint32_t r = le32(d + 54), g = le32(d + 58), b = le32(d + 62);
+        const bool conhecido = bits == 16 ? ((r == 0xF800 && g == 0x07E0 && b == 0x001F) ||
+                                            (r == 0x7C00 && g == 0x03E0 && b == 0x001F))
+                                          : (r == 0xFF0000 && g == 0xFF00 && b == 0xFF);
+        if (!conhecido) return nome + ": has bit-field masks the game does not read";
+        esperado = 66;
+    } else if (bits <= 8) {
+        // The palette is as long as the space before the pixels, one to 2^bits colours.
+        if (inicio < 58 || (inicio - 54) % 4 != 0 || (inicio - 54) / 4 > (1u << bits))
+            return nome + ": has a palette that does not fit its " + std::to_string(bits) + "-bit pixels";
+        esperado = inicio;
+    }
+    if (inicio != esperado)
+        return nome + ": has its pixels at byte " + std::to_string(inicio) + ", not right after its header (" +
+               std::to_string(esperado) + ")";
     const uint64_t altura = uint64_t(std::abs(alturaBruta));
     const uint64_t linha = (uint64_t(largura) * bits + 31) / 32 * 4;
-    if (inicio < 54 || uint64_t(inicio) + linha * altura > n) return nome + ": is truncated";
+    if (uint64_t(inicio) + linha * altura > f.tamanho) return nome + ": is truncated";
     if (telaCheia && (largura != LARGURA_TELA || altura != uint64_t(ALTURA_TELA)))
         return nome + ": is " + std::to_string(largura) + " x " + std::to_string(altura) +
                ", a full-screen picture must be 800 x 600";
     return "";
 }
 
-std::string verificarWav(const unsigned char* d, size_t n, const std::string& nome) {
-    if (n == 0) return nome + ": is empty";
-    if (n < 12 || std::string(reinterpret_cast<const char*>(d), 4) != "RIFF" ||
-        std::string(reinterpret_cast<const char*>(d + 8), 4) != "WAVE")
+std::string verificarBmp(const unsigned char* d, size_t n, const std::string& nome, bool telaCheia) {
+    Fonte f;
+    f.dados = d;
+    f.tamanho = n;
+    return verificarBmp(f, nome, telaCheia);
+}
+
+// --- Samples ----------------------------------------------------------------------
+// The library's loader walks the chunks as they lie, without the pad byte RIFF puts
+// after an odd chunk, and reads every chunk to the end of the file: so does this.
+static std::string verificarWav(const Fonte& f, const std::string& nome) {
+    if (f.tamanho == 0) return nome + ": is empty";
+    unsigned char d[24];
+    if (!f.ler(0, 12, d) || std::memcmp(d, "RIFF", 4) != 0 || std::memcmp(d + 8, "WAVE", 4) != 0)
         return nome + ": is not a WAV sound";
-    bool temFormato = false;
-    size_t p = 12;
-    while (p + 8 <= n) {
-        const std::string id(reinterpret_cast<const char*>(d + p), 4);
-        const uint64_t tamanho = le32(d + p + 4);
-        if (p + 8 + tamanho > n) return nome + ": is truncated";
-        if (id == "fmt ") {
-            if (tamanho < 16) return nome + ": has a broken format chunk";
-            const uint32_t codigo = le16(d + p + 8), canais = le16(d + p + 10), bits = le16(d + p + 22);
+    bool temFormato = false, temDados = false;
+    uint32_t canais = 0, bits = 0;
+    uint64_t p = 12;
+    bool imparAntes = false;
+    while (p < f.tamanho) {
+        if (!f.ler(p, 8, d)) return nome + ": is truncated (a chunk is cut in its header)";
+        const auto letra = [](unsigned char c) { return c >= 0x20 && c < 0x7F; };
+        if (!(letra(d[0]) && letra(d[1]) && letra(d[2]) && letra(d[3]))) {
+            if (imparAntes && d[0] == 0 && letra(d[1]) && letra(d[2]) && letra(d[3]))
+                return nome + ": has a pad byte after an odd chunk (the sound library reads chunks unpadded)";
+            return nome + ": has a broken chunk at byte " + std::to_string(p);
+        }
+        const uint64_t tamanho = le32(d + 4);
+        imparAntes = tamanho & 1;
+        if (tamanho > f.tamanho - p - 8) return nome + ": is truncated";
+        if (std::memcmp(d, "fmt ", 4) == 0) {
+            if (temFormato) return nome + ": has two format chunks";
+            if (tamanho < 16 || !f.ler(p + 8, 16, d + 8)) return nome + ": has a broken format chunk";
+            const uint32_t codigo = le16(d + 8), frequencia = le32(d + 12);
+            canais = le16(d + 10);
+            bits = le16(d + 22);
             if (codigo != 1 || (canais != 1 && canais != 2) || (bits != 8 && bits != 16))
                 return nome + ": is not 8- or 16-bit PCM mono or stereo";
+            if (frequencia < 4000 || frequencia > 192000)
+                return nome + ": is sampled at " + std::to_string(frequencia) + " Hz (4000 to 192000 are played)";
             temFormato = true;
-        } else if (id == "data") {
+        } else if (std::memcmp(d, "data", 4) == 0) {
+            if (temDados) return nome + ": has two sound data chunks";
             if (!temFormato) return nome + ": has its sound data before its format";
             if (tamanho == 0) return nome + ": holds no sound";
-            return "";
+            if (tamanho % (canais * bits / 8) != 0) return nome + ": has a part of a sample at the end of its sound";
+            temDados = true;
         }
-        p += 8 + size_t(tamanho) + (tamanho & 1);
+        p += 8 + tamanho;
     }
-    return nome + ": is truncated (no sound data)";
+    if (!temDados) return nome + ": is truncated (no sound data)";
+    return "";
 }
+
+std::string verificarWav(const unsigned char* d, size_t n, const std::string& nome) {
+    Fonte f;
+    f.dados = d;
+    f.tamanho = n;
+    return verificarWav(f, nome);
+}
+
+// --- Tunes ------------------------------------------------------------------------
+// The library's player trusts its tune: it divides by the division, reads events
+// without looking at the end of the track, and loops a tune of no length for ever.
+// So each track is walked event by event, as the player will, and only a tune
+// every byte of which the player reads as meant is accepted.
+namespace {
+
+struct Faixa {
+    const unsigned char* d;
+    size_t n;
+    size_t p = 0;
+    bool vlq(uint32_t& v) {   // a variable-length quantity of at most four bytes
+        v = 0;
+        for (int i = 0; i < 4; ++i) {
+            if (p >= n) return false;
+            const unsigned char c = d[p++];
+            v = v << 7 | (c & 0x7F);
+            if (!(c & 0x80)) return true;
+        }
+        return false;
+    }
+};
+
+std::string percorrerFaixa(Faixa f, uint64_t& ticks, bool& temNota) {
+    ticks = 0;
+    unsigned char corrente = 0;   // the running status; none after a system event
+    while (true) {
+        uint32_t delta;
+        if (f.p >= f.n) return "ends without its end-of-track event";
+        if (!f.vlq(delta)) return "has a broken delta time at byte " + std::to_string(f.p);
+        ticks += delta;
+        if (f.p >= f.n) return "ends without its end-of-track event";
+        const size_t evento = f.p;
+        unsigned char status = f.d[f.p];
+        if (status & 0x80) {
+            ++f.p;
+        } else if (corrente) {
+            status = corrente;
+        } else {
+            return "has a data byte where an event is expected at byte " + std::to_string(evento);
+        }
+        if (status < 0xF0) {
+            corrente = status;
+            const size_t bytes = (status & 0xE0) == 0xC0 ? 1 : 2;   // program, pressure: one
+            if (f.p + bytes > f.n) return "ends inside an event";
+            for (size_t i = 0; i < bytes; ++i)
+                if (f.d[f.p + i] & 0x80) return "has a broken event at byte " + std::to_string(evento);
+            if ((status & 0xF0) == 0x90 && f.d[f.p + 1] != 0) temNota = true;
+            f.p += bytes;
+            continue;
+        }
+        corrente = 0;
+        if (status == 0xF0 || status == 0xF7) {
+            uint32_t tamanho;
+            if (!f.vlq(tamanho) || tamanho > f.n - f.p)
+                return "has a system-exclusive event longer than its track at byte " + std::to_string(evento);
+            f.p += tamanho;
+        } else if (status == 0xFF) {
+            if (f.p >= f.n || (f.d[f.p] & 0x80)) return "has a broken meta event at byte " + std::to_string(evento);
+            const unsigned char tipo = f.d[f.p++];
+            uint32_t tamanho;
+            if (!f.vlq(tamanho) || tamanho > f.n - f.p)
+                return "has a meta event longer than its track at byte " + std::to_string(evento);
+            if (tipo == 0x51 && (tamanho != 3 || (f.d[f.p] | f.d[f.p + 1] | f.d[f.p + 2]) == 0))
+                return "has a broken tempo at byte " + std::to_string(evento);
+            if (tipo == 0x2F) {
+                if (tamanho != 0) return "has a broken end-of-track event";
+                if (f.p != f.n) return "has bytes after its end-of-track event";
+                return "";
+            }
+            f.p += tamanho;
+        } else {
+            return "has a system message the player does not read at byte " + std::to_string(evento);
+        }
+    }
+}
+
+}  // namespace
 
 std::string verificarMidi(const unsigned char* d, size_t n, const std::string& nome) {
     if (n == 0) return nome + ": is empty";
-    if (n < 14 || std::string(reinterpret_cast<const char*>(d), 4) != "MThd" || be32(d + 4) != 6)
+    if (n < 14 || std::memcmp(d, "MThd", 4) != 0 || be32(d + 4) != 6)
         return nome + ": is not a standard MIDI file";
-    const uint32_t formato = be16(d + 8), faixas = be16(d + 10);
+    const uint32_t formato = be16(d + 8), faixas = be16(d + 10), divisao = be16(d + 12);
     if (formato > 1) return nome + ": is a type 2 MIDI file (only types 0 and 1 are played)";
     if (faixas == 0 || faixas > 32) return nome + ": has " + std::to_string(faixas) + " tracks (1 to 32 are played)";
+    if (divisao == 0 || (divisao & 0x8000))
+        return nome + ": has a time division of " + std::to_string(divisao) +
+               " (1 to 32767 ticks a beat are played)";
     size_t p = 14;
+    uint64_t duracao = 0;
+    bool temNota = false;
     for (uint32_t t = 0; t < faixas; ++t) {
-        if (p + 8 > n || std::string(reinterpret_cast<const char*>(d + p), 4) != "MTrk")
-            return nome + ": is truncated (track " + std::to_string(t + 1) + " is missing)";
+        const std::string faixa = "track " + std::to_string(t + 1);
+        if (p + 8 > n || std::memcmp(d + p, "MTrk", 4) != 0)
+            return nome + ": is truncated (" + faixa + " is missing)";
         const uint64_t tamanho = be32(d + p + 4);
-        if (p + 8 + tamanho > n) return nome + ": is truncated (track " + std::to_string(t + 1) + ")";
+        if (p + 8 + tamanho > n) return nome + ": is truncated (" + faixa + ")";
+        if (tamanho == 0) return nome + ": " + faixa + " is empty";
+        uint64_t ticks = 0;
+        const std::string erro = percorrerFaixa(Faixa{d + p + 8, size_t(tamanho)}, ticks, temNota);
+        if (!erro.empty()) return nome + ": " + faixa + " " + erro;
+        duracao = std::max(duracao, ticks);
         p += 8 + size_t(tamanho);
     }
+    if (!temNota) return nome + ": plays no note";
+    // A tune of no length would loop in one tick for ever; a very long one would
+    // overflow the player's clock.
+    if (duracao == 0) return nome + ": lasts no time (every note is at its start)";
+    if (duracao > 0x0FFFFFFF) return nome + ": lasts " + std::to_string(duracao) + " ticks, too long to be played";
     return "";
 }
 
@@ -201,11 +454,20 @@ std::string lerPosicionamento(const std::string& texto, const std::string& nome,
             if (!proximo(palavra))
                 return nome + ": has " + std::to_string(registro) + " complete records, 60 are needed";
             char* fim = nullptr;
-            const long v = std::strtol(palavra.c_str(), &fim, 10);
+            errno = 0;
+            long v = std::strtol(palavra.c_str(), &fim, 10);
             // The whole word must be the number: a NUL byte would end it early.
-            if (fim != palavra.c_str() + palavra.size() || palavra.size() > 9)
+            if (fim != palavra.c_str() + palavra.size())
                 return nome + ": record " + std::to_string(registro + 1) + ": " + campos[c] + " \"" +
                        legivel(palavra) + "\" is not a number";
+            // A number too long for any screen or state: off the screen for x and y.
+            const bool enorme = errno == ERANGE || v > 999999999 || v < -999999999;
+            if (enorme && c == 2)
+                return nome + ": record " + std::to_string(registro + 1) + ": estado " + legivel(palavra) +
+                       " is too large a number";
+            if (enorme)
+                return nome + ": record " + std::to_string(registro + 1) + ": " + campos[c] + " " +
+                       legivel(palavra) + " is off the screen (0 to " + (c == 0 ? "799" : "599") + ")";
             valores[c] = v;
         }
         if (valores[0] < 0 || valores[0] >= LARGURA_TELA)
@@ -228,29 +490,59 @@ std::string lerPosicionamento(std::FILE* arquivo, const std::string& nome, Tabel
     std::string texto;
     char bloco[4096];
     size_t n;
-    while ((n = std::fread(bloco, 1, sizeof bloco, arquivo)) > 0) texto.append(bloco, n);
+    const size_t maior = size_t(maiorTamanho(T::Posicionamento));
+    while (texto.size() <= maior && (n = std::fread(bloco, 1, sizeof bloco, arquivo)) > 0) texto.append(bloco, n);
+    if (texto.size() > maior) return nome + ": is larger than " + tamanhoLegivel(maior) + ", the largest file of its kind the game reads";
     return lerPosicionamento(texto, nome, tabela);
 }
 
+// The start-up check: what can be known without reading a picture or a sound in
+// full. Pictures and sounds are read whole when they are loaded, by the same checks.
 std::string verificarArquivo(const ArquivoDeDados& a) {
-    std::string conteudo;
-    if (!lerArquivoInteiro(a.nome, conteudo)) return std::string(a.nome) + ": is missing or unreadable";
-    const auto* d = reinterpret_cast<const unsigned char*>(conteudo.data());
+    int fd;
+    Fonte f;
+    std::string erro = abrir(a.nome, maiorTamanho(a.tipo), fd, f.tamanho, a.tipo);
+    if (!erro.empty()) return erro;
+    f.fd = fd;
     switch (a.tipo) {
-    case T::Imagem: return verificarBmp(d, conteudo.size(), a.nome, false);
-    case T::ImagemTelaCheia: return verificarBmp(d, conteudo.size(), a.nome, true);
-    case T::Amostra: return verificarWav(d, conteudo.size(), a.nome);
-    case T::Musica: return verificarMidi(d, conteudo.size(), a.nome);
-    case T::Mapa: return lerCelulasDoMapa(d, conteudo.size(), a.nome, nullptr);
+    case T::Imagem:
+    case T::ImagemTelaCheia: erro = verificarBmp(f, a.nome, a.tipo == T::ImagemTelaCheia); break;
+    case T::Amostra: erro = verificarWav(f, a.nome); break;
+    case T::Mapa:
+        if (f.tamanho != uint64_t(TAMANHO_MAPA))
+            erro = std::string(a.nome) + ": is " + std::to_string(f.tamanho) + " bytes, a collision map is " +
+                   std::to_string(TAMANHO_MAPA) + " (800 x 600 cells of a digit and a separator)";
+        break;
+    case T::Musica:   // small: walked whole
     case T::Posicionamento: {
+        std::string conteudo(size_t(f.tamanho), '\0');
+        if (!f.ler(0, conteudo.size(), reinterpret_cast<unsigned char*>(&conteudo[0]))) {
+            erro = std::string(a.nome) + ": cannot be read";
+            break;
+        }
         TabelaInimigos t;
-        return lerPosicionamento(conteudo, a.nome, t);
+        erro = a.tipo == T::Musica
+                   ? verificarMidi(reinterpret_cast<const unsigned char*>(conteudo.data()), conteudo.size(), a.nome)
+                   : lerPosicionamento(conteudo, a.nome, t);
+        break;
     }
     }
-    return "";
+    ::close(fd);
+    return erro;
 }
 
 std::string verificarArquivos() {
+    // Started from the wrong folder, every file is missing: say that, not the first.
+    size_t presentes = 0;
+    struct stat info {};
+    for (size_t i = 0; i < NUMERO_DE_ARQUIVOS; ++i) presentes += ::lstat(ARQUIVOS_DE_DADOS[i].nome, &info) == 0;
+    if (presentes == 0) {
+        char pasta[4096];
+        const char* aqui = ::getcwd(pasta, sizeof pasta) ? pasta : ".";
+        return std::string(aqui) +
+               ": holds none of the game's data files (the game runs in its data folder: start it with the "
+               "kessarin command, or run-game.sh in the source tree)";
+    }
     for (size_t i = 0; i < NUMERO_DE_ARQUIVOS; ++i) {
         if (ARQUIVOS_DE_DADOS[i].tipo == T::Mapa) continue;   // loaded and checked by the collision maps
         std::string erro = verificarArquivo(ARQUIVOS_DE_DADOS[i]);

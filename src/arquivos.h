@@ -4,6 +4,7 @@
 // than halfway into play.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -18,12 +19,23 @@ struct ArquivoDeDados {
 extern const ArquivoDeDados ARQUIVOS_DE_DADOS[];
 extern const size_t NUMERO_DE_ARQUIVOS;
 
-// Checks one file (present, readable, of its format and size); "" when it is sound.
+// The start-up check of one file: a regular file (anything else is refused before
+// it is opened), no larger than its kind can be, and its header consistent with
+// its size; tunes and the placement file, which are small, are checked whole.
+// "" when it is sound.
 std::string verificarArquivo(const ArquivoDeDados& arquivo);
 // Checks every file but the collision maps, which are checked as they are loaded.
 std::string verificarArquivos();
 
-// Format checks on the bytes of a file.
+// The largest file of a kind the game reads (a map is exactly this size).
+uint64_t maiorTamanho(TipoArquivo tipo);
+// A whole data file, read only when it is a regular file no larger than its kind
+// can be; "" or the fault, in one line naming the file.
+std::string lerArquivoDeDados(const char* nome, TipoArquivo tipo, std::string& conteudo);
+
+// Format checks on the bytes of a file: what they accept, the game's loaders load
+// as it is meant (the library's picture, sample and tune loaders and its player
+// included); anything else is refused with one line naming the file.
 std::string verificarBmp(const unsigned char* dados, size_t n, const std::string& nome, bool telaCheia);
 std::string verificarWav(const unsigned char* dados, size_t n, const std::string& nome);
 std::string verificarMidi(const unsigned char* dados, size_t n, const std::string& nome);
@@ -43,5 +55,5 @@ struct TabelaInimigos {
 std::string lerPosicionamento(const std::string& texto, const std::string& nome, TabelaInimigos& tabela);
 std::string lerPosicionamento(std::FILE* arquivo, const std::string& nome, TabelaInimigos& tabela);
 
-// The whole file, or false when it cannot be read.
+// The whole file, or false when it cannot be read (a regular file of at most 64 MiB).
 bool lerArquivoInteiro(const char* nome, std::string& conteudo);

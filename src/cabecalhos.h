@@ -11,6 +11,7 @@
 #include "Inimigos.h"
 #include "Controle.h"
 #include "arquivos.h"
+#include "carregamento.h"
 #include "Menu.h"
 #include "Abertura.h"
 #include "Encerramento.h"

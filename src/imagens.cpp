@@ -2,42 +2,104 @@
 
 #include "imagens.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 static uint32_t le32(const unsigned char* p) {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
 
-// Only an uncompressed 24-bit BMP read into a 16-bit bitmap takes the fast road;
-// the colours are made exactly as the library's own conversion makes them.
-static BITMAP* lerBmp24Em16(const char* nome) {
-    if (get_color_depth() != 16) return nullptr;
-    std::string dados;
-    if (!lerArquivoInteiro(nome, dados) || dados.size() < 54) return nullptr;
-    const auto* d = reinterpret_cast<const unsigned char*>(dados.data());
-    if (d[0] != 'B' || d[1] != 'M' || le32(d + 14) < 40) return nullptr;
+// An uncompressed 24-bit BMP takes the fast road; the colours are made exactly as
+// the library's own conversion makes them. The bytes have passed the picture check.
+static BITMAP* lerBmp24(const unsigned char* d) {
     const int32_t w = int32_t(le32(d + 18)), hBruto = int32_t(le32(d + 22));
     const uint32_t bits = d[28] | d[29] << 8, compressao = le32(d + 30), inicio = le32(d + 10);
-    if (bits != 24 || compressao != 0 || w <= 0 || hBruto == 0 || w > 16384 || hBruto > 16384 || hBruto < -16384)
-        return nullptr;
+    if (bits != 24 || compressao != 0) return nullptr;
     const int h = hBruto < 0 ? -hBruto : hBruto;
     const size_t linha = (size_t(w) * 3 + 3) & ~size_t(3);
-    if (inicio + linha * size_t(h) > dados.size()) return nullptr;
-    BITMAP* b = create_bitmap_ex(16, w, h);
+    const bool em16 = get_color_depth() == 16;
+    BITMAP* b = em16 ? create_bitmap_ex(16, w, h) : create_bitmap(w, h);
     if (!b) return nullptr;
     for (int y = 0; y < h; ++y) {
         const unsigned char* p = d + inicio + linha * size_t(hBruto < 0 ? y : h - 1 - y);
         auto* destino = reinterpret_cast<uint16_t*>(b->line[y]);
-        for (int x = 0; x < w; ++x, p += 3) destino[x] = uint16_t(makecol16(p[2], p[1], p[0]));
+        for (int x = 0; x < w; ++x, p += 3) {
+            if (em16) destino[x] = uint16_t(makecol16(p[2], p[1], p[0]));
+            else putpixel(b, x, y, makecol(p[2], p[1], p[0]));
+        }
     }
     return b;
 }
 
+// The checked bytes handed to the library's loader as a file of its own.
+namespace {
+struct Bytes {
+    const unsigned char* d;
+    long n, p;
+};
+int bFechar(void* u) {
+    delete static_cast<Bytes*>(u);
+    return 0;
+}
+int bLer1(void* u) {
+    auto* b = static_cast<Bytes*>(u);
+    return b->p < b->n ? b->d[b->p++] : EOF;
+}
+int bDevolver(int c, void* u) {
+    auto* b = static_cast<Bytes*>(u);
+    if (b->p == 0) return EOF;
+    --b->p;
+    return c;
+}
+long bLer(void* destino, long n, void* u) {
+    auto* b = static_cast<Bytes*>(u);
+    const long k = std::max(0L, std::min(n, b->n - b->p));
+    if (k) std::memcpy(destino, b->d + b->p, size_t(k));
+    b->p += k;
+    return k;
+}
+int bEscrever1(int, void*) { return EOF; }
+long bEscrever(const void*, long, void*) { return 0; }
+int bSaltar(void* u, int deslocamento) {
+    auto* b = static_cast<Bytes*>(u);
+    if (deslocamento < 0 || deslocamento > b->n - b->p) return -1;
+    b->p += deslocamento;
+    return 0;
+}
+int bFim(void* u) {
+    auto* b = static_cast<Bytes*>(u);
+    return b->p >= b->n;
+}
+int bErro(void*) { return 0; }
+const PACKFILE_VTABLE BYTES = {bFechar, bLer1, bDevolver, bLer, bEscrever1, bEscrever, bSaltar, bFim, bErro};
+}  // namespace
+
+PACKFILE* abrirBytes(const unsigned char* dados, size_t n) {
+    auto* bytes = new Bytes{dados, long(n), 0};
+    PACKFILE* f = pack_fopen_vtable(&BYTES, bytes);
+    if (!f) delete bytes;
+    return f;
+}
+
+BITMAP* imagemDosBytes(const unsigned char* d, size_t n) {
+    // The same judgement as the start-up check: what it refuses is never loaded.
+    if (!verificarBmp(d, n, "", false).empty()) return nullptr;
+    if (BITMAP* b = lerBmp24(d)) return b;
+    PACKFILE* f = abrirBytes(d, n);
+    if (!f) return nullptr;
+    PALETTE paleta = {};   // colours past the file's palette are black
+    BITMAP* b = load_bmp_pf(f, paleta);
+    pack_fclose(f);
+    return b;
+}
+
 BITMAP* lerImagem(const char* nome) {
-    if (BITMAP* b = lerBmp24Em16(nome)) return b;
-    return load_bitmap(nome, nullptr);
+    std::string dados;
+    if (!lerArquivoDeDados(nome, TipoArquivo::Imagem, dados).empty()) return nullptr;
+    return imagemDosBytes(reinterpret_cast<const unsigned char*>(dados.data()), dados.size());
 }
 
 // One row: a select the compiler turns into vector code.

@@ -61,9 +61,9 @@ void ampliarInteira(BITMAP* destino, BITMAP* origem, int n) {
     }
 }
 
-// The close button: only a flag, read by the loops and the waits.
-volatile bool fechamento = false;
-void aoFechar() { fechamento = true; }
+// The close button ends the game as ESC does, with status 0: the callback only asks
+// for the end, which the loops and the waits read.
+void aoFechar() { pedirFim(0); }
 
 // Asks the window manager to show the window over the whole screen, panels
 // included, without touching the monitor's mode. Without a window manager the
@@ -223,8 +223,6 @@ void paraOQuadro(const Geometria& g, int xJanela, int yJanela, int& x, int& y) {
     x = std::clamp(int(long(xJanela - g.x) * LARGURA_TELA / g.largura), 0, LARGURA_TELA - 1);
     y = std::clamp(int(long(yJanela - g.y) * ALTURA_TELA / g.altura), 0, ALTURA_TELA - 1);
 }
-
-bool fechamentoPedido() { return fechamento; }
 
 int ponteiroX() {
     int x = 0, y = 0;

@@ -57,6 +57,3 @@ void paraOQuadro(const Geometria& g, int xJanela, int yJanela, int& x, int& y);
 // The mouse on the 800 x 600 picture.
 int ponteiroX();
 int ponteiroY();
-
-// True once the window's close button was pressed: the game ends as with ESC.
-bool fechamentoPedido();

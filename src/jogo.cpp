@@ -2,11 +2,12 @@
 // shutdown of the library, the loading of the pictures of play, and one frame of
 // play with its pause and its end tests.
 #include "cabecalhos.h"
+#include "biblioteca.h"
 #include "fases.h"
 #include "hud.h"
 #include "janela.h"
-#include "manifesto.h"
 #include "jogadores.h"
+#include "manifesto.h"
 #include "mundo.h"
 #include "sintetizador.h"
 
@@ -126,30 +127,34 @@ void init() {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display)
         falhaFatal("no display: DISPLAY is not set, and the game needs an X display for its window");
+    // The library reads its settings file as it starts: a broken one is named first.
+    const std::string configuracao = arquivoDeConfiguracao();
+    if (const std::string erro = verificarConfiguracao(configuracao); !erro.empty()) falhaFatal(erro);
     // The library starts its X connection here: a display that does not answer
     // makes it fail, often without a word of its own.
     prepararJanela();   // the window is made inside allegro_init: its class and icon first
     if (allegro_init() != 0)
         falhaFatal(std::string("cannot open the display ") + display + ": " +
                    (allegro_error[0] ? allegro_error : "no X server answers there"));
+    instalarSinais();   // over the library's own, at once; again at the end, after its drivers
     abrirJanela(opcoesDoJogo);   // its class, scale or fullscreen, title and close button
-    const std::string semPatches = configurarSintetizador();
+    std::string avisoDeSom;
+    const std::string semPatches = configurarSintetizador(ajustesDeSomSeguros(configuracao, avisoDeSom));
+    if (!avisoDeSom.empty()) std::fprintf(stderr, "kessarin: %s\n", avisoDeSom.c_str());
     // The sound drivers' own libraries print pages of diagnostics while they probe
-    // for devices; the player gets one line from us instead.
+    // for devices, and go on printing while a failing device plays; the player
+    // gets one line from us instead.
+    silenciarDiagnosticosDeSom();
     const int erroPadrao = silenciarErros();
-    int som = opcoesDoJogo.semSom ? -1 : install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, "a");
     bool semMusica = false;
-    if (som != 0 && !opcoesDoJogo.semSom) {
-        som = install_sound(DIGI_AUTODETECT, MIDI_NONE, "a");
-        semMusica = som == 0;
-    }
+    // --no-sound opens no device at all.
+    const std::string silencio = opcoesDoJogo.semSom ? std::string() : instalarSom(semMusica);
     restaurarErros(erroPadrao);
-    // Without any device the library may still install its silent driver.
-    somDisponivel = som == 0 && digi_driver && digi_driver->id != DIGI_NONE;
+    somDisponivel = !opcoesDoJogo.semSom && silencio.empty();
     if (opcoesDoJogo.semSom)
         ;   // silence was asked for: nothing to say
     else if (!somDisponivel)
-        std::fprintf(stderr, "kessarin: no sound device found: playing silently\n");
+        std::fprintf(stderr, "kessarin: %s: playing silently\n", silencio.c_str());
     else if (!semPatches.empty())
         std::fprintf(stderr, "kessarin: music off: %s\n", semPatches.c_str());
     else if (semMusica)
@@ -157,23 +162,12 @@ void init() {
     install_timer();
     install_keyboard();
     install_mouse();
+    instalarSinais();
 }
 
 void deinit() {
     clear_keybuf();
     allegro_exit();
-}
-
-static MIDI* carregarMusica(const char* nome) {
-    MIDI* m = load_midi(nome);
-    if (!m) falhaFatal(std::string(nome) + ": cannot be loaded as a MIDI tune");
-    return m;
-}
-
-static SAMPLE* carregarAmostra(const char* nome) {
-    SAMPLE* s = load_sample(nome);
-    if (!s) falhaFatal(std::string(nome) + ": cannot be loaded as a WAV sample");
-    return s;
 }
 
 Opcoes opcoesDoJogo;
@@ -202,10 +196,7 @@ int executarKessarin(int argc, char** argv) {
     const bool aberturaPulada = !FilmeAbertura.GetAberturaEnabled();
     FilmeAbertura.LiberarAbertura();
 
-    midiJogando = carregarMusica("Dornapel.mid");
-    pegouKessarin = carregarAmostra("pegandoKessarin.wav");
-    somGameOver = carregarAmostra("GameOver.wav");
-    stageCleared = carregarMusica("Vlq_Clear.mid");
+    carregarSonsDaPartida();
 
     set_mouse_range(0, 0, SCREEN_W - 1, SCREEN_H - 1);
     position_mouse(399, 299);
@@ -223,17 +214,25 @@ int executarKessarin(int argc, char** argv) {
         executarLacoDeJogo(screen);
     }
     deinit();
-    return 0;
+    return statusDoFim();
+}
+
+void carregarSonsDaPartida() {
+    midiJogando = carregarMusica("Dornapel.mid");
+    pegouKessarin = carregarAmostra("pegandoKessarin.wav");
+    somGameOver = carregarAmostra("GameOver.wav");
+    stageCleared = carregarMusica("Vlq_Clear.mid");
 }
 
 std::string carregarMundo() {
     std::string erro = Controle.carregarMapas();
     if (!erro.empty()) return erro;
     const char* const nome = "InitInimigo.txt";
-    std::FILE* arquivo = std::fopen(nome, "r");
+    registrarCarga(nome);
+    std::string texto;
+    erro = lerArquivoDeDados(nome, TipoArquivo::Posicionamento, texto);
     TabelaInimigos posicionamento;
-    erro = lerPosicionamento(arquivo, nome, posicionamento);
-    if (arquivo) std::fclose(arquivo);
+    if (erro.empty()) erro = lerPosicionamento(texto, nome, posicionamento);
     if (erro.empty()) aplicarPosicionamento(posicionamento);
     return erro;
 }
@@ -303,7 +302,8 @@ Desfecho executarLacoDeJogo(BITMAP* saida, const FonteDeComandos& fonte) {
             comando = lerDispositivos();
         else if (!fonte(comando))
             return Desfecho::Abandonada;
-        if (comando.sair) return Desfecho::Abandonada;
+        // ESC, a signal or the window's close button.
+        if (comando.sair || fimPedido()) return Desfecho::Abandonada;
         const Desfecho desfecho = quadroDeJogo(saida, comando);
         if (desfecho != Desfecho::Continua) {
             concluirPartida(saida, desfecho);
@@ -342,7 +342,7 @@ void verificarPausa(BITMAP* saida, const Comando& comando) {
     if (!(comando.pausa && flagPause == 1)) return;
     flagPause = 0;
     bool mostrada = false;
-    for (bool p = comando.pausa; !(p && flagPause == 1); p = lerDispositivos().pausa) {
+    for (bool p = comando.pausa; !(p && flagPause == 1) && !fimPedido(); p = lerDispositivos().pausa) {
         if (!p) {
             flagPause = 1;
             Controle.imprimirNaTela(buffer, pausar);

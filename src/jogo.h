@@ -97,6 +97,8 @@ void Setup(BITMAP* tela);
 // into Controle: the world that play needs, for the game, its tools and tests.
 // Returns "" or one line naming the file and the fault.
 std::string carregarMundo();
+// The tunes and samples of play.
+void carregarSonsDaPartida();
 // Fills the zombie tables of Controle from the placement file's records.
 void aplicarPosicionamento(const TabelaInimigos& posicionamento);
 // Brings the heroes of the mode chosen in the menu to life.

@@ -1,6 +1,8 @@
 #include "cabecalhos.h"
 
+#include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
@@ -28,6 +30,27 @@ long relogioMs() {
     return long(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
+// Status + 1, so that 0 means no end asked for; written only through pedirFim.
+static volatile std::sig_atomic_t fimComStatus = 0;
+
+void pedirFim(int status) {
+    if (fimComStatus == 0) fimComStatus = std::sig_atomic_t(status + 1);
+}
+
+bool fimPedido() { return fimComStatus != 0; }
+
+int statusDoFim() { return fimComStatus == 0 ? 0 : int(fimComStatus) - 1; }
+
+static void aoSinal(int sinal) { pedirFim(sinal == SIGINT ? 130 : 0); }
+
+void instalarSinais() {
+    struct sigaction acao {};
+    acao.sa_handler = aoSinal;
+    sigemptyset(&acao.sa_mask);
+    acao.sa_flags = SA_RESTART;
+    for (const int sinal : {SIGTERM, SIGINT, SIGHUP}) sigaction(sinal, &acao, nullptr);
+}
+
 void descansar(int ms) {
     if (ensaio) {
         gravar("rest", nullptr, {ms});
@@ -36,7 +59,11 @@ void descansar(int ms) {
         if (ensaio->aoDescansar) ensaio->aoDescansar(ms);
         return;
     }
-    if (ms > 0) rest(unsigned(ms));
+    // A long rest (a still moment, the game-over picture) is slept in slices so
+    // that an end asked for meanwhile is not kept waiting.
+    const long fim = relogioMs() + ms;
+    for (long falta = ms; falta > 0 && !fimPedido(); falta = fim - relogioMs())
+        rest(unsigned(std::min(falta, 20L)));
 }
 
 void tocarAmostra(SAMPLE* amostra, int volume, int pan, int frequencia, int laco) {
@@ -62,6 +89,10 @@ void tocarMidiEmLaco(MIDI* musica, int inicio, int fim) {
 void pararMidi() {
     if (gravar("stop_midi", nullptr, {})) return;
     if (somDisponivel) stop_midi();
+}
+
+void registrarCarga(const char* nome) {
+    if (ensaio) ensaio->cargas.push_back(nome);
 }
 
 void definirModoTexto(int modo) {

@@ -13,8 +13,20 @@ struct MIDI;
 // Milliseconds of real time from a fixed point (a monotonic clock: unlike the C
 // clock(), it keeps running while the game sleeps).
 long relogioMs();
-// Sleeps ms milliseconds (the library's rest).
+// Sleeps ms milliseconds (the library's rest); returns early once an end is asked for.
 void descansar(int ms);
+
+// An end asked for from outside the game's own keys: a signal (SIGTERM, SIGINT,
+// SIGHUP) or the window's close button. pedirFim only sets a flag, so it may be
+// called from a signal handler or a library thread; every loop and wait of the
+// game reads fimPedido and winds down, and the run ends with statusDoFim.
+void pedirFim(int status);
+bool fimPedido();
+int statusDoFim();
+// Replaces the library's handlers of SIGTERM, SIGHUP (status 0) and SIGINT (status
+// 130, as a shell reports an interrupted program) by pedirFim. Called after the
+// library is started, since starting it installs handlers of its own.
+void instalarSinais();
 
 // The library's sound calls. Without a sound device they do nothing.
 void tocarAmostra(SAMPLE* amostra, int volume, int pan, int frequencia, int laco);
@@ -45,6 +57,7 @@ struct ChamadaPlataforma {
 // aoDescansar (a script can change the keys there, for instance inside a pause).
 struct Ensaio {
     std::vector<ChamadaPlataforma> chamadas;
+    std::vector<std::string> cargas;   // the data files loaded, by name, in order
     bool relogioFalso = false;
     long agora = 0;
     bool dormirDeVerdade = false;
@@ -54,3 +67,6 @@ struct Ensaio {
     std::vector<ChamadaPlataforma> de(const std::string& funcao) const;
 };
 extern Ensaio* ensaio;
+
+// The loaders say here which data file they load (the rehearsal keeps the list).
+void registrarCarga(const char* nome);

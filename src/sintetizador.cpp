@@ -29,26 +29,42 @@ bool indiceUtilizavel(const std::filesystem::path& indice) {
 
 }  // namespace
 
-std::string configurarSintetizador() {
+// The library keeps a single override: each call replaces the last.
+static void sobrepor(const std::string& ajustes) {
+    const std::string texto = "[sound]\n" + ajustes;
+    override_config_data(texto.c_str(), int(texto.size()));
+}
+
+std::string configurarSintetizador(const std::string& outrosAjustes) {
     const char* patchesDoJogador = get_config_string("sound", "patches", nullptr);
-    if (patchesDoJogador && *patchesDoJogador) return "";  // the player's own patch set wins
+    if (patchesDoJogador && *patchesDoJogador) {   // the player's own patch set wins
+        if (!outrosAjustes.empty()) sobrepor(outrosAjustes);
+        return "";
+    }
     const char* placa = get_config_string("sound", "midi_card", nullptr);
     const bool placaDoJogador = placa && *placa;
 
     std::error_code erro;
     const std::filesystem::path indice = std::filesystem::absolute(INDICE_INSTRUMENTOS, erro);
     const char* falta = nullptr;
-    if (erro || !std::filesystem::is_regular_file(indice, erro))
+    if (erro || !std::filesystem::exists(indice, erro))
         falta = "no MIDI patch set found (install the freepats package)";
+    else if (!std::filesystem::is_regular_file(indice, erro))
+        falta = "instrumentos.cfg in the data folder is not a regular file";
+    else if (!std::ifstream(indice))
+        falta = "instrumentos.cfg in the data folder cannot be read";
     else if (!indiceUtilizavel(indice))
         falta = "the MIDI patches listed in instrumentos.cfg are missing (install the freepats package)";
 
-    std::string ajustes = "[sound]\n";
+    std::string ajustes = outrosAjustes;
     if (falta) {
         // A MIDI driver the player chose is theirs to keep: a synthesizer of their
         // own, or patches found where the library looks by itself; the start-up
         // reports it if it fails.
-        if (placaDoJogador) return "";
+        if (placaDoJogador) {
+            if (!outrosAjustes.empty()) sobrepor(outrosAjustes);
+            return "";
+        }
         // No driver at all rather than one that would play silence, or fail and
         // make the start-up report the same thing a second time.
         ajustes += "midi_card = 0\n";
@@ -58,6 +74,6 @@ std::string configurarSintetizador() {
         if (!placaDoJogador) ajustes += "midi_card = DIGI\n";
         ajustes += "patches = " + indice.string() + "\n";
     }
-    override_config_data(ajustes.c_str(), int(ajustes.size()));
+    sobrepor(ajustes);
     return falta ? falta : "";
 }

@@ -13,5 +13,6 @@ extern const char* const INDICE_INSTRUMENTOS;
 // index, unless the player chose a MIDI driver of their own, it leaves the library
 // without a MIDI driver and returns why the music is off (the start-up says so in
 // one line, when there is a sound device at all): the game goes on with its
-// samples. Otherwise it returns an empty string.
-std::string configurarSintetizador();
+// samples. Otherwise it returns an empty string. outrosAjustes ("name = value"
+// lines of the [sound] section) go into the same override: the library keeps one.
+std::string configurarSintetizador(const std::string& outrosAjustes = "");

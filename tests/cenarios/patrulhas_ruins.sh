@@ -21,7 +21,7 @@ falhas=0
 for caso in "${casos[@]}"; do
   IFS='|' read -r linha registro esperado <<<"$caso"
   sed "${linha}s/.*/$registro/" "$dados/InitInimigo.txt" > "$tmp/InitInimigo.txt"
-  saida=$(cd "$tmp" && "$verificador" 2>&1)
+  saida=$(cd "$tmp" && "$verificador" --patrols 2>&1)
   codigo=$?
   if [ $codigo -ne 1 ] || [[ "$saida" != *"$esperado"* ]]; then
     echo "FAIL record $linha = $registro: expected exit 1 and '$esperado', got exit $codigo:"

@@ -31,6 +31,14 @@ crlf()          { sed -i 's/$/\r/' "$1"; }
 letra()         { printf 'x' | dd of="$1" bs=1 seek="$2" conv=notrunc status=none; }
 so_linhas()     { head -n "$2" "$1" >"$1.novo" && mv "$1.novo" "$1"; }
 campo()         { sed -i "$2" "$1"; }                           # a sed script on the text
+fifo()          { rm -f "$1"; mkfifo "$1"; }
+ligar_a()       { rm -f "$1"; ln -s "$2" "$1"; }                # a symbolic link to $2
+crescer()       { truncate -s "$2" "$1"; }                      # sparse: costs no disk
+hex()           { printf "$(sed 's/[0-9a-fA-F]\{2\}/\\x&/g' <<<"$1")"; }
+bytes_em()      { hex "${2#*:}" | dd of="$1" bs=1 seek="${2%%:*}" conv=notrunc status=none; }   # OFFSET:HEX
+trocar_hex()    { hex "$2" >"$1"; }                             # the whole file, in hex
+# A sample with an odd LIST chunk and the pad byte RIFF asks for, before the rest.
+lista_impar()   { { printf 'RIFF\0\0\0\0WAVELIST\3\0\0\0abc\0'; tail -c +13 "$1"; } >"$1.novo" && mv "$1.novo" "$1"; }
 
 # name | file | how | argument | what the line must begin with after "kessarin: <file>: "
 # (cell (10, 3) of a map starts at byte 2 x (800 x 3 + 10) = 4820)
@@ -43,9 +51,19 @@ missing ending picture  |Zorvath2.bmp           |apagar    |        |is missing 
 missing sample          |Ossmuren.wav           |apagar    |        |is missing or unreadable
 missing hit sample      |Korvanta_3_Max_1116.wav|apagar    |        |is missing or unreadable
 missing tune            |Pellonia_-_Bonus.mid   |apagar    |        |is missing or unreadable
-missing collision map   |Mapa24.txt             |apagar    |        |cannot be opened (missing or unreadable)
+missing collision map   |Mapa24.txt             |apagar    |        |is missing or unreadable
 missing placement file  |InitInimigo.txt        |apagar    |        |is missing or unreadable
-folder as a picture     |pause.bmp              |pasta     |        |is missing or unreadable
+folder as a picture     |pause.bmp              |pasta     |        |is a folder, not a regular file
+folder as a map         |Mapa17.txt             |pasta     |        |is a folder, not a regular file
+FIFO as a map           |Mapa11.txt             |fifo      |        |is not a regular file
+FIFO as a tune          |Dornapel.mid           |fifo      |        |is not a regular file
+endless picture         |Right1.bmp             |ligar_a   |/dev/zero|is not a regular file
+endless placement file  |InitInimigo.txt        |ligar_a   |/dev/urandom|is not a regular file
+huge map                |Mapa13.txt             |crescer   |2G      |is 2147483648 bytes, a collision map is 960000
+huge picture            |Tela2.bmp              |crescer   |100M    |is larger than 64 MiB
+huge sample             |Ossmuren.wav           |crescer   |65M     |is larger than 64 MiB
+huge tune               |Vlq_Clear.mid          |crescer   |2M      |is larger than 1 MiB
+huge placement file     |InitInimigo.txt        |crescer   |1M      |is larger than 64 KiB
 empty picture           |Right1.bmp             |esvaziar  |        |is empty
 empty background        |Mapa21.bmp             |esvaziar  |        |is empty
 empty sample            |GameOver.wav           |esvaziar  |        |is empty
@@ -66,6 +84,26 @@ not a WAV               |pegandoKessarin.wav    |texto     |        |is not a WA
 a BMP named as a WAV    |GameOver.wav           |trocar_por|1.bmp   |is not a WAV sound
 not a MIDI              |Vlq_Clear.mid          |texto     |        |is not a standard MIDI file
 a WAV named as a MIDI   |Dornapel.mid           |trocar_por|aa.wav  |is not a standard MIDI file
+menu tune division 0    |Pellonia_-_Bonus.mid   |bytes_em  |12:0000|has a time division of 0
+fanfare division 0      |Vlq_Clear.mid          |bytes_em  |12:0000|has a time division of 0
+stage tune division 0   |Dornapel.mid           |bytes_em  |12:0000|has a time division of 0
+meta event past track   |Dornapel.mid           |trocar_hex|4d546864000000060000000100604d54726b0000001200903c6460803c0000ff037f414200ff2f00|track 1 has a meta event longer than its track
+sysex past its track    |Vlq_Clear.mid          |trocar_hex|4d546864000000060000000100604d54726b0000001200903c6460803c0000f0400102f700ff2f00|track 1 has a system-exclusive event longer than its track
+data byte FF in an event|Pellonia_-_Bonus.mid   |trocar_hex|4d546864000000060000000100604d54726b0000000c00903cff60803c0000ff2f00|track 1 has a broken event at byte 1
+data byte with no status|Pellonia_-_Bonus.mid   |trocar_hex|4d546864000000060000000100604d54726b0000000b003c6460803c0000ff2f00|track 1 has a data byte where an event is expected
+tune of no notes        |Pellonia_-_Bonus.mid   |trocar_hex|4d546864000000060000000100604d54726b0000000400ff2f00|plays no note
+tune of no length       |Dornapel.mid           |trocar_hex|4d546864000000060000000100604d54726b0000000c00903c6400803c0000ff2f00|lasts no time
+zero-length track       |Vlq_Clear.mid          |trocar_hex|4d546864000000060000000100604d54726b00000000|track 1 is empty
+track without its end   |Dornapel.mid           |trocar_hex|4d546864000000060000000100604d54726b0000000800903c6460803c00|track 1 ends without its end-of-track event
+broken delta time       |Dornapel.mid           |trocar_hex|4d546864000000060000000100604d54726b0000001000903c64ffffffff7f803c0000ff2f00|track 1 has a broken delta time
+zero tempo              |Vlq_Clear.mid          |trocar_hex|4d546864000000060000000100604d54726b0000001300ff510300000000903c6460803c0000ff2f00|track 1 has a broken tempo
+picture header of 108   |Esfera2.bmp            |bytes_em  |14:6c|has a BMP header of 108 bytes
+bit fields at 24 bits   |Esfera4.bmp            |bytes_em  |30:03|is compressed
+top-down 8-bit picture  |Esfera5.bmp            |trocar_hex|424d42000000000000003e0000002800000002000000ffffffff010008000000000004000000130b0000130b000002000000000000000000ff0000ff000000010000|stores its rows top down
+8-bit bit-field picture |Esfera6.bmp            |trocar_hex|424d420000000000000042000000280000000100000001000000010008000300000004000000130b0000130b0000000000000000000000f80000e00700001f00000000000000|is compressed
+odd bit-field masks     |Esfera7.bmp            |trocar_hex|424d460000000000000042000000280000000100000001000000010010000300000004000000130b0000130b000000000000000000000f000000f0000000000f000000000000|has bit-field masks the game does not read
+palette past the pixels |Esfera1.bmp            |trocar_hex|424d3a0000000000000036000000280000000100000001000000010008000000000004000000130b0000130b0000000000000000000000000000|has a palette that does not fit
+padded odd LIST chunk   |GameOver.wav           |lista_impar||has a pad byte after an odd chunk
 background not 800x600  |Mapa14.bmp             |trocar_por|1.bmp   |is * x *, a full-screen picture must be 800 x 600
 menu picture not 800x600|Menuinicial.bmp        |trocar_por|1.bmp   |is * x *, a full-screen picture must be 800 x 600
 map one byte short      |Mapa15.txt             |menos_um  |        |is 959999 bytes, a collision map is 960000
@@ -78,6 +116,7 @@ placement negative x    |InitInimigo.txt        |campo     |3s/^[^ ]*/-5/ |recor
 placement negative y    |InitInimigo.txt        |campo     |4s/^\([^ ]*\) [^ ]*/\1 -1/|record 4: y -1 is off the screen
 placement x off screen  |InitInimigo.txt        |campo     |5s/^[^ ]*/800/|record 5: x 800 is off the screen
 placement y off screen  |InitInimigo.txt        |campo     |6s/^\([^ ]*\) [^ ]*/\1 600/|record 6: y 600 is off the screen
+placement long number   |InitInimigo.txt        |campo     |3s/^[^ ]*/1234567890/|record 3: x 1234567890 is off the screen
 '
 
 apara() { local s="$1"; s="${s#"${s%%[![:space:]]*}"}"; echo "${s%"${s##*[![:space:]]}"}"; }

@@ -25,13 +25,18 @@ int icone(Display* d, Window w) {
     if (!XGetGeometry(d, p, &raiz, &x, &y, &largura, &altura, &borda, &profundidade)) return 1;
     XImage* img = XGetImage(d, p, 0, 0, largura, altura, AllPlanes, ZPixmap);
     if (!img) return 1;
+    // A pixmap's image carries no colour masks: the screen's visual has them.
+    const Visual* v = DefaultVisual(d, DefaultScreen(d));
+    auto canal = [](unsigned long px, unsigned long mascara) {
+        if (!mascara) return 0UL;
+        const unsigned long base = mascara & ~(mascara - 1);
+        return ((px & mascara) / base) * 255 / (mascara / base);
+    };
     long crepusculo = 0;   // the disc's colour (48, 40, 88), within the screen's depth
     for (unsigned j = 0; j < altura; ++j)
         for (unsigned i = 0; i < largura; ++i) {
             const unsigned long px = XGetPixel(img, int(i), int(j));
-            const unsigned long r = (px & img->red_mask) * 255 / img->red_mask;
-            const unsigned long g = (px & img->green_mask) * 255 / img->green_mask;
-            const unsigned long b = (px & img->blue_mask) * 255 / img->blue_mask;
+            const unsigned long r = canal(px, v->red_mask), g = canal(px, v->green_mask), b = canal(px, v->blue_mask);
             crepusculo += std::labs(long(r) - 48) < 12 && std::labs(long(g) - 40) < 12 && std::labs(long(b) - 88) < 12;
         }
     XDestroyImage(img);

@@ -39,8 +39,8 @@ void wav(const uint8_t* d, size_t n) {
     const std::string erro = verificarWav(d, n, "aa.wav");
     umaLinha(erro, "aa.wav");
     if (!erro.empty()) return;
-    // Walk the chunks again: a format chunk of PCM comes before a non-empty data
-    // chunk, and both lie inside the file.
+    // Walk the chunks again, unpadded as the library's loader walks them: a format
+    // chunk of PCM comes before a non-empty data chunk, and both lie inside the file.
     size_t p = 12;
     bool formato = false;
     while (true) {
@@ -52,7 +52,7 @@ void wav(const uint8_t* d, size_t n) {
             if (!formato || tamanho == 0) std::abort();
             return;
         }
-        p += 8 + size_t(tamanho) + (tamanho & 1);
+        p += 8 + size_t(tamanho);
     }
 }
 

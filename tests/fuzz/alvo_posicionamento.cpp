@@ -1,8 +1,9 @@
 // The placement-file reader against a plain reference: the text is exactly 180
-// white-space separated numbers (at most nine characters each, as strtol reads
-// them whole), 60 records of x, y and state with x in 0..799 and y in 0..599;
+// white-space separated numbers (as strtol reads them whole, of at most nine
+// digits' worth), 60 records of x, y and state with x in 0..799 and y in 0..599;
 // an accepted file fills the table record by record, screen column by column.
 #include <cctype>
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -26,9 +27,11 @@ bool referencia(const std::string& texto, std::vector<long>& numeros) {
     for (size_t i = 0; i < palavras.size(); ++i) {
         const std::string& w = palavras[i];
         char* fim = nullptr;
+        errno = 0;
         const long v = std::strtol(w.c_str(), &fim, 10);
         // The whole word is the number: a NUL byte inside it is not white space.
-        if (w.size() > 9 || fim != w.c_str() + w.size() || fim == w.c_str()) return false;
+        if (fim != w.c_str() + w.size() || fim == w.c_str()) return false;
+        if (errno == ERANGE || v > 999999999 || v < -999999999) return false;
         if (i % 3 == 0 && (v < 0 || v > 799)) return false;
         if (i % 3 == 1 && (v < 0 || v > 599)) return false;
         numeros.push_back(v);

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Fuzzing of the data-file readers with libFuzzer under AddressSanitizer and
-# UndefinedBehaviorSanitizer: the collision-map reader, the placement-file reader
-# and the BMP/WAV/MIDI header checks, each against a reference or invariants of
-# its own (alvo_*.cpp). Builds the targets with clang, then runs each for SECONDS
+# UndefinedBehaviorSanitizer: the collision-map reader, the placement-file reader,
+# the BMP/WAV/MIDI checks, and the loaders and the library's tune player behind
+# them, each against a reference or invariants of its own (alvo_*.cpp). Builds the targets with clang, then runs each for SECONDS
 # from the seed corpus committed in corpus/<target>. Fails on any crash, leak,
 # time-out, sanitizer report or broken invariant; the input that did it is left in
 # the build folder and named in the output.
@@ -36,11 +36,22 @@ bandeiras=(-std=c++17 -g -O2 -fsanitize=fuzzer,address,undefined -fno-sanitize-r
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:strict_string_checks=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 
+# The loaders' target also has the picture reader and the library itself: what the
+# checks accept is loaded, and tunes are played, by the library's own code.
+"$cxx" "${bandeiras[@]}" -Wno-unknown-attributes -fsanitize=fuzzer-no-link -c "$raiz/src/imagens.cpp" -o "$pasta/imagens.o" || exit 1
+
+# The loaders' target runs on a virtual display of its own.
+source "$aqui/../confiabilidade/comum.sh"
+trap parar_xvfb EXIT
+iniciar_xvfb || exit 1
+
 falhas=0
 resumo=()
-for alvo in mapa posicionamento cabecalhos; do
+for alvo in mapa posicionamento cabecalhos carregadores; do
     binario="$pasta/fuzz_$alvo"
-    "$cxx" "${bandeiras[@]}" "$aqui/alvo_$alvo.cpp" "$pasta/arquivos.o" -o "$binario" || { falhas=1; continue; }
+    objetos=("$pasta/arquivos.o")
+    [[ "$alvo" == carregadores ]] && objetos+=("$pasta/imagens.o" $(pkg-config --libs allegro))
+    "$cxx" "${bandeiras[@]}" "$aqui/alvo_$alvo.cpp" "${objetos[@]}" -o "$binario" || { falhas=1; continue; }
     # New inputs go to a working corpus in the build folder; the committed seeds
     # are read only.
     trabalho="$pasta/corpus_$alvo"

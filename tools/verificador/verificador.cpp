@@ -197,10 +197,18 @@ void falhar(const std::string& erro) {
 
 }  // namespace
 
-int main() {
+// kessarin-verificador [--patrols]: both proofs, or only the zombies' patrols
+// (the heroes' search is the long part).
+int main(int argc, char** argv) {
+    const bool soPatrulhas = argc == 2 && std::string(argv[1]) == "--patrols";
+    if (argc > 2 || (argc == 2 && !soPatrulhas)) {
+        std::fprintf(stderr, "usage: kessarin-verificador [--patrols]\n");
+        return 2;
+    }
     if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) falhar("cannot start the library");
     const std::string erro = carregarMundo();   // the maps and the zombies' placement
     if (!erro.empty()) falhar(erro);
+    if (soPatrulhas) return provarPatrulhas() ? 0 : 1;
 
     const EstadoDoHeroi volta{10, 10, 210, 21, true};       // the comeback and every stage start
     const EstadoDoHeroi primeiraQueda{3, 3, 0, 40, true};   // a new hero's first drop on the very first screen
