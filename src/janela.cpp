@@ -215,8 +215,13 @@ void apresentar(BITMAP* saida, BITMAP* quadro, bool opaco, bool comPonteiro) {
     }
     // The library's window driver sends the picture when its background thread
     // next syncs (every 10 ms); syncing now puts each picture on the screen when
-    // it is presented, so the frames keep their even spacing.
-    if (saida == screen) vsync();
+    // it is presented, so the frames keep their even spacing. (The library's vsync
+    // would also spin until its simulated 70 Hz retrace.)
+    if (saida == screen && _xwin.display) {
+        XLOCK();
+        XSync(_xwin.display, False);
+        XUNLOCK();
+    }
 }
 
 void paraOQuadro(const Geometria& g, int xJanela, int yJanela, int& x, int& y) {

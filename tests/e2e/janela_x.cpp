@@ -5,12 +5,22 @@
 //       of the icon's dusk-blue disc), or exits 1 when the hints hold no icon
 //   kessarin-janela-x fechar WINDOW
 //       presses the close button as a window manager does (WM_DELETE_WINDOW)
+//   kessarin-janela-x cadencia SECONDS X Y W H
+//       watches a box of the screen for SECONDS, reading it every half millisecond,
+//       and prints the new pictures seen a second and the intervals between them
+//       (shortest, mean, longest, in ms)
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -57,15 +67,54 @@ int fechar(Display* d, Window w) {
     return 0;
 }
 
+int cadencia(Display* d, double segundos, int x, int y, int w, int h) {
+    using relogio = std::chrono::steady_clock;
+    const auto inicio = relogio::now();
+    std::vector<char> anterior;
+    std::vector<double> mudancas;
+    for (;;) {
+        const double t = std::chrono::duration<double, std::milli>(relogio::now() - inicio).count();
+        if (t > segundos * 1000) break;
+        XImage* img = XGetImage(d, DefaultRootWindow(d), x, y, unsigned(w), unsigned(h), AllPlanes, ZPixmap);
+        if (!img) return 1;
+        const size_t n = size_t(img->bytes_per_line) * size_t(h);
+        if (anterior.size() != n || std::memcmp(anterior.data(), img->data, n) != 0) {
+            if (!anterior.empty()) mudancas.push_back(t);
+            anterior.assign(img->data, img->data + n);
+        }
+        XDestroyImage(img);
+        usleep(500);
+    }
+    std::vector<double> intervalos;
+    for (size_t i = 1; i < mudancas.size(); ++i) intervalos.push_back(mudancas[i] - mudancas[i - 1]);
+    if (intervalos.empty()) {
+        std::printf("0 pictures\n");
+        return 0;
+    }
+    double soma = 0;
+    for (double v : intervalos) soma += v;
+    std::printf("%.1f pictures/s, intervals %.1f / %.1f / %.1f ms (shortest / mean / longest)\n",
+                double(mudancas.size()) / segundos, *std::min_element(intervalos.begin(), intervalos.end()),
+                soma / double(intervalos.size()), *std::max_element(intervalos.begin(), intervalos.end()));
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "use: kessarin-janela-x icone|fechar WINDOW\n");
+    if (argc != 3 && !(argc == 7 && std::string(argv[1]) == "cadencia")) {
+        std::fprintf(stderr, "use: kessarin-janela-x icone|fechar WINDOW\n"
+                             "     kessarin-janela-x cadencia SECONDS X Y W H\n");
         return 2;
     }
     Display* d = XOpenDisplay(nullptr);
     if (!d) return 2;
+    if (argc == 7) {
+        const int r = cadencia(d, std::atof(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]),
+                               std::atoi(argv[6]));
+        XCloseDisplay(d);
+        return r;
+    }
     const Window w = Window(std::strtoul(argv[2], nullptr, 0));
     const std::string comando = argv[1];
     const int r = comando == "icone" ? icone(d, w) : comando == "fechar" ? fechar(d, w) : 2;
