@@ -2,7 +2,7 @@
 #include "janela.h"
 
 void Menu::SetaTudo() {
-    telaAtual = 1;
+    telaAtual = PRINCIPAL;
     Player1 = 0;
     FlagJogadores = 0;
     buffer2 = create_bitmap(LARGURA_TELA, ALTURA_TELA);
@@ -50,6 +50,7 @@ void Menu::ExecutarMenu(BITMAP* saida, bool escDaAbertura) {
         }
         return key[KEY_ESC] != 0;
     };
+    entradaAnterior = lerEntradaDoMenu();   // keys held on the way in (the opening's Enter) do not count
     int xAnterior = -1, yAnterior = -1, passosParados = 0;
     bool mudouAntes = false;
     std::string legendasAnteriores;
@@ -81,11 +82,12 @@ void Menu::ExecutarMenu(BITMAP* saida, bool escDaAbertura) {
 }
 
 bool Menu::em(int x0, int x1, int y0, int y1) const {
-    const int x = ponteiroX(), y = ponteiroY();   // the pointer on the 800 x 600 picture
+    // The keyboard's item, or the pointer on the 800 x 600 picture.
+    const int x = tecladoNoComando ? xDoItem : ponteiroX(), y = tecladoNoComando ? yDoItem : ponteiroY();
     return x >= x0 && x <= x1 && y >= y0 && y <= y1;
 }
 
-bool Menu::clique() const { return (mouse_b & 1) != 0; }
+bool Menu::clique() const { return tecladoNoComando ? escolhaNoPasso : (mouse_b & 1) != 0; }
 
 void Menu::mostrar(BITMAP* figura) {
     ++figurasMostradas;
@@ -109,74 +111,75 @@ void Menu::legenda(const char* texto, bool esquerda) {
 // The region that keeps an item lit is mostly a little larger than the one that
 // lights it, so the highlight does not flicker at its edge.
 void Menu::PassoMenu() {
+    lerTecladoEPads();
     switch (telaAtual) {
-    case 1:   // main menu
+    case PRINCIPAL:   // main menu
         Player1 = 0;
         FlagJogadores = 0;
-        if (em(314, 500, 260, 296)) irPara(MenuInicial2, 8);
-        else if (em(314, 515, 346, 384)) irPara(MenuInicial3, 9);
-        else if (em(314, 459, 431, 460)) irPara(MenuInicial4, 10);
+        if (em(314, 500, 260, 296)) irPara(MenuInicial2, ITEM_UM_JOGADOR);
+        else if (em(314, 515, 346, 384)) irPara(MenuInicial3, ITEM_DOIS_JOGADORES);
+        else if (em(314, 459, 431, 460)) irPara(MenuInicial4, ITEM_INSTRUCOES);
         break;
-    case 8:   // one player lit
+    case ITEM_UM_JOGADOR:   // one player lit
         if (em(314, 522, 260, 302)) {
             if (clique()) {
                 FlagJogadores = 1;
-                irPara(SelectPlayer1, 3);
+                irPara(SelectPlayer1, ESCOLHA);
             }
         } else {
-            irPara(MenuInicial, 1);
+            irPara(MenuInicial, PRINCIPAL);
         }
         break;
-    case 9:   // two players lit
+    case ITEM_DOIS_JOGADORES:   // two players lit
         if (em(314, 538, 346, 389)) {
             if (clique()) {
                 mostrar(SelectPlayer1);
                 FlagJogadores = 2;
-                telaAtual = 3;
+                telaAtual = ESCOLHA;
             }
         } else {
-            irPara(MenuInicial, 1);
+            irPara(MenuInicial, PRINCIPAL);
         }
         break;
-    case 10:  // instructions lit
+    case ITEM_INSTRUCOES:  // instructions lit
         if (em(314, 474, 431, 465)) {
-            if (clique()) irPara(Instrucoes, 2);
+            if (clique()) irPara(Instrucoes, INSTRUCOES);
         } else {
-            irPara(MenuInicial, 1);
+            irPara(MenuInicial, PRINCIPAL);
         }
         break;
-    case 2:   // instruction page
-        if (em(35, 95, 506, 560)) irPara(Instrucoes2, 7);
+    case INSTRUCOES:   // instruction page
+        if (em(35, 95, 506, 560)) irPara(Instrucoes2, INSTRUCOES_VOLTAR);
         break;
-    case 7:   // instruction page, back lit
+    case INSTRUCOES_VOLTAR:   // instruction page, back lit
         if (em(31, 95, 500, 560)) {
-            if (clique()) irPara(MenuInicial, 1);
+            if (clique()) irPara(MenuInicial, PRINCIPAL);
         } else {
-            irPara(Instrucoes, 2);
+            irPara(Instrucoes, INSTRUCOES);
         }
         break;
-    case 3:   // hero selection
-        if (em(35, 95, 506, 560)) irPara(SelectPlayer4, 6);
-        else if (em(93, 309, 30, 259)) irPara(SelectPlayer2, 4);
-        else if (em(506, 718, 33, 259)) irPara(SelectPlayer3, 5);
+    case ESCOLHA:   // hero selection
+        if (em(35, 95, 506, 560)) irPara(SelectPlayer4, ESCOLHA_VOLTAR);
+        else if (em(93, 309, 30, 259)) irPara(SelectPlayer2, HEROI_ESQUERDO);
+        else if (em(506, 718, 33, 259)) irPara(SelectPlayer3, HEROI_DIREITO);
         break;
-    case 6:   // hero selection, back lit
+    case ESCOLHA_VOLTAR:   // hero selection, back lit
         if (em(30, 95, 502, 566)) {
-            if (clique()) irPara(MenuInicial, 1);
+            if (clique()) irPara(MenuInicial, PRINCIPAL);
         } else {
-            irPara(SelectPlayer1, 3);
+            irPara(SelectPlayer1, ESCOLHA);
         }
         break;
-    case 4: passoHeroi(0); break;   // left hero lit
-    case 5: passoHeroi(1); break;   // right hero lit
-    case 11:  // the second player's hero lit
+    case HEROI_ESQUERDO: passoHeroi(0); break;   // left hero lit
+    case HEROI_DIREITO: passoHeroi(1); break;   // right hero lit
+    case SEGUNDO_HEROI:  // the second player's hero lit
         if (Player1 == 1) {
             if (em(498, 731, 21, 273)) {
                 legenda("Player One", true);
                 legenda("Player Two", false);
                 if (clique()) FlagJogadores = 4;
             } else {
-                irPara(SelectPlayer2, 4);
+                irPara(SelectPlayer2, HEROI_ESQUERDO);
             }
         } else {
             if (em(87, 320, 22, 269)) {
@@ -184,24 +187,24 @@ void Menu::PassoMenu() {
                 legenda("Player Two", true);
                 if (clique()) FlagJogadores = 4;
             } else {
-                irPara(SelectPlayer3, 5);
+                irPara(SelectPlayer3, HEROI_DIREITO);
             }
         }
         break;
-    case 12:  // left hero taken, back lit
+    case ESQUERDO_TOMADO_VOLTAR:  // left hero taken, back lit
         if (em(29, 96, 499, 567)) {
             legenda("Player One", true);
-            if (clique()) irPara(MenuInicial, 1);
+            if (clique()) irPara(MenuInicial, PRINCIPAL);
         } else {
-            irPara(SelectPlayer2, 4);
+            irPara(SelectPlayer2, HEROI_ESQUERDO);
         }
         break;
     default:  // 13: right hero taken, back lit
         if (em(29, 97, 499, 568)) {
             legenda("Player One", false);
-            if (clique()) irPara(MenuInicial, 1);
+            if (clique()) irPara(MenuInicial, PRINCIPAL);
         } else {
-            irPara(SelectPlayer3, 5);
+            irPara(SelectPlayer3, HEROI_DIREITO);
         }
         break;
     }
@@ -218,8 +221,8 @@ struct LadoDoHeroi {
     int estadoVoltar;
 };
 static const LadoDoHeroi LADOS[2] = {
-    {1, true, {89, 320, 24, 266}, {506, 718, 31, 258}, {35, 96, 509, 557}, 12},
-    {2, false, {502, 729, 24, 271}, {95, 307, 34, 257}, {37, 94, 509, 556}, 13},
+    {1, true, {89, 320, 24, 266}, {506, 718, 31, 258}, {35, 96, 509, 557}, Menu::ESQUERDO_TOMADO_VOLTAR},
+    {2, false, {502, 729, 24, 271}, {95, 307, 34, 257}, {37, 94, 509, 556}, Menu::DIREITO_TOMADO_VOLTAR},
 };
 
 void Menu::passoHeroi(int lado) {
@@ -233,11 +236,105 @@ void Menu::passoHeroi(int lado) {
                 if (FlagJogadores == 1) FlagJogadores = 3;   // a one-player game is ready
             }
         } else {
-            irPara(SelectPlayer1, 3);
+            irPara(SelectPlayer1, ESCOLHA);
         }
     } else if (Player1 == l.escolha) {          // player one took this hero
         legenda("Player One", l.esquerda);
-        if (dentro(l.outro)) irPara(SelectPlayer5, 11);
+        if (dentro(l.outro)) irPara(SelectPlayer5, SEGUNDO_HEROI);
         else if (dentro(l.voltar)) irPara(l.esquerda ? SelectPlayer6 : SelectPlayer7, l.estadoVoltar);
+    }
+}
+
+// The items the mouse can light, and a point inside each that every region
+// lighting it or keeping it lit contains: the arrows and the pads move this point,
+// so what they light is what the mouse would light there.
+namespace item {
+enum Item { NADA, UM, DOIS, LER, ESQ, DIR, VOLTAR };
+}  // namespace item
+namespace {
+using namespace item;
+constexpr int PONTO_DO_ITEM[][2] = {
+    {-1, -1}, {400, 280}, {400, 365}, {400, 445}, {200, 150}, {600, 150}, {60, 530},
+};
+enum Direcao { CIMA, BAIXO, ESQUERDA, DIREITA };
+// Where an arrow leads from each item of a screen; the first column is from
+// nothing lit. The main menu is a column that wraps around; on the hero
+// selection the heroes sit side by side over the back button.
+constexpr Item PRINCIPAL_SEGUINTE[4][4] = {
+    // from: nothing, one player, two players, instructions
+    {LER, LER, UM, DOIS},   // up
+    {UM, DOIS, LER, UM},    // down
+    {UM, UM, DOIS, LER},    // left: stays
+    {UM, UM, DOIS, LER},    // right: stays
+};
+constexpr Item HEROIS_SEGUINTE[4][4] = {
+    // from: nothing, left hero, right hero, back
+    {ESQ, ESQ, DIR, ESQ},               // up
+    {VOLTAR, VOLTAR, VOLTAR, VOLTAR},   // down
+    {ESQ, ESQ, ESQ, VOLTAR},            // left
+    {DIR, DIR, DIR, DIR},               // right
+};
+}  // namespace
+
+int Menu::itemAceso() const {
+    switch (telaAtual) {
+    case ITEM_UM_JOGADOR: return item::UM;
+    case ITEM_DOIS_JOGADORES: return item::DOIS;
+    case ITEM_INSTRUCOES: return item::LER;
+    case HEROI_ESQUERDO: return item::ESQ;
+    case HEROI_DIREITO: return item::DIR;
+    case SEGUNDO_HEROI: return Player1 == 1 ? item::DIR : item::ESQ;
+    case INSTRUCOES_VOLTAR:
+    case ESCOLHA_VOLTAR:
+    case ESQUERDO_TOMADO_VOLTAR:
+    case DIREITO_TOMADO_VOLTAR: return item::VOLTAR;
+    default: return item::NADA;
+    }
+}
+
+void Menu::apontar(int item) {
+    tecladoNoComando = true;
+    xDoItem = PONTO_DO_ITEM[item][0];
+    yDoItem = PONTO_DO_ITEM[item][1];
+}
+
+// One thing a pass: an arrow moves the highlight; a choose press chooses the
+// item lit, or, with nothing lit, lights the screen's first item. The mouse takes
+// the highlight back as soon as it moves or its button goes down.
+void Menu::lerTecladoEPads() {
+    escolhaNoPasso = false;
+    const bool botaoDesceu = (mouse_b & 1) && !(mouseBVisto & 1);
+    if (mouse_x != mouseXVisto || mouse_y != mouseYVisto || botaoDesceu) tecladoNoComando = false;
+    mouseXVisto = mouse_x;
+    mouseYVisto = mouse_y;
+    mouseBVisto = mouse_b;
+
+    const EntradaDoMenu e = lerEntradaDoMenu();
+    const EntradaDoMenu a = entradaAnterior;
+    entradaAnterior = e;
+    const bool escolher = (e.escolher && !a.escolher) || escolhaPendente;
+    int direcao = -1;
+    if (e.cima && !a.cima) direcao = CIMA;
+    else if (e.baixo && !a.baixo) direcao = BAIXO;
+    else if (e.esquerda && !a.esquerda) direcao = ESQUERDA;
+    else if (e.direita && !a.direita) direcao = DIREITA;
+
+    const int aceso = itemAceso();
+    const bool principal = telaAtual == PRINCIPAL || telaAtual == ITEM_UM_JOGADOR ||
+                           telaAtual == ITEM_DOIS_JOGADORES || telaAtual == ITEM_INSTRUCOES;
+    const bool instrucoes = telaAtual == INSTRUCOES || telaAtual == INSTRUCOES_VOLTAR;
+    if (direcao >= 0) {
+        escolhaPendente = escolher;
+        if (instrucoes) {
+            apontar(item::VOLTAR);
+        } else if (principal) {
+            apontar(PRINCIPAL_SEGUINTE[direcao][aceso == item::NADA ? 0 : aceso - item::UM + 1]);
+        } else {
+            apontar(HEROIS_SEGUINTE[direcao][aceso == item::NADA ? 0 : aceso - item::ESQ + 1]);
+        }
+    } else if (escolher) {
+        escolhaPendente = false;
+        apontar(aceso != item::NADA ? aceso : instrucoes ? item::VOLTAR : principal ? item::UM : item::ESQ);
+        escolhaNoPasso = aceso != item::NADA;
     }
 }

@@ -1,7 +1,9 @@
 // The title menu: the players choose a one- or two-player game and their heroes
-// with the mouse, or read the instruction page; ESC leaves it.
+// with the mouse, the arrows or a pad, or read the instruction page; ESC leaves it.
 #pragma once
 #include <string>
+
+#include "entrada.h"
 
 struct BITMAP;
 struct MIDI;
@@ -12,6 +14,23 @@ constexpr int MODO_DOIS_JOGADORES = 4;
 
 class Menu {
 public:
+    // The states of the menu.
+    enum Estado : int {
+        PRINCIPAL = 1,                // the main menu, nothing lit
+        INSTRUCOES = 2,               // the instruction page
+        ESCOLHA = 3,                  // the hero selection, nothing lit
+        HEROI_ESQUERDO = 4,           // the left hero lit
+        HEROI_DIREITO = 5,            // the right hero lit
+        ESCOLHA_VOLTAR = 6,           // the hero selection, its back button lit
+        INSTRUCOES_VOLTAR = 7,        // the instruction page, its back button lit
+        ITEM_UM_JOGADOR = 8,          // "one player" lit
+        ITEM_DOIS_JOGADORES = 9,      // "two players" lit
+        ITEM_INSTRUCOES = 10,         // "instructions" lit
+        SEGUNDO_HEROI = 11,           // the second player's hero lit
+        ESQUERDO_TOMADO_VOLTAR = 12,  // the left hero taken, the back button lit
+        DIREITO_TOMADO_VOLTAR = 13,   // the right hero taken, the back button lit
+    };
+
     void SetaTudo();
     void TocarMusica();
     void PararMusica();
@@ -22,7 +41,8 @@ public:
     // opening was skipped with ESC, that press does not count here: the menu ends
     // only on a new press, after ESC has been let go.
     void ExecutarMenu(BITMAP* saida, bool escDaAbertura = false);
-    // One pass of the state machine for the pointer and button as they are now.
+    // One pass of the state machine for the pointer and button, the keys and the
+    // pads as they are now.
     void PassoMenu();
 
     // Sets the outcome of the menu without running it (tools and tests that start
@@ -44,6 +64,9 @@ private:
     void legenda(const char* texto, bool esquerda);
     void irPara(BITMAP* figura, int estado);
     void passoHeroi(int lado);   // 0 the left hero, 1 the right one
+    void lerTecladoEPads();
+    int itemAceso() const;
+    void apontar(int item);
 
     int FlagJogadores = 0;   // 0 none, 1/2 one/two players choosing heroes, 3/4 one/two-player game ready
     int Player1 = 0;         // player one's hero: 0 none yet, 1 the left hero (type 0), 2 the right (type 1)
@@ -65,4 +88,13 @@ private:
     MIDI* musica = nullptr;
     int figurasMostradas = 0;      // pictures shown during the current pass
     std::string legendasDoPasso;   // captions drawn during the current pass
+    // The arrows and the pads point at an item as the mouse would, at a point
+    // inside it, and their choose press is a click for one pass. Whichever moved
+    // last, the mouse or they, owns the highlight.
+    bool tecladoNoComando = false;
+    int xDoItem = 0, yDoItem = 0;
+    int mouseXVisto = -1, mouseYVisto = -1, mouseBVisto = 0;
+    EntradaDoMenu entradaAnterior;
+    bool escolhaPendente = false;   // a choose press that came with an arrow: for the next pass
+    bool escolhaNoPasso = false;
 };

@@ -3,15 +3,11 @@
 
 #include <allegro.h>
 
-namespace {
+#include <cstdio>
 
-struct TeclasDoJogador {
-    int esquerda, direita, pulo, golpe, volta;
-};
-constexpr TeclasDoJogador TECLAS[2] = {
-    {KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_K, KEY_F6},
-    {KEY_A, KEY_D, KEY_W, KEY_F, KEY_F7},
-};
+#include "cabecalhos.h"
+
+namespace {
 
 uint16_t bitsDoJogador(const ComandoJogador& j) {
     return uint16_t(j.esquerda | j.direita << 1 | j.pulo << 2 | j.golpe << 3 | j.volta << 4);
@@ -27,7 +23,42 @@ ComandoJogador jogadorDosBits(unsigned b) {
     return j;
 }
 
+// The pads given by a test, or none: the library's.
+const JOYSTICK_INFO* padsDeTeste = nullptr;
+int quantosPadsDeTeste = 0;
+bool padsInstalados = false;
+
+bool botao(const JOYSTICK_INFO& pad, int b) {
+    return b >= 0 && b < pad.num_buttons && b < MAX_JOYSTICK_BUTTONS && pad.button[b].b;
+}
+
+void direcoesDoEixo(const JOYSTICK_STICK_INFO& s, DirecoesDoPad& d) {
+    if (s.num_axis < 1) return;
+    d.esquerda |= s.axis[0].d1 != 0;
+    d.direita |= s.axis[0].d2 != 0;
+    if (s.num_axis < 2) return;
+    d.cima |= s.axis[1].d1 != 0;
+    d.baixo |= s.axis[1].d2 != 0;
+}
+
+// The pads as they are now: pads[0..quantos).
+const JOYSTICK_INFO* padsAgora(int& quantos) {
+    if (padsDeTeste) {
+        quantos = quantosPadsDeTeste;
+        return padsDeTeste;
+    }
+    if (!padsInstalados) {
+        quantos = 0;
+        return nullptr;
+    }
+    poll_joystick();
+    quantos = num_joysticks;
+    return joy;
+}
+
 }  // namespace
+
+Controles controlesDoJogo = controlesPadrao();
 
 uint16_t codificar(const Comando& c) {
     return uint16_t(bitsDoJogador(c.jogador[0]) | bitsDoJogador(c.jogador[1]) << 5 | c.pausa << 10 |
@@ -45,10 +76,12 @@ Comando decodificar(uint16_t bits) {
     return c;
 }
 
-Comando comandoDoTeclado(const volatile char* teclas) {
+Comando comandoDoTeclado(const volatile char* teclas) { return comandoDoTeclado(teclas, controlesDoJogo); }
+
+Comando comandoDoTeclado(const volatile char* teclas, const Controles& controles) {
     Comando c;
     for (int n = 0; n < 2; ++n) {
-        const TeclasDoJogador& t = TECLAS[n];
+        const TeclasDoJogador& t = controles.teclas[n];
         ComandoJogador& j = c.jogador[n];
         j.esquerda = teclas[t.esquerda];
         j.direita = teclas[t.direita];
@@ -63,4 +96,80 @@ Comando comandoDoTeclado(const volatile char* teclas) {
     return c;
 }
 
-Comando lerDispositivos() { return comandoDoTeclado(key); }
+DirecoesDoPad direcoesDoPad(const JOYSTICK_INFO& pad) {
+    DirecoesDoPad d;
+    const int sticks = pad.num_sticks < MAX_JOYSTICK_STICKS ? pad.num_sticks : MAX_JOYSTICK_STICKS;
+    if (sticks < 1) return d;
+    direcoesDoEixo(pad.stick[0], d);
+    if (sticks > 1 && pad.stick[sticks - 1].num_axis >= 2) direcoesDoEixo(pad.stick[sticks - 1], d);
+    return d;
+}
+
+int jogadorDoPad(int pad, int quantosPads, bool doisJogadores) {
+    if (pad < 0 || pad > 1 || pad >= quantosPads) return -1;
+    if (!doisJogadores) return 0;
+    if (quantosPads == 1) return 1;
+    return pad;
+}
+
+Comando comandoDosDispositivos(const volatile char* teclas, const JOYSTICK_INFO* pads, int quantosPads,
+                               bool doisJogadores, const Controles& controles) {
+    Comando c = comandoDoTeclado(teclas, controles);
+    for (int n = 0; pads && n < quantosPads && n < 2; ++n) {
+        const int quem = jogadorDoPad(n, quantosPads, doisJogadores);
+        if (quem < 0) continue;
+        const JOYSTICK_INFO& pad = pads[n];
+        const BotoesDoPad& b = controles.botoes[n];
+        const DirecoesDoPad d = direcoesDoPad(pad);
+        ComandoJogador& j = c.jogador[quem];
+        j.esquerda |= d.esquerda;
+        j.direita |= d.direita;
+        j.pulo |= botao(pad, b.pulo);
+        j.golpe |= botao(pad, b.golpe);
+        j.volta |= botao(pad, b.volta);
+        c.pausa |= botao(pad, b.pausa);
+    }
+    return c;
+}
+
+void usarPadsDeTeste(const JOYSTICK_INFO* pads, int quantos) {
+    padsDeTeste = pads;
+    quantosPadsDeTeste = pads ? quantos : 0;
+}
+
+void instalarPads(bool detalhado) {
+    padsInstalados = install_joystick(JOY_TYPE_AUTODETECT) == 0 && num_joysticks > 0;
+    if (!detalhado) return;
+    if (!padsInstalados)
+        std::fprintf(stderr, "kessarin: gamepads: none found\n");
+    else
+        std::fprintf(stderr, "kessarin: gamepads: %d found (%s)\n", num_joysticks,
+                     num_joysticks == 1 ? "player one's, or player two's in a two-player game"
+                                        : "the first is player one's, the second player two's");
+}
+
+Comando lerDispositivos() {
+    int quantos = 0;
+    const JOYSTICK_INFO* pads = padsAgora(quantos);
+    return comandoDosDispositivos(key, pads, quantos, doisJogadores(), controlesDoJogo);
+}
+
+EntradaDoMenu lerEntradaDoMenu() {
+    EntradaDoMenu e;
+    e.cima = key[KEY_UP];
+    e.baixo = key[KEY_DOWN];
+    e.esquerda = key[KEY_LEFT];
+    e.direita = key[KEY_RIGHT];
+    e.escolher = key[KEY_ENTER] || key[KEY_SPACE] || key[KEY_ENTER_PAD];
+    int quantos = 0;
+    const JOYSTICK_INFO* pads = padsAgora(quantos);
+    for (int n = 0; pads && n < quantos && n < 2; ++n) {
+        const DirecoesDoPad d = direcoesDoPad(pads[n]);
+        e.cima |= d.cima;
+        e.baixo |= d.baixo;
+        e.esquerda |= d.esquerda;
+        e.direita |= d.direita;
+        e.escolher |= botao(pads[n], controlesDoJogo.botoes[n].pulo);
+    }
+    return e;
+}

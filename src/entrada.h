@@ -1,8 +1,13 @@
 // The input of play: one command per frame, read from the devices once at the
 // start of the frame. The rules of play see only commands, never the devices, so
-// the keyboard, scripts, recordings and tools all drive the same frame.
+// the keyboard, the gamepads, scripts, recordings and tools all drive the same
+// frame.
 #pragma once
 #include <cstdint>
+
+#include "controles.h"
+
+struct JOYSTICK_INFO;
 
 // What one player asks for in a frame.
 struct ComandoJogador {
@@ -35,8 +40,44 @@ struct Comando {
 uint16_t codificar(const Comando& c);
 Comando decodificar(uint16_t bits);
 
+// The controls of this run (the defaults, or the settings file's).
+extern Controles controlesDoJogo;
+
 // The command the keyboard gives with these keys held (the library's key array
-// by default): player one on the arrows, K and F6, player two on A, D, W, F and F7.
+// by default), with the run's keys or the ones given.
 Comando comandoDoTeclado(const volatile char* teclas);
+Comando comandoDoTeclado(const volatile char* teclas, const Controles& controles);
+
+// A pad's walk directions: left and right of its first stick, or of its d-pad,
+// which the Linux driver gives as its last two-axis stick. The sticks between
+// are triggers and second sticks: a trigger at rest reads fully on one side.
+struct DirecoesDoPad {
+    bool esquerda = false, direita = false, cima = false, baixo = false;
+};
+DirecoesDoPad direcoesDoPad(const JOYSTICK_INFO& pad);
+// Which player pad n (0 or 1) drives, or -1 for none. With one pad in a
+// two-player game the pad is player two's: player one keeps the arrows, which
+// sit apart from player two's keys, and the two do not share one side of the
+// keyboard. In a one-player game every pad drives player one.
+int jogadorDoPad(int pad, int quantosPads, bool doisJogadores);
+// The keyboard and the pads together: what each device asks for, or-ed.
+Comando comandoDosDispositivos(const volatile char* teclas, const JOYSTICK_INFO* pads, int quantosPads,
+                               bool doisJogadores, const Controles& controles);
+
+// Where the pads are read: by default the library's joy[] after poll_joystick,
+// while the pads are installed. A test gives an array of its own (null: back to
+// the library); nothing then polls over what the test set.
+void usarPadsDeTeste(const JOYSTICK_INFO* pads, int quantos);
+// Installs the library's joystick handler. No pad, or a handler that cannot
+// start, is not a fault: with detalhado one line says what was found.
+void instalarPads(bool detalhado);
+
 // The devices as they are now.
 Comando lerDispositivos();
+
+// The menu's input as it is now: the arrows (or a pad's stick and d-pad), and
+// Enter, Space or a pad's jump button to choose.
+struct EntradaDoMenu {
+    bool cima = false, baixo = false, esquerda = false, direita = false, escolher = false;
+};
+EntradaDoMenu lerEntradaDoMenu();

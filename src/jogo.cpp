@@ -9,6 +9,7 @@
 #include "jogadores.h"
 #include "manifesto.h"
 #include "mundo.h"
+#include "preferencias.h"
 #include "sintetizador.h"
 
 #include <algorithm>
@@ -159,9 +160,11 @@ void init() {
         std::fprintf(stderr, "kessarin: music off: %s\n", semPatches.c_str());
     else if (semMusica)
         std::fprintf(stderr, "kessarin: music off: no MIDI device could be started (%s)\n", allegro_error);
+    aplicarVolumes(configuracaoDoJogo);
     install_timer();
     install_keyboard();
     install_mouse();
+    instalarPads(opcoesDoJogo.detalhado);
     instalarSinais();
 }
 
@@ -179,6 +182,8 @@ int executarKessarin(int argc, char** argv) {
         return lidas.status;
     }
     opcoesDoJogo = lidas.opcoes;
+    prepararConfiguracao(opcoesDoJogo);   // the settings file, under the command line
+    if (opcoesDoJogo.salvarConfiguracao) return salvarConfiguracaoDoJogo();
     if (!opcoesDoJogo.pastaDeDados.empty() && chdir(opcoesDoJogo.pastaDeDados.c_str()) != 0)
         falhaFatal(opcoesDoJogo.pastaDeDados + ": cannot be entered as the data folder (" + std::strerror(errno) + ")");
 

@@ -10,6 +10,7 @@
 Ensaio* ensaio = nullptr;
 bool somDisponivel = false;
 static int modoDeTexto = 0;   // the library starts with an opaque black background
+static int volumeDosEfeitos = 100, volumeDaMusica = 100;
 
 std::vector<ChamadaPlataforma> Ensaio::de(const std::string& funcao) const {
     std::vector<ChamadaPlataforma> r;
@@ -67,6 +68,7 @@ void descansar(int ms) {
 }
 
 void tocarAmostra(SAMPLE* amostra, int volume, int pan, int frequencia, int laco) {
+    volume = volume * (laco ? volumeDaMusica : volumeDosEfeitos) / 100;
     if (gravar("play_sample", amostra, {volume, pan, frequencia, laco})) return;
     if (somDisponivel && amostra) play_sample(amostra, volume, pan, frequencia, laco);
 }
@@ -89,6 +91,14 @@ void tocarMidiEmLaco(MIDI* musica, int inicio, int fim) {
 void pararMidi() {
     if (gravar("stop_midi", nullptr, {})) return;
     if (somDisponivel) stop_midi();
+}
+
+void definirVolumes(int efeitos, int musica) {
+    volumeDosEfeitos = std::clamp(efeitos, 0, 100);
+    volumeDaMusica = std::clamp(musica, 0, 100);
+    const int midi = volumeDaMusica * 255 / 100;
+    if (gravar("set_volume", nullptr, {-1, midi})) return;
+    if (somDisponivel) set_volume(-1, midi);
 }
 
 void registrarCarga(const char* nome) {

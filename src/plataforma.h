@@ -34,6 +34,13 @@ void pararAmostra(SAMPLE* amostra);
 void tocarMidi(MIDI* musica, int laco);
 void tocarMidiEmLaco(MIDI* musica, int inicio, int fim);
 void pararMidi();
+// The game's own volumes, 0 to 100, the hardware mixer left alone. The music's
+// goes to set_volume as the library's MIDI volume, 0 to 255, and scales the
+// looped samples (the game loops only its music: the opening's and the
+// ending's). The effects' scales every other sample as it starts: the library's
+// digital volume would quiet the synthesizer too, which plays the MIDI tunes on
+// digital voices.
+void definirVolumes(int efeitos, int musica);
 extern bool somDisponivel;   // set by init when a sound device was found
 
 // The library's text mode (-1 transparent, otherwise the background colour), kept

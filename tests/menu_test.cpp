@@ -1,6 +1,8 @@
 // The title menu driven pass by pass with a chosen pointer and button, the whole
 // menu loop with scripted input, and the heroes the choice gives.
 #include <algorithm>
+#include <cstring>
+#include <iterator>
 #include <stdexcept>
 
 #include "apresentacao.h"
@@ -48,6 +50,21 @@ std::vector<Texto> legendas(const std::string& codigo) {
     return r;
 }
 
+// What must hold after a step: the state, the choice so far and, when figura is
+// set, everything on the menu's surface.
+template <class P>
+void conferirPasso(const Menu& menu, const P& p) {
+    EXPECT_EQ(p.estado, menu.GetTelaAtual());
+    EXPECT_EQ(p.flag, menu.GetFlagJogadores());
+    EXPECT_EQ(p.player1, menu.GetPlayer1());
+    if (!p.figura) return;
+    BITMAP* esperado = desenhoEsperado(p.figura, legendas(p.legendas));
+    EXPECT_EQ(0, pixelsDiferentes(esperado, menu.GetBuffer()))
+        << "expected " << p.figura << " with captions '" << p.legendas << "', found "
+        << figuraNoPixel(menu.GetBuffer(), 400, 590);
+    destroy_bitmap(esperado);
+}
+
 // Where the pointer goes: inside each item, hero and back button.
 constexpr int UM_X = 400, UM_Y = 280;           // "one player"
 constexpr int DOIS_X = 400, DOIS_Y = 365;       // "two players"
@@ -66,12 +83,15 @@ struct Passo {
     const char* legendas;
 };
 
-struct Caminho {
+template <class P>
+struct CaminhoDe {
     const char* nome;
-    std::vector<Passo> passos;
+    std::vector<P> passos;
 };
+using Caminho = CaminhoDe<Passo>;
 
-void PrintTo(const Caminho& c, std::ostream* os) { *os << c.nome; }
+template <class P>
+void PrintTo(const CaminhoDe<P>& c, std::ostream* os) { *os << c.nome; }
 
 const Caminho CAMINHOS[] = {
     {"UmJogadorHeroiDireito",
@@ -193,21 +213,203 @@ TEST_P(CaminhoDoMenu, CadaPassoMostraEEscolheOQueDeve) {
         mouse_y = p.y;
         mouse_b = p.botao;
         menu.PassoMenu();
-        EXPECT_EQ(p.estado, menu.GetTelaAtual());
-        EXPECT_EQ(p.flag, menu.GetFlagJogadores());
-        EXPECT_EQ(p.player1, menu.GetPlayer1());
-        if (p.figura) {
-            BITMAP* esperado = desenhoEsperado(p.figura, legendas(p.legendas));
-            EXPECT_EQ(0, pixelsDiferentes(esperado, menu.GetBuffer()))
-                << "expected " << p.figura << " with captions '" << p.legendas << "', found "
-                << figuraNoPixel(menu.GetBuffer(), 400, 590);
-            destroy_bitmap(esperado);
-        }
+        conferirPasso(menu, p);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, CaminhoDoMenu, ::testing::ValuesIn(CAMINHOS),
                          NomeDoCaso());
+
+// The same paths by the keyboard alone: each step is a key pressed for one pass
+// and let go for two, then what must hold, as for the mouse on the same item.
+struct PassoDeTecla {
+    int tecla;
+    int estado, flag, player1;
+    const char* figura;
+    const char* legendas;
+};
+
+using CaminhoDeTeclas = CaminhoDe<PassoDeTecla>;
+
+constexpr int CIMA = KEY_UP, BAIXO = KEY_DOWN, ESQ = KEY_LEFT, DIR = KEY_RIGHT, ENTER = KEY_ENTER,
+              ESPACO = KEY_SPACE;
+
+const CaminhoDeTeclas CAMINHOS_DE_TECLAS[] = {
+    {"UmJogadorHeroiDireito",
+     {{BAIXO, 8, 0, 0, "Menuinicial2.bmp", ""},
+      {ENTER, 3, 1, 0, "SP1.bmp", ""},
+      {DIR, 5, 1, 0, "SP3.bmp", "1D"},
+      {ENTER, 5, 3, 2, "SP3.bmp", "1D"}}},
+    {"UmJogadorHeroiEsquerdo",
+     {{BAIXO, 8, 0, 0, "Menuinicial2.bmp", ""},
+      {ESPACO, 3, 1, 0, "SP1.bmp", ""},
+      {ESQ, 4, 1, 0, "SP2.bmp", "1E"},
+      {ESPACO, 4, 3, 1, "SP2.bmp", "1E"}}},
+    {"DoisJogadoresEsquerdoDepoisDireito",
+     {{BAIXO, 8, 0, 0, "Menuinicial2.bmp", ""},
+      {BAIXO, 9, 0, 0, "Menuinicial3.bmp", ""},
+      {ENTER, 3, 2, 0, "SP1.bmp", ""},
+      {ESQ, 4, 2, 0, "SP2.bmp", "1E"},
+      {ENTER, 4, 2, 1, "SP2.bmp", "1E"},   // player one takes the left hero; the state stays
+      {DIR, 11, 2, 1, "SP5.bmp", "1E2D"},
+      {ESQ, 4, 2, 1, "SP2.bmp", "1E"},     // back to the left one lit
+      {DIR, 11, 2, 1, "SP5.bmp", "1E2D"},
+      {ENTER, 11, 4, 1, "SP5.bmp", "1E2D"}}},
+    {"DoisJogadoresDireitoDepoisEsquerdo",
+     {{CIMA, 10, 0, 0, "Menuinicial4.bmp", ""},   // up from nothing: the last item
+      {CIMA, 9, 0, 0, "Menuinicial3.bmp", ""},
+      {ESPACO, 3, 2, 0, "SP1.bmp", ""},
+      {DIR, 5, 2, 0, "SP3.bmp", "1D"},
+      {ESPACO, 5, 2, 2, "SP3.bmp", "1D"},
+      {ESQ, 11, 2, 2, "SP5.bmp", "1D2E"},
+      {DIR, 5, 2, 2, "SP3.bmp", "1D"},
+      {ESQ, 11, 2, 2, "SP5.bmp", "1D2E"},
+      {ESPACO, 11, 4, 2, "SP5.bmp", "1D2E"}}},
+    // The back buttons after player one has taken a hero: the main menu clears the
+    // choice in its first pass.
+    {"VoltarDepoisDoHeroiEsquerdo",
+     {{BAIXO, 8, 0, 0, nullptr, ""},
+      {BAIXO, 9, 0, 0, nullptr, ""},
+      {ENTER, 3, 2, 0, nullptr, ""},
+      {ESQ, 4, 2, 0, nullptr, ""},
+      {ENTER, 4, 2, 1, nullptr, ""},
+      {BAIXO, 12, 2, 1, "SP6.bmp", "1E"},
+      {ENTER, 1, 0, 0, "Menuinicial.bmp", ""}}},
+    {"VoltarDepoisDoHeroiDireito",
+     {{BAIXO, 8, 0, 0, nullptr, ""},
+      {BAIXO, 9, 0, 0, nullptr, ""},
+      {ENTER, 3, 2, 0, nullptr, ""},
+      {DIR, 5, 2, 0, nullptr, ""},
+      {ENTER, 5, 2, 2, nullptr, ""},
+      {BAIXO, 13, 2, 2, "SP7.bmp", "1D"},
+      {DIR, 5, 2, 2, "SP3.bmp", "1D"},      // off the button: the right hero lit again
+      {BAIXO, 13, 2, 2, "SP7.bmp", "1D"},
+      {CIMA, 11, 2, 2, "SP5.bmp", "1D2E"},  // up from the button: the hero above it
+      {BAIXO, 13, 2, 2, "SP7.bmp", "1D"},
+      {ENTER, 1, 0, 0, "Menuinicial.bmp", ""}}},
+    {"VoltarDaEscolhaDeHeroi",
+     {{BAIXO, 8, 0, 0, nullptr, ""},
+      {ENTER, 3, 1, 0, nullptr, ""},
+      {BAIXO, 6, 1, 0, "SP4.bmp", ""},
+      {CIMA, 4, 1, 0, "SP2.bmp", "1E"},
+      {BAIXO, 6, 1, 0, "SP4.bmp", ""},
+      {ENTER, 1, 0, 0, "Menuinicial.bmp", ""}}},
+    // The instruction page leaves only through its back button; a choose press
+    // with nothing lit lights it and presses nothing.
+    {"PaginaDeInstrucoes",
+     {{BAIXO, 8, 0, 0, nullptr, ""},
+      {BAIXO, 9, 0, 0, nullptr, ""},
+      {BAIXO, 10, 0, 0, "Menuinicial4.bmp", ""},
+      {ENTER, 2, 0, 0, "Instrucoes.bmp", ""},
+      {ENTER, 7, 0, 0, "Instrucoes2.bmp", ""},
+      {ENTER, 1, 0, 0, "Menuinicial.bmp", ""},
+      {ESPACO, 8, 0, 0, "Menuinicial2.bmp", ""},   // nothing lit: the first item
+      {BAIXO, 9, 0, 0, nullptr, ""},
+      {BAIXO, 10, 0, 0, nullptr, ""},
+      {ENTER, 2, 0, 0, "Instrucoes.bmp", ""},
+      {DIR, 7, 0, 0, "Instrucoes2.bmp", ""},        // any arrow lights the back button
+      {ESPACO, 1, 0, 0, "Menuinicial.bmp", ""}}},
+    // The main menu is a column that wraps round; left and right keep the item.
+    {"ItensAcendemEApagam",
+     {{BAIXO, 8, 0, 0, "Menuinicial2.bmp", ""},
+      {BAIXO, 9, 0, 0, "Menuinicial3.bmp", ""},
+      {BAIXO, 10, 0, 0, "Menuinicial4.bmp", ""},
+      {BAIXO, 8, 0, 0, "Menuinicial2.bmp", ""},
+      {CIMA, 10, 0, 0, "Menuinicial4.bmp", ""},
+      {ESQ, 10, 0, 0, "Menuinicial4.bmp", ""},
+      {CIMA, 9, 0, 0, "Menuinicial3.bmp", ""},
+      {DIR, 9, 0, 0, "Menuinicial3.bmp", ""}}},
+    // On the hero selection the heroes sit side by side over the back button.
+    {"HeroisLadoALadoSobreOVoltar",
+     {{BAIXO, 8, 0, 0, nullptr, ""},
+      {ENTER, 3, 1, 0, nullptr, ""},
+      {ENTER, 4, 1, 0, "SP2.bmp", "1E"},   // nothing lit: the first hero, not taken
+      {ESQ, 4, 1, 0, "SP2.bmp", "1E"},
+      {DIR, 5, 1, 0, "SP3.bmp", "1D"},
+      {DIR, 5, 1, 0, "SP3.bmp", "1D"},
+      {CIMA, 5, 1, 0, "SP3.bmp", "1D"},
+      {BAIXO, 6, 1, 0, "SP4.bmp", ""},
+      {ESQ, 6, 1, 0, "SP4.bmp", ""},
+      {DIR, 5, 1, 0, "SP3.bmp", "1D"},
+      {ESQ, 4, 1, 0, "SP2.bmp", "1E"},
+      {BAIXO, 6, 1, 0, "SP4.bmp", ""},
+      {CIMA, 4, 1, 0, "SP2.bmp", "1E"}}},
+};
+
+class TeclasNoMenu : public MenuTeste {
+protected:
+    // One pass with only this key held (0: none).
+    void passo(int tecla) {
+        std::memset(const_cast<char*>(key), 0, KEY_MAX);
+        if (tecla) key[tecla] = 1;
+        menu.PassoMenu();
+    }
+};
+
+class CaminhoPorTeclas : public TeclasNoMenu, public ::testing::WithParamInterface<CaminhoDeTeclas> {};
+
+TEST_P(CaminhoPorTeclas, CadaTeclaMostraEEscolheOQueOMouseMostraria) {
+    definirModoTexto(-1);
+    mouse_x = NADA_X;   // the mouse lies still over nothing
+    mouse_y = NADA_Y;
+    const auto& passos = GetParam().passos;
+    for (size_t i = 0; i < passos.size(); ++i) {
+        const PassoDeTecla& p = passos[i];
+        SCOPED_TRACE("key " + std::to_string(i + 1));
+        passo(p.tecla);
+        passo(0);
+        passo(0);
+        conferirPasso(menu, p);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, CaminhoPorTeclas, ::testing::ValuesIn(CAMINHOS_DE_TECLAS), NomeDoCaso());
+
+// A key held chooses once: Enter held from the first item on does not go on to
+// take a hero, as a held mouse button would.
+TEST_F(TeclasNoMenu, EnterSeguradoEscolheUmaVez) {
+    passo(BAIXO);
+    for (int i = 0; i < 20; ++i) passo(ENTER);
+    EXPECT_EQ(3, menu.GetTelaAtual());
+    EXPECT_EQ(1, menu.GetFlagJogadores());
+    for (int i = 0; i < 20; ++i) passo(DIR);   // nor does an arrow held walk on
+    EXPECT_EQ(5, menu.GetTelaAtual());
+    passo(0);
+    passo(ESQ);
+    passo(0);   // through the selection with nothing lit, as the mouse goes
+    EXPECT_EQ(4, menu.GetTelaAtual());
+}
+
+// Whichever moved last owns the highlight: the keys go on from the item the mouse
+// lit, and the mouse takes it back by moving, or by a click where it stands.
+TEST_F(TeclasNoMenu, QuemSeMexeuPorUltimoMandaNoDestaque) {
+    mouse_x = DOIS_X;
+    mouse_y = DOIS_Y;
+    passo(0);
+    EXPECT_EQ(9, menu.GetTelaAtual());
+    passo(BAIXO);
+    passo(0);
+    EXPECT_EQ(10, menu.GetTelaAtual());   // the mouse has not moved: the keys own it
+    passo(0);
+    EXPECT_EQ(10, menu.GetTelaAtual());
+    mouse_x = UM_X;
+    mouse_y = UM_Y;
+    passo(0);
+    passo(0);
+    EXPECT_EQ(8, menu.GetTelaAtual());    // the mouse moved: its item
+    passo(ENTER);                         // Enter chooses what is lit, whoever lit it
+    EXPECT_EQ(3, menu.GetTelaAtual());
+    EXPECT_EQ(1, menu.GetFlagJogadores());
+    passo(DIR);
+    passo(0);
+    EXPECT_EQ(5, menu.GetTelaAtual());
+    mouse_b = 1;                          // a click where the mouse stands, over nothing
+    passo(0);
+    mouse_b = 0;
+    EXPECT_EQ(3, menu.GetTelaAtual());
+    EXPECT_EQ(0, menu.GetPlayer1());
+}
+
 
 // The captions are black letters over the hero; the background shows through.
 TEST_F(MenuTeste, LegendaPlayerTwoPretaSobreOHeroiDireito) {
@@ -397,5 +599,65 @@ INSTANTIATE_TEST_SUITE_P(Menu, HeroisDaEscolha,
                                            CasoHerois{3, 2, 1, 50, 55, false, 0, 55, 75, true},
                                            CasoHerois{4, 1, 0, 55, 75, false, 1, 50, 55, false},
                                            CasoHerois{4, 2, 1, 50, 55, false, 0, 55, 75, false}));
+
+// A pad drives the menu through the library's joystick state: its d-pad moves the
+// highlight and its jump button chooses, from the title to a two-player game.
+TEST_F(LacoDoMenu, UmPadAtravessaOMenuAteUmJogoDeDois) {
+    JOYSTICK_INFO pad;
+    std::memset(&pad, 0, sizeof pad);
+    pad.num_sticks = 2;
+    pad.stick[0].num_axis = pad.stick[1].num_axis = 2;
+    pad.num_buttons = 8;
+    usarPadsDeTeste(&pad, 1);
+    // Each press held for three passes and let go for three.
+    enum { BAIXO_, ESQ_, DIR_, PULO };
+    const int roteiro[] = {BAIXO_, BAIXO_, PULO, ESQ_, PULO, DIR_, PULO};
+    int passes = 0;
+    std::vector<int> estados;
+    mouse_x = NADA_X;
+    mouse_y = NADA_Y;
+    gravacao.aoDescansar = [&](int) {
+        ++passes;
+        estados.push_back(menu.GetTelaAtual());
+        std::memset(&pad.stick[1], 0, sizeof pad.stick[1]);
+        pad.stick[1].num_axis = 2;
+        pad.button[0].b = 0;
+        const size_t n = size_t(passes / 6);
+        if (n >= std::size(roteiro)) {
+            if (passes > 100) throw std::runtime_error("the menu did not end");
+            return;
+        }
+        if (passes % 6 >= 3) return;
+        switch (roteiro[n]) {
+        case BAIXO_: pad.stick[1].axis[1].d2 = 1; break;
+        case ESQ_: pad.stick[1].axis[0].d1 = 1; break;
+        case DIR_: pad.stick[1].axis[0].d2 = 1; break;
+        default: pad.button[0].b = 1; break;
+        }
+    };
+    menu.ExecutarMenu(telaFalsa, false);
+    usarPadsDeTeste(nullptr, 0);
+    EXPECT_EQ(4, menu.GetFlagJogadores());
+    EXPECT_EQ(1, menu.GetPlayer1());
+    for (int e : {8, 9, 3, 4, 11}) EXPECT_NE(estados.end(), std::find(estados.begin(), estados.end(), e)) << e;
+}
+
+// Keys held on the way into the menu (the Enter that ended the opening) do not
+// count until they have been let go.
+TEST_F(LacoDoMenu, TeclaSeguradaAoEntrarNaoConta) {
+    key[KEY_ENTER] = 1;
+    int passes = 0;
+    gravacao.aoDescansar = [&](int) {
+        ++passes;
+        if (passes == 10) {
+            EXPECT_EQ(1, menu.GetTelaAtual());
+        }
+        key[KEY_ENTER] = passes < 10 || (passes >= 12 && passes < 14);
+        key[KEY_ESC] = passes >= 20;
+    };
+    menu.ExecutarMenu(telaFalsa, false);
+    EXPECT_EQ(8, menu.GetTelaAtual());   // the second press lit the first item
+    EXPECT_EQ(0, menu.GetFlagJogadores());
+}
 
 }  // namespace

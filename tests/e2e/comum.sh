@@ -17,6 +17,7 @@ FIGURAS=$4
 ESCALA=${5:-1}
 PRAZO=10          # seconds to wait for the window to show what it must
 TEMP=$(mktemp -d)
+export XDG_CONFIG_HOME="$TEMP/config"   # the player's own settings never reach a run
 mkdir -p "$CAPTURAS"
 rm -f "$CAPTURAS"/*.png
 PID_X=""

@@ -2,7 +2,8 @@
 # Fuzzing of the data-file readers with libFuzzer under AddressSanitizer and
 # UndefinedBehaviorSanitizer: the collision-map reader, the placement-file reader,
 # the BMP/WAV/MIDI checks, and the loaders and the library's tune player behind
-# them, each against a reference or invariants of its own (alvo_*.cpp). Builds the targets with clang, then runs each for SECONDS
+# them, and the settings reader, each against a reference or invariants of its own
+# (alvo_*.cpp). Builds the targets with clang, then runs each for SECONDS
 # from the seed corpus committed in corpus/<target>. Fails on any crash, leak,
 # time-out, sanitizer report or broken invariant; the input that did it is left in
 # the build folder and named in the output.
@@ -32,6 +33,10 @@ bandeiras=(-std=c++17 -g -O2 -fsanitize=fuzzer,address,undefined -fno-sanitize-r
 
 # The readers are pure functions over bytes: arquivos.cpp alone, without the library.
 "$cxx" "${bandeiras[@]}" -fsanitize=fuzzer-no-link -c "$raiz/src/arquivos.cpp" -o "$pasta/arquivos.o" || exit 1
+# The settings reader likewise: its text and the key names, without the library.
+for fonte in configuracao controles; do
+    "$cxx" "${bandeiras[@]}" -fsanitize=fuzzer-no-link -c "$raiz/src/$fonte.cpp" -o "$pasta/$fonte.o" || exit 1
+done
 
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:strict_string_checks=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
@@ -47,10 +52,11 @@ iniciar_xvfb || exit 1
 
 falhas=0
 resumo=()
-for alvo in mapa posicionamento cabecalhos carregadores; do
+for alvo in mapa posicionamento cabecalhos carregadores configuracao; do
     binario="$pasta/fuzz_$alvo"
     objetos=("$pasta/arquivos.o")
     [[ "$alvo" == carregadores ]] && objetos+=("$pasta/imagens.o" $(pkg-config --libs allegro))
+    [[ "$alvo" == configuracao ]] && objetos=("$pasta/configuracao.o" "$pasta/controles.o")
     "$cxx" "${bandeiras[@]}" "$aqui/alvo_$alvo.cpp" "${objetos[@]}" -o "$binario" || { falhas=1; continue; }
     # New inputs go to a working corpus in the build folder; the committed seeds
     # are read only.

@@ -1,0 +1,283 @@
+// The settings file is read by our own reader rather than the library's: the
+// library's keeps no line numbers, passes over a line it cannot read without a
+// word, and would put the player's settings into the same global state as the
+// library's own (the synthesizer's patch index lives there). This reader only
+// ever sees bytes, which also lets it be fuzzed without the library.
+#include "configuracao.h"
+
+#include <cctype>
+
+namespace {
+
+enum class Tipo { Escala, SimNao, Volume, Tecla, Botao };
+
+// One setting: its section and name, and where it goes. For a key `dono` is the
+// player (0, 1), for a button the pad; `campo` is the field within.
+struct Ajuste {
+    const char* secao;
+    const char* nome;
+    Tipo tipo;
+    int dono;
+    int campo;
+};
+
+const char* const SECOES[] = {"general", "player1", "player2", "pad1", "pad2"};
+const char* const TAREFAS_DA_TECLA[] = {"left", "right", "jump", "attack", "comeback"};
+const char* const TAREFAS_DO_BOTAO[] = {"jump", "attack", "pause", "comeback"};
+
+const Ajuste AJUSTES[] = {
+    {"general", "scale", Tipo::Escala, -1, 0},
+    {"general", "fullscreen", Tipo::SimNao, -1, 0},
+    {"general", "music_volume", Tipo::Volume, -1, 0},
+    {"general", "effects_volume", Tipo::Volume, -1, 1},
+    {"player1", "left", Tipo::Tecla, 0, 0},   {"player1", "right", Tipo::Tecla, 0, 1},
+    {"player1", "jump", Tipo::Tecla, 0, 2},   {"player1", "attack", Tipo::Tecla, 0, 3},
+    {"player1", "comeback", Tipo::Tecla, 0, 4},
+    {"player2", "left", Tipo::Tecla, 1, 0},   {"player2", "right", Tipo::Tecla, 1, 1},
+    {"player2", "jump", Tipo::Tecla, 1, 2},   {"player2", "attack", Tipo::Tecla, 1, 3},
+    {"player2", "comeback", Tipo::Tecla, 1, 4},
+    {"pad1", "jump", Tipo::Botao, 0, 0},      {"pad1", "attack", Tipo::Botao, 0, 1},
+    {"pad1", "pause", Tipo::Botao, 0, 2},     {"pad1", "comeback", Tipo::Botao, 0, 3},
+    {"pad2", "jump", Tipo::Botao, 1, 0},      {"pad2", "attack", Tipo::Botao, 1, 1},
+    {"pad2", "pause", Tipo::Botao, 1, 2},     {"pad2", "comeback", Tipo::Botao, 1, 3},
+};
+constexpr int NUMERO_DE_AJUSTES = int(sizeof AJUSTES / sizeof AJUSTES[0]);
+
+int& tecla(Controles& c, int jogador, int campo) {
+    TeclasDoJogador& t = c.teclas[jogador];
+    int* const campos[] = {&t.esquerda, &t.direita, &t.pulo, &t.golpe, &t.volta};
+    return *campos[campo];
+}
+
+int& botao(Controles& c, int pad, int campo) {
+    BotoesDoPad& b = c.botoes[pad];
+    int* const campos[] = {&b.pulo, &b.golpe, &b.pausa, &b.volta};
+    return *campos[campo];
+}
+
+std::string aparar(const std::string& s) {
+    size_t a = 0, b = s.size();
+    while (a < b && (s[a] == ' ' || s[a] == '\t')) ++a;
+    while (b > a && (s[b - 1] == ' ' || s[b - 1] == '\t' || s[b - 1] == '\r')) --b;
+    return s.substr(a, b - a);
+}
+
+std::string minusculo(std::string s) {
+    for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// Text from the file as a message shows it: printable, on one line, short.
+std::string citar(const std::string& s) {
+    std::string r = "\"";
+    for (size_t i = 0; i < s.size() && i < 40; ++i) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        r += c >= 32 && c < 127 ? char(c) : '?';
+    }
+    if (s.size() > 40) r += "...";
+    return r + "\"";
+}
+
+bool numero(const std::string& s, int minimo, int maximo, int& valor) {
+    if (s.empty() || s.size() > 9) return false;
+    long v = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + (c - '0');
+    }
+    if (v < minimo || v > maximo) return false;
+    valor = int(v);
+    return true;
+}
+
+bool simOuNao(const std::string& s, bool& valor) {
+    const std::string m = minusculo(s);
+    if (m == "yes" || m == "true" || m == "on" || m == "1") return valor = true, true;
+    if (m == "no" || m == "false" || m == "off" || m == "0") return valor = false, true;
+    return false;
+}
+
+std::string nomeDoAjuste(const Ajuste& a) { return std::string("[") + a.secao + "] " + a.nome; }
+
+// Where a key or button was set: the line, 0 for the default.
+struct Origem {
+    int linha = 0;
+    int ajuste = -1;
+};
+
+// One player's keys, or one pad's buttons: a key (button) may do one job only,
+// and a player's key none of the shared ones. A job set by the file that
+// collides with a default, or with a job set on an earlier line, goes back to
+// its default and is reported; that may free or take another key, so the check
+// runs until nothing collides.
+template <typename Valor, typename Padrao>
+void resolverConflitos(int n, Valor valor, Padrao padrao, Origem* origem, const std::string& nomeArquivo,
+                       bool teclas, std::vector<std::string>& avisos) {
+    for (bool mudou = true; mudou;) {
+        mudou = false;
+        int pior = -1;   // the job to put back: the one set on the latest line
+        std::string motivo;
+        for (int j = 0; j < n; ++j) {
+            if (origem[j].linha == 0) continue;
+            std::string porque;
+            if (teclas && teclaComum(valor(j))) {
+                porque = nomeDaTecla(valor(j)) + " is a key both players share (P, R, F1 and ESC)";
+            } else {
+                for (int k = 0; k < n && porque.empty(); ++k)
+                    if (k != j && valor(k) == valor(j) && (origem[k].linha == 0 || origem[k].linha < origem[j].linha))
+                        porque = (teclas ? nomeDaTecla(valor(j)) : "button " + std::to_string(valor(j))) +
+                                 " is already " +
+                                 (origem[k].ajuste >= 0 ? nomeDoAjuste(AJUSTES[origem[k].ajuste])
+                                                        : std::string(teclas ? TAREFAS_DA_TECLA[k]
+                                                                             : TAREFAS_DO_BOTAO[k]) +
+                                                              " (by default)");
+            }
+            if (!porque.empty() && (pior < 0 || origem[j].linha > origem[pior].linha)) {
+                pior = j;
+                motivo = porque;
+            }
+        }
+        if (pior < 0) break;
+        const Ajuste& a = AJUSTES[origem[pior].ajuste];
+        valor(pior) = padrao(pior);
+        avisos.push_back(nomeArquivo + ":" + std::to_string(origem[pior].linha) + ": " + nomeDoAjuste(a) + ": " +
+                         motivo + ": " + a.nome + " stays " +
+                         (teclas ? nomeDaTecla(padrao(pior)) : std::to_string(padrao(pior))));
+        origem[pior] = Origem{};
+        mudou = true;
+    }
+}
+
+}  // namespace
+
+LeituraDaConfiguracao lerConfiguracao(const std::string& texto, const std::string& nome) {
+    LeituraDaConfiguracao r;
+    auto ignorar = [&r](const std::string& porque) {
+        r = LeituraDaConfiguracao{};
+        r.ignorada = true;
+        r.avisos.push_back(porque + ": the settings file is ignored");
+        return r;
+    };
+    if (texto.size() > TAMANHO_MAXIMO_CONFIGURACAO)
+        return ignorar(nome + ": is " + std::to_string(texto.size()) + " bytes, a settings file is at most " +
+                       std::to_string(TAMANHO_MAXIMO_CONFIGURACAO));
+
+    Configuracao& c = r.configuracao;
+    Controles padrao = controlesPadrao();
+    int linhaDoAjuste[NUMERO_DE_AJUSTES] = {};
+    Origem teclas[2][5], botoes[2][4];
+    std::string secao = "general";
+    bool secaoConhecida = true;
+    size_t inicio = 0;
+    for (int numeroDaLinha = 1; inicio < texto.size(); ++numeroDaLinha) {
+        size_t fim = texto.find('\n', inicio);
+        if (fim == std::string::npos) fim = texto.size();
+        const std::string bruta = texto.substr(inicio, fim - inicio);
+        inicio = fim + 1;
+        const std::string onde = nome + ":" + std::to_string(numeroDaLinha);
+        if (bruta.find('\0') != std::string::npos) return ignorar(onde + ": a NUL byte: this is not text");
+        const std::string linha = aparar(bruta);
+        if (linha.empty() || linha[0] == '#' || linha[0] == ';') continue;
+        if (linha[0] == '[') {
+            if (linha.back() != ']') return ignorar(onde + ": a section name without its ']'");
+            secao = minusculo(aparar(linha.substr(1, linha.size() - 2)));
+            secaoConhecida = false;
+            for (const char* s : SECOES) secaoConhecida |= secao == s;
+            if (!secaoConhecida)
+                r.avisos.push_back(onde + ": " + citar(secao) +
+                                   " is not a section (general, player1, player2, pad1, pad2): its settings are skipped");
+            continue;
+        }
+        const size_t igual = linha.find('=');
+        if (igual == std::string::npos) return ignorar(onde + ": not a setting: no '='");
+        const std::string chave = minusculo(aparar(linha.substr(0, igual)));
+        const std::string valor = aparar(linha.substr(igual + 1));
+        if (chave.empty()) return ignorar(onde + ": a setting without a name before '='");
+        if (!secaoConhecida) continue;
+
+        int qual = -1;
+        for (int i = 0; i < NUMERO_DE_AJUSTES; ++i)
+            if (secao == AJUSTES[i].secao && chave == AJUSTES[i].nome) qual = i;
+        if (qual < 0) {
+            r.avisos.push_back(onde + ": [" + secao + "] " + citar(chave) + ": not a setting: skipped");
+            continue;
+        }
+        const Ajuste& a = AJUSTES[qual];
+        const std::string prefixo = onde + ": " + nomeDoAjuste(a) + ": ";
+        if (linhaDoAjuste[qual]) {
+            r.avisos.push_back(prefixo + "already set on line " + std::to_string(linhaDoAjuste[qual]) +
+                               ": this one is skipped");
+            continue;
+        }
+        linhaDoAjuste[qual] = numeroDaLinha;
+        switch (a.tipo) {
+        case Tipo::Escala:
+            if (!numero(valor, 0, ESCALA_MAXIMA_CONFIGURACAO, c.escala))
+                r.avisos.push_back(prefixo + citar(valor) + " is not a whole number from 0 to " +
+                                   std::to_string(ESCALA_MAXIMA_CONFIGURACAO) + ": the scale stays 0 (the largest that fits)");
+            break;
+        case Tipo::SimNao:
+            if (!simOuNao(valor, c.telaCheia))
+                r.avisos.push_back(prefixo + citar(valor) + " is not yes or no: fullscreen stays no");
+            break;
+        case Tipo::Volume:
+            if (!numero(valor, 0, 100, a.campo == 0 ? c.volumeMusica : c.volumeEfeitos))
+                r.avisos.push_back(prefixo + citar(valor) + " is not a whole number from 0 to 100: the volume stays 100");
+            break;
+        case Tipo::Tecla: {
+            const int t = teclaDoNome(valor);
+            if (t < 0) {
+                r.avisos.push_back(prefixo + citar(valor) + " is not a key name: " + a.nome + " stays " +
+                                   nomeDaTecla(tecla(padrao, a.dono, a.campo)));
+            } else {
+                tecla(c.controles, a.dono, a.campo) = t;
+                teclas[a.dono][a.campo] = {numeroDaLinha, qual};
+            }
+            break;
+        }
+        case Tipo::Botao: {
+            int b = 0;
+            if (!numero(valor, 0, BOTOES_DO_PAD - 1, b)) {
+                r.avisos.push_back(prefixo + citar(valor) + " is not a button number from 0 to " +
+                                   std::to_string(BOTOES_DO_PAD - 1) + ": " + a.nome + " stays " +
+                                   std::to_string(botao(padrao, a.dono, a.campo)));
+            } else {
+                botao(c.controles, a.dono, a.campo) = b;
+                botoes[a.dono][a.campo] = {numeroDaLinha, qual};
+            }
+            break;
+        }
+        }
+    }
+
+    for (int n = 0; n < 2; ++n) {
+        resolverConflitos(
+            5, [&](int j) -> int& { return tecla(c.controles, n, j); }, [&](int j) { return tecla(padrao, n, j); },
+            teclas[n], nome, true, r.avisos);
+        resolverConflitos(
+            4, [&](int j) -> int& { return botao(c.controles, n, j); }, [&](int j) { return botao(padrao, n, j); },
+            botoes[n], nome, false, r.avisos);
+    }
+    return r;
+}
+
+std::string textoDaConfiguracao(const Configuracao& c) {
+    Controles controles = c.controles;
+    std::string s = "# Kessarin settings, written by kessarin --save-settings (kessarin(6) tells them all).\n"
+                    "[general]\n";
+    s += "scale = " + std::to_string(c.escala) + "\n";
+    s += std::string("fullscreen = ") + (c.telaCheia ? "yes" : "no") + "\n";
+    s += "music_volume = " + std::to_string(c.volumeMusica) + "\n";
+    s += "effects_volume = " + std::to_string(c.volumeEfeitos) + "\n";
+    for (int n = 0; n < 2; ++n) {
+        s += "\n[player" + std::to_string(n + 1) + "]\n";
+        for (int j = 0; j < 5; ++j)
+            s += std::string(TAREFAS_DA_TECLA[j]) + " = " + nomeDaTecla(tecla(controles, n, j)) + "\n";
+    }
+    for (int n = 0; n < 2; ++n) {
+        s += "\n[pad" + std::to_string(n + 1) + "]\n";
+        for (int j = 0; j < 4; ++j)
+            s += std::string(TAREFAS_DO_BOTAO[j]) + " = " + std::to_string(botao(controles, n, j)) + "\n";
+    }
+    return s;
+}

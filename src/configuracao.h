@@ -1,0 +1,38 @@
+// The settings file's text: what it may say, read strictly line by line, and
+// written back. Reading never fails the game: a file that cannot be parsed is
+// ignored as a whole, a setting with a bad value keeps its default, and each
+// fault is one line naming the file, the line and the setting.
+#pragma once
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "controles.h"
+
+struct Configuracao {
+    int escala = 0;            // 1..8 times 800 x 600; 0: the largest window that fits
+    bool telaCheia = false;
+    int volumeMusica = 100;    // 0..100
+    int volumeEfeitos = 100;   // 0..100
+    Controles controles = controlesPadrao();
+    bool operator==(const Configuracao& o) const {
+        return escala == o.escala && telaCheia == o.telaCheia && volumeMusica == o.volumeMusica &&
+               volumeEfeitos == o.volumeEfeitos && controles == o.controles;
+    }
+};
+
+constexpr size_t TAMANHO_MAXIMO_CONFIGURACAO = 64 * 1024;
+constexpr int ESCALA_MAXIMA_CONFIGURACAO = 8;
+
+struct LeituraDaConfiguracao {
+    Configuracao configuracao;
+    bool encontrada = true;            // false: there is no file (the defaults, nothing to report)
+    bool ignorada = false;             // the file could not be read or parsed: every setting is the default
+    std::vector<std::string> avisos;   // one line each, "<file>:<line>: <setting>: <fault>..."
+};
+
+// Reads the text of a settings file called `nome` (the name goes into the
+// messages).
+LeituraDaConfiguracao lerConfiguracao(const std::string& texto, const std::string& nome);
+// The settings as a file that reads back to the same settings.
+std::string textoDaConfiguracao(const Configuracao& c);

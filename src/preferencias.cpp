@@ -1,0 +1,145 @@
+#include "preferencias.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include "entrada.h"
+#include "plataforma.h"
+
+Configuracao configuracaoDoJogo;
+
+std::string caminhoDaConfiguracao() {
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    if (xdg && xdg[0] == '/') return std::string(xdg) + "/kessarin/kessarin.cfg";
+    const char* casa = std::getenv("HOME");
+    if (casa && *casa) return std::string(casa) + "/.config/kessarin/kessarin.cfg";
+    return "";
+}
+
+LeituraDaConfiguracao carregarConfiguracao(const std::string& caminho) {
+    LeituraDaConfiguracao r;
+    auto ignorar = [&](const std::string& porque) {
+        r.ignorada = true;
+        r.avisos.push_back(caminho + ": " + porque + ": the settings file is ignored");
+        return r;
+    };
+    // Not blocking: a pipe or a device in the file's place must not hold up the game.
+    const int fd = open(caminho.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) {
+            r.encontrada = false;
+            return r;
+        }
+        return ignorar(std::string("cannot be read (") + std::strerror(errno) + ")");
+    }
+    struct stat info {};
+    std::string texto;
+    std::string falha;
+    if (fstat(fd, &info) != 0) {
+        falha = std::string("cannot be read (") + std::strerror(errno) + ")";
+    } else if (S_ISDIR(info.st_mode)) {
+        falha = "is a folder, not a file";
+    } else if (!S_ISREG(info.st_mode)) {
+        falha = "is not a regular file";
+    } else if (size_t(info.st_size) > TAMANHO_MAXIMO_CONFIGURACAO) {
+        falha = "is " + std::to_string(info.st_size) + " bytes, a settings file is at most " +
+                std::to_string(TAMANHO_MAXIMO_CONFIGURACAO);
+    } else {
+        // Never more than the limit, even from a file that grows while it is read.
+        char bloco[4096];
+        for (;;) {
+            const ssize_t n = read(fd, bloco, sizeof bloco);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                falha = std::string("cannot be read (") + std::strerror(errno) + ")";
+                break;
+            }
+            if (n == 0) break;
+            texto.append(bloco, size_t(n));
+            if (texto.size() > TAMANHO_MAXIMO_CONFIGURACAO) {
+                falha = "is more than " + std::to_string(TAMANHO_MAXIMO_CONFIGURACAO) +
+                        " bytes, the most a settings file may be";
+                break;
+            }
+        }
+    }
+    close(fd);
+    if (!falha.empty()) return ignorar(falha);
+    return lerConfiguracao(texto, caminho);
+}
+
+void aplicarOpcoes(const Opcoes& opcoes, Configuracao& c) {
+    if (opcoes.foiDada("scale")) c.escala = opcoes.escala;
+    if (opcoes.foiDada("fullscreen")) c.telaCheia = true;
+    if (opcoes.foiDada("windowed")) c.telaCheia = false;
+}
+
+std::string salvarConfiguracao(const std::string& caminho, const Configuracao& c) {
+    namespace fs = std::filesystem;
+    const fs::path destino(caminho);
+    std::error_code erro;
+    fs::create_directories(destino.parent_path(), erro);
+    if (erro) return destino.parent_path().string() + ": the folder cannot be made (" + erro.message() + ")";
+    std::string temporario = caminho + ".XXXXXX";
+    const int fd = mkstemp(temporario.data());
+    if (fd < 0) return caminho + ": cannot be written (" + std::strerror(errno) + ")";
+    const std::string texto = textoDaConfiguracao(c);
+    bool escrito = fchmod(fd, 0644) == 0;
+    for (size_t feito = 0; escrito && feito < texto.size();) {
+        const ssize_t n = write(fd, texto.data() + feito, texto.size() - feito);
+        if (n < 0 && errno == EINTR) continue;
+        escrito = n > 0;
+        if (escrito) feito += size_t(n);
+    }
+    const int erroDaEscrita = escrito ? 0 : errno;
+    escrito = escrito && fsync(fd) == 0;
+    escrito = close(fd) == 0 && escrito;
+    if (!escrito || std::rename(temporario.c_str(), caminho.c_str()) != 0) {
+        const std::string porque = std::strerror(erroDaEscrita ? erroDaEscrita : errno);
+        unlink(temporario.c_str());
+        return caminho + ": cannot be written (" + porque + ")";
+    }
+    return "";
+}
+
+void prepararConfiguracao(Opcoes& opcoes) {
+    const std::string caminho = caminhoDaConfiguracao();
+    LeituraDaConfiguracao lida;
+    if (caminho.empty())
+        lida.encontrada = false;
+    else
+        lida = carregarConfiguracao(caminho);
+    for (const std::string& aviso : lida.avisos) std::fprintf(stderr, "kessarin: %s\n", aviso.c_str());
+    if (opcoes.detalhado) {
+        if (caminho.empty())
+            std::fprintf(stderr, "kessarin: settings: neither XDG_CONFIG_HOME nor HOME is set: the defaults\n");
+        else if (!lida.encontrada)
+            std::fprintf(stderr, "kessarin: settings: no file %s: the defaults\n", caminho.c_str());
+        else if (!lida.ignorada)
+            std::fprintf(stderr, "kessarin: settings: read from %s\n", caminho.c_str());
+    }
+    Configuracao& c = lida.configuracao;
+    aplicarOpcoes(opcoes, c);
+    opcoes.escala = c.escala;
+    opcoes.telaCheia = c.telaCheia;
+    controlesDoJogo = c.controles;
+    configuracaoDoJogo = c;
+}
+
+int salvarConfiguracaoDoJogo() {
+    const std::string caminho = caminhoDaConfiguracao();
+    if (caminho.empty()) falhaFatal("the settings cannot be saved: neither XDG_CONFIG_HOME nor HOME is set");
+    const std::string erro = salvarConfiguracao(caminho, configuracaoDoJogo);
+    if (!erro.empty()) falhaFatal(erro);
+    std::printf("kessarin: settings written to %s\n", caminho.c_str());
+    return 0;
+}
+
+void aplicarVolumes(const Configuracao& c) { definirVolumes(c.volumeEfeitos, c.volumeMusica); }

@@ -1,0 +1,285 @@
+// The settings file on disk: where it lives, a bad file never stopping the game,
+// the command line over the file over the defaults, --save-settings writing
+// through a temporary name, and the volumes reaching the library.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "ambiente.h"
+#include "apresentacao.h"
+#include "preferencias.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A settings folder of its own (XDG_CONFIG_HOME) for each test; the run's
+// settings and controls are put back afterwards.
+class Preferencias : public JogoTeste {
+protected:
+    void SetUp() override {
+        JogoTeste::SetUp();
+        char modelo[] = "/tmp/kessarin-cfg-XXXXXX";
+        ASSERT_NE(nullptr, mkdtemp(modelo));
+        pasta = modelo;
+        guardarVariavel("XDG_CONFIG_HOME", xdgAntes, tinhaXdg);
+        guardarVariavel("HOME", homeAntes, tinhaHome);
+        setenv("XDG_CONFIG_HOME", pasta.c_str(), 1);
+        arquivo = pasta + "/kessarin/kessarin.cfg";
+    }
+    void TearDown() override {
+        restaurarVariavel("XDG_CONFIG_HOME", xdgAntes, tinhaXdg);
+        restaurarVariavel("HOME", homeAntes, tinhaHome);
+        fs::remove_all(pasta);
+        controlesDoJogo = controlesPadrao();
+        configuracaoDoJogo = Configuracao{};
+        opcoesDoJogo = Opcoes{};
+        definirVolumes(100, 100);   // recorded only: the next test plays at full volume
+        JogoTeste::TearDown();
+    }
+    static void guardarVariavel(const char* nome, std::string& valor, bool& tinha) {
+        const char* v = std::getenv(nome);
+        tinha = v != nullptr;
+        valor = v ? v : "";
+    }
+    static void restaurarVariavel(const char* nome, const std::string& valor, bool tinha) {
+        if (tinha)
+            setenv(nome, valor.c_str(), 1);
+        else
+            unsetenv(nome);
+    }
+    void escrever(const std::string& texto) {
+        fs::create_directories(pasta + "/kessarin");
+        std::ofstream(arquivo, std::ios::binary) << texto;
+    }
+    static std::string conteudo(const std::string& caminho) {
+        std::ifstream e(caminho, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(e), {});
+    }
+    // The options of a command line, with the settings file under them.
+    Opcoes opcoesCom(std::vector<std::string> argumentos) {
+        argumentos.insert(argumentos.begin(), "kessarin");
+        std::vector<char*> argv;
+        for (std::string& a : argumentos) argv.push_back(a.data());
+        const ResultadoDasOpcoes r = lerOpcoes(int(argv.size()), argv.data());
+        EXPECT_FALSE(r.sair) << r.saida;
+        Opcoes o = r.opcoes;
+        testing::internal::CaptureStderr();
+        prepararConfiguracao(o);
+        avisos = testing::internal::GetCapturedStderr();
+        return o;
+    }
+
+    std::string pasta, arquivo, avisos;
+    std::string xdgAntes, homeAntes;
+    bool tinhaXdg = false, tinhaHome = false;
+};
+
+TEST_F(Preferencias, OndeFicaOArquivo) {
+    EXPECT_EQ(pasta + "/kessarin/kessarin.cfg", caminhoDaConfiguracao());
+    setenv("HOME", "/home/alguem", 1);
+    setenv("XDG_CONFIG_HOME", "relativa/nao/conta", 1);   // only an absolute folder counts
+    EXPECT_EQ("/home/alguem/.config/kessarin/kessarin.cfg", caminhoDaConfiguracao());
+    unsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ("/home/alguem/.config/kessarin/kessarin.cfg", caminhoDaConfiguracao());
+    unsetenv("HOME");
+    EXPECT_EQ("", caminhoDaConfiguracao());
+    // Nowhere to look: the defaults, and the game goes on.
+    const Opcoes o = opcoesCom({"--scale", "2"});
+    EXPECT_EQ(2, o.escala);
+    EXPECT_EQ("", avisos);
+}
+
+// A bad file never stops the game: one line at most, and the defaults.
+struct CasoDeArquivoRuim {
+    const char* nome;
+    std::function<void(const std::string& arquivo)> estragar;
+    const char* aviso;   // after "kessarin: <file>"; "" for nothing said
+};
+
+void PrintTo(const CasoDeArquivoRuim& c, std::ostream* os) { *os << c.nome; }
+
+void escreverEm(const std::string& caminho, const std::string& texto) {
+    fs::create_directories(fs::path(caminho).parent_path());
+    std::ofstream(caminho, std::ios::binary) << texto;
+}
+
+const CasoDeArquivoRuim ARQUIVOS_RUINS[] = {
+    {"Ausente", [](const std::string&) {}, ""},
+    {"PastaNoLugar", [](const std::string& a) { fs::create_directories(a); },
+     ": is a folder, not a file: the settings file is ignored"},
+    {"NaoRegular",
+     [](const std::string& a) {
+         fs::create_directories(fs::path(a).parent_path());
+         ASSERT_EQ(0, mkfifo(a.c_str(), 0600));
+     },
+     ": is not a regular file: the settings file is ignored"},
+    {"Enorme", [](const std::string& a) { escreverEm(a, std::string(1 << 20, 'x')); },
+     ": is 1048576 bytes, a settings file is at most 65536: the settings file is ignored"},
+    {"Lixo", [](const std::string& a) { escreverEm(a, std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10)); },
+     ":1: a NUL byte: this is not text: the settings file is ignored"},
+    {"LinhaSemIgual", [](const std::string& a) { escreverEm(a, "scale = 4\nfullscreen\n"); },
+     ":2: not a setting: no '=': the settings file is ignored"},
+    {"PastaDeConfiguracaoEUmArquivo",
+     [](const std::string& a) { escreverEm(fs::path(a).parent_path().string(), "not a folder"); }, ""},
+};
+
+class ArquivoRuim : public Preferencias, public ::testing::WithParamInterface<CasoDeArquivoRuim> {};
+
+TEST_P(ArquivoRuim, NuncaParaOJogo) {
+    GetParam().estragar(arquivo);
+    const Opcoes o = opcoesCom({});
+    const std::string esperado = *GetParam().aviso ? "kessarin: " + arquivo + GetParam().aviso + "\n" : "";
+    EXPECT_EQ(esperado, avisos);
+    EXPECT_EQ(0, o.escala);
+    EXPECT_FALSE(o.telaCheia);
+    EXPECT_EQ(Configuracao{}, configuracaoDoJogo);
+    EXPECT_EQ(controlesPadrao(), controlesDoJogo);
+}
+
+INSTANTIATE_TEST_SUITE_P(Preferencias, ArquivoRuim, ::testing::ValuesIn(ARQUIVOS_RUINS), NomeDoCaso());
+
+// Defaults, under the file, under the command line.
+struct CasoDePrecedencia {
+    const char* nome;
+    const char* arquivo;   // null: no file
+    std::vector<std::string> linha;
+    int escala;
+    bool telaCheia;
+};
+
+void PrintTo(const CasoDePrecedencia& c, std::ostream* os) { *os << c.nome; }
+
+const CasoDePrecedencia PRECEDENCIAS[] = {
+    {"SoPadroes", nullptr, {}, 0, false},
+    {"OArquivo", "scale = 3\nfullscreen = yes\n", {}, 3, true},
+    {"ALinhaSobreOArquivo", "scale = 3\nfullscreen = yes\n", {"--scale", "5", "--windowed"}, 5, false},
+    {"ALinhaSemArquivo", nullptr, {"--scale", "2", "--fullscreen"}, 2, true},
+    {"SoOQueALinhaDa", "scale = 3\nfullscreen = no\n", {"--fullscreen"}, 3, true},
+    {"OutrasOpcoesNaoMudamNada", "scale = 4\n", {"--no-sound", "--integer"}, 4, false},
+};
+
+class Precedencia : public Preferencias, public ::testing::WithParamInterface<CasoDePrecedencia> {};
+
+TEST_P(Precedencia, PadroesArquivoELinhaDeComando) {
+    const CasoDePrecedencia& c = GetParam();
+    if (c.arquivo) escrever(c.arquivo);
+    const Opcoes o = opcoesCom(c.linha);
+    EXPECT_EQ("", avisos);
+    EXPECT_EQ(c.escala, o.escala);
+    EXPECT_EQ(c.telaCheia, o.telaCheia);
+    EXPECT_EQ(c.escala, configuracaoDoJogo.escala);
+    EXPECT_EQ(c.telaCheia, configuracaoDoJogo.telaCheia);
+}
+
+INSTANTIATE_TEST_SUITE_P(Preferencias, Precedencia, ::testing::ValuesIn(PRECEDENCIAS), NomeDoCaso());
+
+// The file's keys drive play, its faults said once each, the rest of it kept.
+TEST_F(Preferencias, AsTeclasDoArquivoMovemOHeroi) {
+    escrever("[player1]\nright = L\njump = SPAC\n");
+    opcoesCom({});
+    EXPECT_EQ("kessarin: " + arquivo + ":3: [player1] jump: \"SPAC\" is not a key name: jump stays UP\n", avisos);
+    comecarPartida();
+    colocar(player1, 100, 425);
+    segurar({KEY_L});
+    quadroDeJogo(telaFalsa, lerDispositivos());
+    EXPECT_EQ(104, player1.GetX());
+    segurar({KEY_RIGHT});   // the old key does nothing now
+    quadroDeJogo(telaFalsa, lerDispositivos());
+    EXPECT_EQ(104, player1.GetX());
+    segurar({KEY_UP});      // the default kept for the bad setting
+    quadroDeJogo(telaFalsa, lerDispositivos());
+    EXPECT_TRUE(player1.GetFlagMoveOnY());
+}
+
+TEST_F(Preferencias, SalvarEscreveComNomeTemporarioERenomeia) {
+    Configuracao c;
+    c.escala = 2;
+    c.volumeMusica = 30;
+    c.controles.teclas[1].pulo = KEY_SPACE;
+    ASSERT_EQ("", salvarConfiguracao(arquivo, c));   // the folder is made
+    EXPECT_EQ(c, lerConfiguracao(conteudo(arquivo), arquivo).configuracao);
+    c.escala = 6;
+    ASSERT_EQ("", salvarConfiguracao(arquivo, c));   // over the old one
+    EXPECT_EQ(c, carregarConfiguracao(arquivo).configuracao);
+    std::vector<std::string> nomes;
+    for (const auto& e : fs::directory_iterator(pasta + "/kessarin")) nomes.push_back(e.path().filename());
+    EXPECT_EQ(std::vector<std::string>{"kessarin.cfg"}, nomes);   // no temporary file left behind
+    struct stat info {};
+    ASSERT_EQ(0, stat(arquivo.c_str(), &info));
+    EXPECT_EQ(0644u, info.st_mode & 0777);
+}
+
+TEST_F(Preferencias, SalvarOndeNaoSePodeDizPorque) {
+    escreverEm(pasta + "/kessarin", "a file where the folder should be");
+    const std::string erro = salvarConfiguracao(arquivo, Configuracao{});
+    const std::string esperado = pasta + "/kessarin: the folder cannot be made (";
+    EXPECT_EQ(esperado, erro.substr(0, esperado.size()));
+    EXPECT_EQ(std::string::npos, erro.find('\n'));
+}
+
+// --save-settings: the file's settings with the command line's over them, and
+// the game ends there, before any window.
+TEST_F(Preferencias, SaveSettingsGravaAsOpcoesDoMomentoESai) {
+    escrever("music_volume = 20\n[player2]\nattack = G\n");
+    std::vector<std::string> argumentos = {"kessarin", "--scale", "3", "--fullscreen", "--save-settings"};
+    std::vector<char*> argv;
+    for (std::string& a : argumentos) argv.push_back(a.data());
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(0, executarKessarin(int(argv.size()), argv.data()));
+    EXPECT_EQ("kessarin: settings written to " + arquivo + "\n", testing::internal::GetCapturedStdout());
+    const LeituraDaConfiguracao l = carregarConfiguracao(arquivo);
+    EXPECT_TRUE(l.avisos.empty());
+    Configuracao esperado;
+    esperado.escala = 3;
+    esperado.telaCheia = true;
+    esperado.volumeMusica = 20;
+    esperado.controles.teclas[1].golpe = KEY_G;
+    EXPECT_EQ(esperado, l.configuracao);
+}
+
+// The music's volume reaches set_volume as the library's MIDI volume and scales
+// the looped samples (the opening's and the ending's music); the effects' volume
+// scales every other sample as it starts, since the library's digital volume
+// would quiet the synthesizer's music too.
+TEST_F(Preferencias, OsVolumesChegamAoSomDoJogo) {
+    // effects, music; then the MIDI volume sent, a 240 effect's volume and a 200
+    // looped tune's
+    const int casos[][5] = {{100, 100, 255, 240, 200}, {0, 100, 255, 0, 200}, {50, 0, 0, 120, 0},
+                            {100, 50, 127, 240, 100}, {1, 99, 252, 2, 198}};
+    SAMPLE* amostra = create_sample(8, 0, 11025, 10);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c[0]) + " " + std::to_string(c[1]));
+        gravacao.chamadas.clear();
+        Configuracao config;
+        config.volumeEfeitos = c[0];
+        config.volumeMusica = c[1];
+        aplicarVolumes(config);
+        tocarAmostra(amostra, 240, 128, 1000, 0);
+        tocarAmostra(amostra, 200, 128, 1000, 1);
+        const auto volumes = gravacao.de("set_volume");
+        ASSERT_EQ(1u, volumes.size());
+        EXPECT_EQ((std::vector<long>{-1, c[2]}), volumes[0].argumentos);   // the digital volume left as it is
+        const auto tocadas = gravacao.de("play_sample");
+        ASSERT_EQ(2u, tocadas.size());
+        EXPECT_EQ((std::vector<long>{c[3], 128, 1000, 0}), tocadas[0].argumentos);
+        EXPECT_EQ((std::vector<long>{c[4], 128, 1000, 1}), tocadas[1].argumentos);
+    }
+    destroy_sample(amostra);
+}
+
+TEST_F(Preferencias, OsVolumesDoArquivoVaoParaOJogo) {
+    escrever("music_volume = 0\neffects_volume = 60\n");
+    opcoesCom({});
+    aplicarVolumes(configuracaoDoJogo);
+    const auto chamadas = gravacao.de("set_volume");
+    ASSERT_EQ(1u, chamadas.size());
+    EXPECT_EQ((std::vector<long>{-1, 0}), chamadas[0].argumentos);
+    tocarAmostra(nullptr, 200, 0, 1000, 0);
+    EXPECT_EQ(120, gravacao.de("play_sample").at(0).argumentos.at(0));
+}
+
+}  // namespace
