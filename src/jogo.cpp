@@ -204,7 +204,9 @@ int executarKessarin(int argc, char** argv) {
     carregarSonsDaPartida();
 
     set_mouse_range(0, 0, SCREEN_W - 1, SCREEN_H - 1);
-    position_mouse(399, 299);
+    // The pointer starts in the middle of the picture, whatever its scale.
+    const Geometria& g = geometriaAtual();
+    position_mouse(g.x + 399 * g.largura / LARGURA_TELA, g.y + 299 * g.altura / ALTURA_TELA);
     tela.SetaTudo();
     tela.TocarMusica();
     tela.ExecutarMenu(screen, aberturaPulada);
