@@ -2,6 +2,7 @@
 // of the game's data take, run from the data folder. Google Benchmark's own flags
 // apply (--benchmark_format=json, --benchmark_repetitions, ...).
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,14 +14,24 @@
 #include <string>
 #include <vector>
 
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <poll.h>
+#include <signal.h>
+
 #include "cabecalhos.h"
 #include "consultas.h"
 #include "fases.h"
+#include "janela.h"
 #include "mundo.h"
+#include "opcoes.h"
 
 namespace {
 
+extern pid_t servidorAberto;
+
 void falhar(const std::string& erro) {
+    if (servidorAberto > 0) kill(servidorAberto, SIGTERM);
     std::fprintf(stderr, "kessarin-bench: %s\n", erro.c_str());
     std::exit(1);
 }
@@ -47,6 +58,13 @@ BITMAP* telaDeMemoria() {
     return tela;
 }
 
+Opcoes opcoesDeJanela(int escala, bool telaCheia) {
+    Opcoes o;
+    o.escala = escala;
+    o.telaCheia = telaCheia;
+    return o;
+}
+
 // Both players walking right and firing.
 Comando atacandoParaADireita() {
     Comando c;
@@ -62,8 +80,7 @@ void reviver(Heroi& h, int x) {
 
 // The last screen: both heroes alive and attacking, four rocks falling, the boss
 // patrolling with its life bar.
-void BM_FrameBusy(benchmark::State& state) {
-    BITMAP* saida = telaDeMemoria();
+void cenaMovimentada() {
     reiniciarPartida();
     tela.definirEscolha(4, 1);
     prepararHerois();
@@ -72,19 +89,40 @@ void BM_FrameBusy(benchmark::State& state) {
     inicializarInimigos();
     boneco1.SetMorto(false);
     prepararChefe();
-    const Comando comando = atacandoParaADireita();
-    int quadros = 0;
-    for (auto _ : state) {
-        if (++quadros % 64 == 0) {   // keep the scene busy: heroes back on the left, the boss alive
-            reviver(player1, 40);
-            reviver(player2, 120);
-            boneco1.SetMorto(false);
-            boneco1.SetHealth(40);
-            GameOver = false;
-            ensaio->chamadas.clear();
-        }
-        quadroDeJogo(saida, comando);
+}
+
+// One frame of the busy scene; every 64 frames the heroes go back to the left and
+// the boss lives again, so the scene stays busy.
+void quadroMovimentado(BITMAP* saida, int& quadros) {
+    static const Comando comando = atacandoParaADireita();
+    if (++quadros % 64 == 0) {
+        reviver(player1, 40);
+        reviver(player2, 120);
+        boneco1.SetMorto(false);
+        boneco1.SetHealth(40);
+        GameOver = false;
+        ensaio->chamadas.clear();
     }
+    quadroDeJogo(saida, comando);
+}
+
+void BM_FrameBusy(benchmark::State& state) {
+    BITMAP* saida = telaDeMemoria();
+    cenaMovimentada();
+    int quadros = 0;
+    for (auto _ : state) quadroMovimentado(saida, quadros);
+}
+
+// The busy frame presented twice as large, into a memory bitmap the window's size:
+// the enlargement without the window's own cost.
+void BM_FrameBusyScale2(benchmark::State& state) {
+    telaDeMemoria();
+    static BITMAP* dobro = create_bitmap(2 * LARGURA_TELA, 2 * ALTURA_TELA);
+    usarGeometria(escolherGeometria(opcoesDeJanela(2, false), 0, 0));
+    cenaMovimentada();
+    int quadros = 0;
+    for (auto _ : state) quadroMovimentado(dobro, quadros);
+    usarGeometria(Geometria{});
 }
 
 // A quiet first screen: one hero standing.
@@ -201,16 +239,231 @@ void BM_LoadAll(benchmark::State& state) {
     state.counters["peak_rss_MB"] = benchmark::Counter(double(picoKb) / 1024.0);
 }
 
+// The path of this executable, to run parts of the benchmark in a process of their own.
+std::string esteExecutavel() {
+    char proprio[4096];
+    const ssize_t n = readlink("/proc/self/exe", proprio, sizeof proprio - 1);
+    if (n <= 0) falhar("cannot find its own executable");
+    proprio[n] = '\0';
+    return proprio;
+}
+
+double agoraNs() {
+    return double(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                      std::chrono::steady_clock::now().time_since_epoch())
+                      .count());
+}
+
+// The X server running, stopped if the benchmark fails on the way.
+pid_t servidorAberto = -1;
+
+// An X server of its own at a desktop's size and depth (Xvfb), for the cases that
+// present to a real window.
+struct ServidorX {
+    pid_t pid = -1;
+    std::string tela;
+    ServidorX(int largura, int altura) {
+        int canal[2];
+        if (pipe(canal) != 0) falhar("cannot make a pipe");
+        pid = fork();
+        if (pid == 0) {
+            close(canal[0]);
+            const int nulo = open("/dev/null", O_WRONLY);
+            dup2(nulo, STDOUT_FILENO);
+            dup2(nulo, STDERR_FILENO);
+            const std::string fd = std::to_string(canal[1]), tamanho =
+                std::to_string(largura) + "x" + std::to_string(altura) + "x24";
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", tamanho.c_str(), "-nolisten", "tcp",
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(canal[1]);
+        char numero[32] = {};
+        size_t lido = 0;
+        while (lido < sizeof numero - 1) {
+            const ssize_t r = read(canal[0], numero + lido, 1);
+            if (r <= 0 || numero[lido] == '\n') break;
+            ++lido;
+        }
+        close(canal[0]);
+        numero[lido] = '\0';
+        if (lido == 0) falhar("Xvfb did not start (it is needed for the cases in a window)");
+        tela = std::string(":") + numero;
+        servidorAberto = pid;
+    }
+    ~ServidorX() {
+        servidorAberto = -1;
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+    }
+};
+
+// In the child: the real window at the geometry asked, play loaded, the busy scene;
+// each frame's time and its presentation's time in ns, one line a frame.
+int apresentarNaJanela(int escala, bool telaCheia, int quadrosPedidos) {
+    static Ensaio semEsperas;   // no sleeping between frames, no sound
+    semEsperas.relogioFalso = true;
+    ensaio = &semEsperas;
+    prepararJanela();
+    if (allegro_init() != 0) falhar("cannot open the display");
+    abrirJanela(opcoesDeJanela(escala, telaCheia));
+    const std::string erro = carregarMundo();
+    if (!erro.empty()) falhar(erro);
+    Setup(screen);
+    cenaMovimentada();
+    int quadros = 0;
+    for (int i = 0; i < 20; ++i) quadroMovimentado(screen, quadros);   // warm up
+    for (int i = 0; i < quadrosPedidos; ++i) {
+        const double t0 = agoraNs();
+        quadroMovimentado(nullptr, quadros);   // the frame drawn, nothing presented
+        const double t1 = agoraNs();
+        Controle.imprimirNaTela(screen, buffer);
+        const double t2 = agoraNs();
+        std::printf("%.0f %.0f\n", t2 - t0, t2 - t1);
+    }
+    std::fflush(stdout);
+    return 0;
+}
+
+// A busy frame presented to a real window: the whole frame's time is the
+// iteration's, the presentation alone is present_us.
+void presentarEmJanela(benchmark::State& state, int largura, int altura, int escala, bool telaCheia) {
+    ServidorX x(largura, altura);
+    const int quadros = int(state.max_iterations);
+    int canal[2];
+    if (pipe(canal) != 0) falhar("cannot make a pipe");
+    const std::string proprio = esteExecutavel();
+    const pid_t filho = fork();
+    if (filho == 0) {
+        close(canal[0]);
+        dup2(canal[1], STDOUT_FILENO);
+        setenv("DISPLAY", x.tela.c_str(), 1);
+        const std::string e = std::to_string(escala), n = std::to_string(quadros);
+        execl(proprio.c_str(), proprio.c_str(), "--apresentar", e.c_str(), telaCheia ? "cheia" : "janela", n.c_str(),
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(canal[1]);
+    std::FILE* entrada = fdopen(canal[0], "r");
+    double apresentacao = 0;
+    long lidos = 0;
+    for (auto _ : state) {
+        double quadro = 0, so = 0;
+        if (std::fscanf(entrada, "%lf %lf", &quadro, &so) != 2) {
+            state.SkipWithError("the presenting process stopped");
+            break;
+        }
+        state.SetIterationTime(quadro / 1e9);
+        apresentacao += so;
+        ++lidos;
+    }
+    std::fclose(entrada);
+    int estado = 0;
+    waitpid(filho, &estado, 0);
+    if (lidos) state.counters["present_us"] = benchmark::Counter(apresentacao / double(lidos) / 1000.0);
+}
+
+void BM_PresentWindow(benchmark::State& state) { presentarEmJanela(state, 1920, 1080, 1, false); }
+void BM_PresentScale2(benchmark::State& state) { presentarEmJanela(state, 2560, 1440, 2, false); }
+void BM_PresentFullscreen1080(benchmark::State& state) { presentarEmJanela(state, 1920, 1080, 0, true); }
+
+// The real game started by exec, watched from here over the X connection: the
+// window's appearance is the server's MapNotify event for it; the first opening
+// picture is the moment the middle of the window stops being black (looked at
+// every half millisecond from the map on).
+struct Partida {
+    double janela = 0, figura = 0;
+};
+
+// d stays connected from one start to the next: the server would reset itself
+// when its last client left.
+Partida medirPartida(Display* d, const ServidorX& x, const std::string& jogo) {
+    const Window raiz = DefaultRootWindow(d);
+    XSync(d, False);
+    while (XPending(d)) {   // what the previous start left
+        XEvent e;
+        XNextEvent(d, &e);
+    }
+    Partida p;
+    const double inicio = agoraNs();
+    const pid_t filho = fork();
+    if (filho == 0) {
+        setenv("DISPLAY", x.tela.c_str(), 1);
+        const int nulo = open("/dev/null", O_WRONLY);
+        dup2(nulo, STDOUT_FILENO);
+        dup2(nulo, STDERR_FILENO);
+        execl(jogo.c_str(), jogo.c_str(), "--no-sound", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    const double prazo = inicio + 10e9;
+    while (p.janela == 0 && agoraNs() < prazo) {
+        pollfd pf{ConnectionNumber(d), POLLIN, 0};
+        if (!XPending(d)) poll(&pf, 1, 100);
+        while (XPending(d)) {
+            XEvent e;
+            XNextEvent(d, &e);
+            if (e.type == MapNotify && p.janela == 0) p.janela = agoraNs() - inicio;
+        }
+    }
+    while (p.janela > 0 && p.figura == 0 && agoraNs() < prazo) {
+        XImage* img = XGetImage(d, raiz, 392, 292, 16, 16, AllPlanes, ZPixmap);
+        bool preto = true;
+        for (int j = 0; img && j < 16 && preto; ++j)
+            for (int i = 0; i < 16 && preto; ++i) preto = XGetPixel(img, i, j) == 0;
+        if (img) XDestroyImage(img);
+        if (!preto) p.figura = agoraNs() - inicio;
+        else usleep(500);
+    }
+    kill(filho, SIGKILL);
+    waitpid(filho, nullptr, 0);
+    if (p.janela == 0 || p.figura == 0) falhar("the game showed no window or no picture within 10 s");
+    return p;
+}
+
+void medirInicio(benchmark::State& state, bool figura) {
+    ServidorX x(1920, 1080);
+    // The game beside the benchmark, or another build of it to compare with.
+    const char* outro = std::getenv("KESSARIN_JOGO");
+    const std::string jogo = outro && *outro ? std::string(outro)
+                                             : esteExecutavel().substr(0, esteExecutavel().rfind('/')) + "/kessarin";
+    Display* d = XOpenDisplay(x.tela.c_str());
+    if (!d) falhar("cannot connect to its own X server");
+    XSelectInput(d, DefaultRootWindow(d), SubstructureNotifyMask);
+    double janela = 0, primeira = 0;
+    for (auto _ : state) {
+        const Partida p = medirPartida(d, x, jogo);
+        state.SetIterationTime((figura ? p.figura : p.janela) / 1e9);
+        janela += p.janela;
+        primeira += p.figura;
+    }
+    XCloseDisplay(d);
+    const double n = double(state.iterations());
+    state.counters["window_ms"] = benchmark::Counter(janela / n / 1e6);
+    state.counters["first_picture_ms"] = benchmark::Counter(primeira / n / 1e6);
+}
+
+void BM_StartToWindow(benchmark::State& state) { medirInicio(state, false); }
+void BM_StartToFirstPicture(benchmark::State& state) { medirInicio(state, true); }
+
 }  // namespace
 
 BENCHMARK(BM_FrameBusy)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameBusyScale2)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameQuiet)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CollisionMemory)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CollisionFileSeek)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CollisionRatio)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadAll)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+// The real window under Xvfb: 600 busy frames each, and five starts of the game.
+BENCHMARK(BM_PresentWindow)->Iterations(600)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PresentScale2)->Iterations(600)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PresentFullscreen1080)->Iterations(600)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StartToWindow)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartToFirstPicture)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
+    if (argc == 5 && std::strcmp(argv[1], "--apresentar") == 0)
+        return apresentarNaJanela(std::atoi(argv[2]), std::strcmp(argv[3], "cheia") == 0, std::atoi(argv[4]));
     if (argc == 2 && std::strcmp(argv[1], "--so-carregar") == 0) {
         static Ensaio semEsperas;
         ensaio = &semEsperas;

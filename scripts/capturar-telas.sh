@@ -31,8 +31,8 @@ for _ in $(seq 50); do xdpyinfo > /dev/null 2>&1 && break; sleep 0.1; done
 
 (cd "$build/data" && exec ../kessarin) > "$tmp/saida.txt" 2>&1 &
 jogo=$!
-for _ in $(seq 100); do xdotool search --class Allegro > /dev/null 2>&1 && break; sleep 0.1; done
-xdotool search --class Allegro > /dev/null 2>&1 || { cat "$tmp/saida.txt" >&2; falha "no window"; }
+for _ in $(seq 100); do xdotool search --class kessarin > /dev/null 2>&1 && break; sleep 0.1; done
+xdotool search --class kessarin > /dev/null 2>&1 || { cat "$tmp/saida.txt" >&2; falha "no window"; }
 
 segurar() { xdotool keydown "$1"; sleep "${2:-0.3}"; xdotool keyup "$1"; }
 clicar() { xdotool mousemove "$1" "$2"; sleep 0.2; xdotool mousemove "$(($1 + 1))" "$2"; sleep 0.2;

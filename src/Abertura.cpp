@@ -1,4 +1,5 @@
 #include "cabecalhos.h"
+#include "janela.h"
 
 #include <cstdio>
 
@@ -36,7 +37,7 @@ void Abertura::MostrarTela(BITMAP* saida, int IndiceTela, int TempoMs) {
     const int branco = makecol(255, 255, 255);
     textout_ex(buffer3, font, "(Press Enter to Continue)", 299, 0, branco, modoTexto());
     textout_ex(buffer3, font, "(Press ESC to Skip the opening)", 0, 0, branco, modoTexto());
-    draw_sprite(saida, buffer3, 0, 0);
+    apresentar(saida, buffer3, !temMascara(buffer3));
     while (!key[KEY_ENTER] && !key[KEY_ESC] && !fimPedido()) descansar(1);
     if (key[KEY_ESC] || fimPedido())
         AberturaEnabled = false;

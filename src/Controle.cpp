@@ -5,7 +5,11 @@
 #include "consultas.h"
 #include "carregamento.h"
 #include "imagens.h"
+#include "janela.h"
 #include "manifesto.h"
+
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 const char* const NOMES_MAPAS[2][7] = {
@@ -175,14 +179,42 @@ void ControleSistema::EraseOldSprite(BITMAP* tempBitmap) const {
 
 long ControleSistema::tempoPassado(long inicio) const { return relogioMs() - inicio; }
 
-// Frames are paced to 45 ms. The stamp is taken before the pause, so one frame's
-// pause counts into the next frame's time: with w ms of work per frame the
-// presentations come alternately 45 and w ms apart.
+// The target of the first cadence: a frame every 45 ms, of which it made two.
+constexpr int PERIODO_ANTIGO = 45;
+
+// Frames are presented at an even period against a running deadline. The rules
+// and the levels are tuned to the rate of the first cadence, two frames per 45 ms
+// plus their work, so the period is that mean: 22.5 ms plus half the frame's own
+// work (the time since the previous pause ended). A frame late by more than a
+// period starts the deadline afresh rather than hurrying the next ones. Laid on
+// the back buffer (the pause picture), tempBitmap is copied with its mask;
+// presented, it goes through the window's one road to the screen.
 void ControleSistema::imprimirNaTela(BITMAP* mainBitmap, BITMAP* tempBitmap) {
-    const long aux = tempoPassado(GetTempo());
-    SetTempo(relogioMs());
-    if (aux <= 44) descansar(int(45 - aux));
-    if (mainBitmap && tempBitmap) copiarComMascara(mainBitmap, tempBitmap);
+    const long agora = relogioMs();
+    const double trabalho = double(std::clamp(agora - estado.tempo, 0L, long(PERIODO_ANTIGO)));
+    const double periodo = PERIODO_ANTIGO / 2.0 + trabalho / 2.0;
+    estado.prazo += periodo;
+    if (double(agora) - estado.prazo > periodo)
+        estado.prazo = double(agora);
+    else if (estado.prazo > double(agora))
+        descansar(int(std::lround(estado.prazo - double(agora))));
+    estado.tempo = relogioMs();
+    if (!mainBitmap || !tempBitmap) return;
+    if (mainBitmap == buffer)
+        copiarComMascara(mainBitmap, tempBitmap);
+    else
+        apresentar(mainBitmap, tempBitmap, tempBitmap == buffer && fundoOpaco());
+}
+
+bool ControleSistema::fundoOpaco() const {
+    const int e = GetNumeroEstagio() & 1, f = std::clamp(GetFaseEstagio(), 0, 6);
+    BITMAP* fundo = background[e][f];
+    if (!fundo || bitmap_color_depth(fundo) != 16) return false;
+    if (fundoVerificado[e][f] != fundo) {
+        opaco[e][f] = !temMascara(fundo);
+        fundoVerificado[e][f] = fundo;
+    }
+    return opaco[e][f];
 }
 
 // Boxes include both edges, so boxes that only touch overlap.

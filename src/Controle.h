@@ -42,11 +42,12 @@ struct EstadoDoControle {
     int numeroEstagio = 0;
     bool poderExecutando[2] = {};
     int xTela = 0;    // the left edge of the background shown: always 0
-    long tempo = 0;
+    long tempo = 0;     // when the latest presentation went out (its pause over)
+    double prazo = 0;   // when it was due: the running deadline of the pacing
     bool operator==(const EstadoDoControle& o) const {
         return faseEstagio == o.faseEstagio && numeroEstagio == o.numeroEstagio &&
                poderExecutando[0] == o.poderExecutando[0] && poderExecutando[1] == o.poderExecutando[1] &&
-               xTela == o.xTela && tempo == o.tempo;
+               xTela == o.xTela && tempo == o.tempo && prazo == o.prazo;
     }
 };
 
@@ -92,9 +93,13 @@ public:
     void SetDesenho(bool ligado) { desenhoLigado = ligado; }
     bool GetDesenho() const { return desenhoLigado; }
 
-    // Frame time stamps, in milliseconds of real time.
+    // Frame time stamps, in milliseconds of real time. SetTempo starts the pacing
+    // afresh: the next frame is due one period after time.
     long GetTempo() const { return estado.tempo; }
-    void SetTempo(long time) { estado.tempo = time; }
+    void SetTempo(long time) { estado.tempo = time, estado.prazo = double(time); }
+    // True when the current screen's background has no pixel of the mask colour,
+    // so a frame drawn over it is opaque (checked once for each picture).
+    bool fundoOpaco() const;
     long tempoPassado(long inicio) const;
 
     // Stage state.
@@ -126,6 +131,8 @@ private:
     unsigned char mapasDeColisao[2][7][ALTURA_TELA][LARGURA_TELA] = {};
     EstadoDoControle& estado;
     bool desenhoLigado = true;
+    mutable const BITMAP* fundoVerificado[2][7] = {};
+    mutable bool opaco[2][7] = {};
     bool leftDone = false, rightDone = false, upDone = false, cabecinhaDone = false, levelDone = false,
          kessarinDone = false, downDone = false, golpeDone = false, inimigosDone = false;
 };

@@ -1,4 +1,5 @@
 #include "cabecalhos.h"
+#include "janela.h"
 
 void Zorvath::SetarEncerramento() {
     MusicaEncerramento = carregarAmostra("Ossmuren.wav");
@@ -25,7 +26,7 @@ void Zorvath::PararMusicaEncerramento() { pararAmostra(MusicaEncerramento); }
 
 void Zorvath::linha(BITMAP* saida, const char* texto, int x) {
     textout_ex(buffer, font, texto, x, 548, makecol(255, 255, 255), modoTexto());
-    draw_sprite(saida, buffer, 0, 0);
+    apresentar(saida, buffer, !temMascara(buffer));
 }
 
 void Zorvath::pagina(BITMAP* saida, BITMAP* figura, const char* texto, int x) {
@@ -42,10 +43,10 @@ void Zorvath::PiscarOlho(BITMAP* saida) {
     for (int i = 0; i < 5; ++i) {
         descansar(250);
         draw_sprite(buffer, Zorvath2, 0, 0);
-        draw_sprite(saida, buffer, 0, 0);
+        apresentar(saida, buffer, !temMascara(buffer));
         descansar(250);
         draw_sprite(buffer, Zorvath1, 0, 0);
-        draw_sprite(saida, buffer, 0, 0);
+        apresentar(saida, buffer, !temMascara(buffer));
     }
 }
 

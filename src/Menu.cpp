@@ -1,4 +1,5 @@
 #include "cabecalhos.h"
+#include "janela.h"
 
 void Menu::SetaTudo() {
     telaAtual = PRINCIPAL;
@@ -39,7 +40,7 @@ void Menu::PararMusica() { pararMidi(); }
 
 void Menu::ExecutarMenu(BITMAP* saida, bool escDaAbertura) {
     mostrar(MenuInicial);
-    draw_sprite(saida, buffer2, 0, 0);
+    apresentar(saida, buffer2, !temMascara(buffer2), true);
     definirModoTexto(-1);   // text without a background from here to the end of the run
     bool escAntigo = escDaAbertura;
     auto escPressionado = [&escAntigo] {
@@ -56,9 +57,7 @@ void Menu::ExecutarMenu(BITMAP* saida, bool escDaAbertura) {
     while (FlagJogadores != 3 && FlagJogadores != 4 && !escPressionado() && !fimPedido()) {
         figurasMostradas = 0;
         legendasDoPasso.clear();
-        show_mouse(nullptr);
         PassoMenu();
-        show_mouse(buffer2);
         // The window is only redrawn when the pass changed something: a picture,
         // the captions or the pointer. Redrawing an unchanged picture a thousand
         // times a second would keep a whole core busy.
@@ -66,9 +65,10 @@ void Menu::ExecutarMenu(BITMAP* saida, bool escDaAbertura) {
                            mouse_y != yAnterior;
         // The mouse moves in the background: it may have moved on between the
         // drawing of the pointer and the test, so the pass after a change draws once
-        // more and the pointer is never left where it no longer is.
+        // more and the pointer is never left where it no longer is. The pointer is
+        // drawn over the picture on its way to the window, at the window's scale.
         if (mudou || mudouAntes) {
-            draw_sprite(saida, buffer2, 0, 0);
+            apresentar(saida, buffer2, !temMascara(buffer2), true);
             xAnterior = mouse_x;
             yAnterior = mouse_y;
         }
@@ -79,11 +79,11 @@ void Menu::ExecutarMenu(BITMAP* saida, bool escDaAbertura) {
         passosParados = mudou ? 0 : passosParados + 1;
         descansar(passosParados > 100 ? 4 : 1);
     }
-    show_mouse(nullptr);
 }
 
 bool Menu::em(int x0, int x1, int y0, int y1) const {
-    const int x = tecladoNoComando ? xDoItem : mouse_x, y = tecladoNoComando ? yDoItem : mouse_y;
+    // The keyboard's item, or the pointer on the 800 x 600 picture.
+    const int x = tecladoNoComando ? xDoItem : ponteiroX(), y = tecladoNoComando ? yDoItem : ponteiroY();
     return x >= x0 && x <= x1 && y >= y0 && y <= y1;
 }
 

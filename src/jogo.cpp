@@ -5,6 +5,7 @@
 #include "biblioteca.h"
 #include "fases.h"
 #include "hud.h"
+#include "janela.h"
 #include "jogadores.h"
 #include "manifesto.h"
 #include "mundo.h"
@@ -133,14 +134,12 @@ void init() {
     if (const std::string erro = verificarConfiguracao(configuracao); !erro.empty()) falhaFatal(erro);
     // The library starts its X connection here: a display that does not answer
     // makes it fail, often without a word of its own.
+    prepararJanela();   // the window is made inside allegro_init: its class and icon first
     if (allegro_init() != 0)
         falhaFatal(std::string("cannot open the display ") + display + ": " +
                    (allegro_error[0] ? allegro_error : "no X server answers there"));
     instalarSinais();   // over the library's own, at once; again at the end, after its drivers
-    set_color_depth(16);
-    if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, LARGURA_TELA, ALTURA_TELA, 0, 0) != 0)
-        falhaFatal(std::string("cannot open an 800 x 600 window in 16-bit colour: ") + allegro_error);
-    set_window_title("Kessarin");
+    abrirJanela(opcoesDoJogo);   // its class, scale or fullscreen, title and close button
     std::string avisoDeSom;
     const std::string semPatches = configurarSintetizador(ajustesDeSomSeguros(configuracao, avisoDeSom));
     if (!avisoDeSom.empty()) std::fprintf(stderr, "kessarin: %s\n", avisoDeSom.c_str());
@@ -212,7 +211,9 @@ int executarKessarin(int argc, char** argv) {
     carregarSonsDaPartida();
 
     set_mouse_range(0, 0, SCREEN_W - 1, SCREEN_H - 1);
-    position_mouse(399, 299);
+    // The pointer starts in the middle of the picture, whatever its scale.
+    const Geometria& g = geometriaAtual();
+    position_mouse(g.x + 399 * g.largura / LARGURA_TELA, g.y + 299 * g.altura / ALTURA_TELA);
     if (assistindoReprise()) {
         escolherComoNaGravacao();
     } else {

@@ -2,6 +2,8 @@
 // own movement rules.
 #include "ambiente.h"
 
+#include <algorithm>
+
 namespace {
 
 class Quadro : public JogoTeste {};
@@ -12,40 +14,116 @@ std::vector<long> descansos(const Ensaio& e) {
     return r;
 }
 
-TEST_F(Quadro, DuasApresentacoesSeguidasEsperamQuarentaECinco) {
+// The first cadence, as the game once paced: the stamp taken before a pause of
+// 45 ms less the time since the previous stamp. Returns when each frame was
+// presented, for frames of `trabalho` ms of work.
+std::vector<double> cadenciaAntiga(double trabalho, int quadros) {
+    std::vector<double> r;
+    double agora = 0, carimbo = -1000;
+    for (int i = 0; i < quadros; ++i) {
+        agora += trabalho;
+        const double aux = agora - carimbo;
+        carimbo = agora;
+        if (aux <= 44) agora += 45 - aux;
+        r.push_back(agora);
+    }
+    return r;
+}
+
+// Presents `quadros` frames of `trabalho` ms of work on the fake clock and returns
+// when each one went out.
+std::vector<double> apresentacoes(Ensaio& relogio, BITMAP* tela, long trabalho, int quadros) {
+    std::vector<double> r;
+    for (int i = 0; i < quadros; ++i) {
+        relogio.agora += trabalho;
+        Controle.imprimirNaTela(tela, buffer);
+        r.push_back(double(relogio.agora));
+    }
+    return r;
+}
+
+double quadrosPorSegundo(const std::vector<double>& t) {
+    return 1000.0 * double(t.size() - 1) / (t.back() - t.front());
+}
+
+double espalhamento(const std::vector<double>& t) {
+    double menor = 1e9, maior = 0;
+    for (size_t i = 1; i < t.size(); ++i) {
+        menor = std::min(menor, t[i] - t[i - 1]);
+        maior = std::max(maior, t[i] - t[i - 1]);
+    }
+    return maior - menor;
+}
+
+TEST_F(Quadro, RitmoDaCadenciaAntigaEmIntervalosIguais) {
+    // Work from a light frame to one that takes longer than the whole period:
+    // the same frames a second as the first cadence, within 2 %, evenly spaced.
+    for (long trabalho : {0L, 1L, 3L, 10L, 30L, 44L, 60L}) {
+        SCOPED_TRACE("work of " + std::to_string(trabalho) + " ms");
+        Controle.SetTempo(gravacao.agora);
+        const std::vector<double> novos = apresentacoes(gravacao, telaFalsa, trabalho, 400);
+        const double antigo = quadrosPorSegundo(cadenciaAntiga(double(trabalho), 400));
+        EXPECT_NEAR(antigo, quadrosPorSegundo(novos), antigo * 0.02);
+        EXPECT_LT(espalhamento(novos), 3.0);
+    }
+}
+
+TEST_F(Quadro, PrimeiraApresentacaoNaoEsperaEASeguinteEsperaUmPeriodo) {
     Controle.SetTempo(0);   // the first presentation of a run measures from long ago: no pause
     Controle.imprimirNaTela(telaFalsa, buffer);
     EXPECT_TRUE(descansos(gravacao).empty());
     gravacao.chamadas.clear();
     Controle.imprimirNaTela(telaFalsa, buffer);
-    EXPECT_EQ(std::vector<long>{45}, descansos(gravacao));
+    const std::vector<long> d = descansos(gravacao);
+    ASSERT_EQ(1u, d.size());
+    EXPECT_NEAR(22.5, double(d[0]), 0.5);
 }
 
-TEST_F(Quadro, TrabalhoConstanteAlternaEsperaENenhumaEspera) {
-    // With 10 ms of work per frame the stamp taken before each pause makes the
-    // frames alternate: a pause of 35 ms, then none.
-    std::vector<long> intervalos;
-    long anterior = relogioMs();
-    Controle.SetTempo(anterior);
-    for (int i = 0; i < 6; ++i) {
-        gravacao.agora += 10;
-        Controle.imprimirNaTela(telaFalsa, buffer);
-        intervalos.push_back(relogioMs() - anterior);
-        anterior = relogioMs();
-    }
-    EXPECT_EQ((std::vector<long>{45, 10, 45, 10, 45, 10}), intervalos);
+TEST_F(Quadro, AtrasoDeMaisDeUmPeriodoRecomecaOPrazoSemCorrer) {
+    Controle.SetTempo(gravacao.agora);
+    apresentacoes(gravacao, telaFalsa, 0, 10);
+    // One frame held up for 200 ms (the 3.9 s halt, a slow disk): it goes out at
+    // once, and the frames after it keep the period instead of racing to catch up.
+    gravacao.agora += 200;
+    gravacao.chamadas.clear();
+    Controle.imprimirNaTela(telaFalsa, buffer);
+    EXPECT_TRUE(descansos(gravacao).empty());
+    const double atrasado = double(gravacao.agora);
+    const std::vector<double> depois = apresentacoes(gravacao, telaFalsa, 0, 4);
+    EXPECT_NEAR(22.5, depois[0] - atrasado, 0.5);
+    EXPECT_LT(espalhamento(depois), 3.0);
+    // Late by less than a period: the deadline holds, the next frame comes sooner.
+    gravacao.agora += 10;
+    Controle.imprimirNaTela(telaFalsa, buffer);
+    const double umPoucoTarde = double(gravacao.agora);
+    apresentacoes(gravacao, telaFalsa, 0, 1);
+    EXPECT_LT(double(gravacao.agora) - umPoucoTarde, 22.5);
+}
+
+TEST_F(Quadro, OPrazoNaoDerivaComSonoQuePassaDoPedido) {
+    // The sleep oversleeps by 2 ms each time: the running deadline absorbs it, the
+    // rate stays the one asked.
+    gravacao.aoDescansar = [this](int) { gravacao.agora += 2; };
+    Controle.SetTempo(gravacao.agora);
+    const std::vector<double> t = apresentacoes(gravacao, telaFalsa, 0, 200);
+    gravacao.aoDescansar = nullptr;
+    EXPECT_NEAR(1000.0 / 22.5, quadrosPorSegundo(t), 1000.0 / 22.5 * 0.02);
 }
 
 TEST_F(Quadro, PacingComRelogioDeVerdade) {
-    // The real clock keeps running while the game sleeps.
+    // The real clock keeps running while the game sleeps: twenty frames of a light
+    // workload take twenty periods, evenly.
     gravacao.relogioFalso = false;
     gravacao.dormirDeVerdade = true;
     Controle.SetTempo(relogioMs());
-    const long inicio = relogioMs();
-    Controle.imprimirNaTela(telaFalsa, buffer);
-    const long passou = relogioMs() - inicio;
-    EXPECT_GE(passou, 40);
-    EXPECT_LE(passou, 200);
+    std::vector<double> t;
+    for (int i = 0; i < 20; ++i) {
+        Controle.imprimirNaTela(telaFalsa, buffer);
+        t.push_back(double(relogioMs()));
+    }
+    const double periodo = (t.back() - t.front()) / 19;
+    EXPECT_GE(periodo, 21.5);
+    EXPECT_LE(periodo, 30.0);   // a loaded machine may oversleep a little
 }
 
 TEST_F(Quadro, PHeldPausesOnceAndANewPressResumes) {
@@ -129,13 +207,38 @@ TEST_F(Quadro, ShowAntesDoSetupNaoDesenha) {
     EXPECT_EQ(COR_MARCA, pixel(10, 10));
 }
 
-TEST_F(Quadro, MascaraNaoChegaATela) {
-    clear_to_color(telaFalsa, 0x1234);
+TEST_F(Quadro, MascaraNoFundoChegaComMascaraEFundoOpacoComCopiaSimples) {
+    // Over a background that holds the mask colour, the frame is copied with its
+    // mask: the screen keeps its pixel there. Over an opaque one the copy is plain,
+    // the same pixels a masked copy would give.
+    BITMAP* antigo = Controle.background[0][0];
+    BITMAP* fundos[2];
+    for (bool comMascara : {true, false}) {
+        SCOPED_TRACE(comMascara ? "background with the mask colour" : "opaque background");
+        BITMAP* fundo = fundos[comMascara] = create_bitmap(LARGURA_TELA, ALTURA_TELA);
+        clear_to_color(fundo, 0x4321);
+        if (comMascara) putpixel(fundo, 5, 5, MASK_COLOR_16);
+        Controle.background[0][0] = fundo;
+        clear_to_color(telaFalsa, 0x1234);
+        Controle.EraseOldSprite(buffer);
+        EXPECT_EQ(!comMascara, Controle.fundoOpaco());
+        Controle.imprimirNaTela(telaFalsa, buffer);
+        EXPECT_EQ(comMascara ? 0x1234 : 0x4321, getpixel(telaFalsa, 5, 5));
+        EXPECT_EQ(0x4321, getpixel(telaFalsa, 6, 5));
+    }
+    Controle.background[0][0] = antigo;
+    for (BITMAP* f : fundos) destroy_bitmap(f);
+}
+
+TEST_F(Quadro, FiguraDaPausaEhPostaComMascaraSobreOQuadro) {
     clear_to_color(buffer, 0x4321);
-    putpixel(buffer, 5, 5, MASK_COLOR_16);
-    Controle.imprimirNaTela(telaFalsa, buffer);
-    EXPECT_EQ(0x1234, getpixel(telaFalsa, 5, 5));
-    EXPECT_EQ(0x4321, getpixel(telaFalsa, 6, 5));
+    BITMAP* figura = create_bitmap(LARGURA_TELA, ALTURA_TELA);
+    clear_to_color(figura, MASK_COLOR_16);
+    putpixel(figura, 7, 7, 0x7BEF);
+    Controle.imprimirNaTela(buffer, figura);
+    EXPECT_EQ(0x7BEF, pixel(7, 7));
+    EXPECT_EQ(0x4321, pixel(8, 7));
+    destroy_bitmap(figura);
 }
 
 TEST_F(Quadro, ApagarCopiaOFundoDaTelaAtual) {

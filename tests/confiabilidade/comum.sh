@@ -31,9 +31,9 @@ parar_xvfb() {
     fi
 }
 
-# The game's windows on our display (the library names its window class "Allegro").
+# The game's windows on our display (its window class is "kessarin").
 janelas_do_jogo() {
-    xdotool search --class Allegro 2>/dev/null
+    xdotool search --class kessarin 2>/dev/null
 }
 
 # Waits up to $1 seconds for the game's window, the one with its title (the

@@ -3,13 +3,18 @@
 # to read them, and screenshots compared with the game's own pictures.
 #
 # A run script sources this file with the arguments: the game binary, the data
-# folder, the folder for the screenshots, the picture finder (kessarin-figuras).
+# folder, the folder for the screenshots, the picture finder (kessarin-figuras),
+# and the window's scale (1 when not given). At scale N the screen is the window's
+# size, the pointer is moved to the middle of the N x N block of a picture's pixel,
+# and each screenshot is brought back to 800 x 600 one pixel a block, so every
+# comparison below is made on the game's own picture.
 
 set -u
 JOGO=$1
 DADOS=$2
 CAPTURAS=$3
 FIGURAS=$4
+ESCALA=${5:-1}
 PRAZO=10          # seconds to wait for the window to show what it must
 TEMP=$(mktemp -d)
 export XDG_CONFIG_HOME="$TEMP/config"   # the player's own settings never reach a run
@@ -42,7 +47,7 @@ done
 
 # An X server on a display number it finds free itself.
 iniciar_x() {
-    Xvfb -displayfd 3 -screen 0 800x600x16 -nolisten tcp 3>"$TEMP/display" 2>"$TEMP/xvfb.txt" &
+    Xvfb -displayfd 3 -screen 0 $((800 * ESCALA))x$((600 * ESCALA))x16 -nolisten tcp 3>"$TEMP/display" 2>"$TEMP/xvfb.txt" &
     PID_X=$!
     local i
     for i in $(seq 100); do
@@ -61,12 +66,14 @@ iniciar_jogo() {
 
 # The game with these options on the X server already started.
 abrir_jogo() {   # option...
-    (cd "$DADOS" && exec "$JOGO" "$@") >"$TEMP/saida.txt" 2>"$TEMP/erros.txt" &
+    local escala=()
+    [ "$ESCALA" -gt 1 ] && escala=(--scale "$ESCALA")
+    (cd "$DADOS" && exec "$JOGO" "${escala[@]}" "$@") >"$TEMP/saida.txt" 2>"$TEMP/erros.txt" &
     PID_JOGO=$!
     local i
     JANELA=""
     for i in $(seq $((PRAZO * 10))); do
-        JANELA=$(xdotool search --class Allegro 2>/dev/null | head -n 1)
+        JANELA=$(xdotool search --class kessarin 2>/dev/null | head -n 1)
         [ -n "$JANELA" ] && break
         kill -0 "$PID_JOGO" 2>/dev/null || falhar "the game ended before its window opened"
         sleep 0.1
@@ -83,15 +90,24 @@ tecla() {   # key [seconds held]
     xdotool keyup "$1"
 }
 
+# The pointer over a pixel of the 800 x 600 picture.
+apontar() {   # x y
+    xdotool mousemove $(($1 * ESCALA + ESCALA / 2)) $(($2 * ESCALA + ESCALA / 2))
+}
+
 clicar() {   # x y
-    xdotool mousemove "$1" "$2"
+    apontar "$1" "$2"
     sleep 0.1
     xdotool mousedown 1
     sleep 0.2
     xdotool mouseup 1
 }
 
-capturar() { import -window root "$1"; }
+capturar() {
+    import -window root "$1"
+    [ "$ESCALA" -gt 1 ] && mogrify -sample 800x600 "$1"
+    return 0
+}
 
 # Pixels that differ (beyond the 16-bit colour of the window) between a screenshot
 # and a picture of the data folder, over the whole screen or a box "WxH+X+Y".

@@ -15,14 +15,14 @@ tecla Escape
 
 etapa "title menu"
 esperar_figura title-menu Menuinicial.bmp 400
-xdotool mousemove 400 445
+apontar 400 445
 esperar_figura instructions-lit Menuinicial4.bmp 400
 clicar 400 445
 esperar_figura instructions Instrucoes.bmp 400
 clicar 400 300
 sleep 0.5
 esperar_figura instructions-after-a-click-elsewhere Instrucoes.bmp 400
-xdotool mousemove 60 530
+apontar 60 530
 esperar_figura back-lit Instrucoes2.bmp 400
 clicar 60 530
 esperar_figura back-in-the-menu Menuinicial.bmp 400

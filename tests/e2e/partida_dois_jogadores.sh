@@ -11,15 +11,15 @@ tecla Escape
 
 etapa "title menu"
 esperar_figura title-menu Menuinicial.bmp 400
-xdotool mousemove 400 365
+apontar 400 365
 esperar_figura two-players-lit Menuinicial3.bmp 400
 clicar 400 365
 esperar_figura hero-selection SP1.bmp 400
-xdotool mousemove 200 150
+apontar 200 150
 esperar_figura left-hero-lit SP2.bmp 900
 clicar 200 150
 esperar_legenda player-one-over-left-hero SP2.bmp 165 257 244 264
-xdotool mousemove 600 150
+apontar 600 150
 esperar_figura both-heroes-lit SP5.bmp 1200
 esperar_legenda player-two-over-right-hero SP5.bmp 575 260 654 267
 esperar_legenda player-one-stays-left SP5.bmp 165 257 244 264

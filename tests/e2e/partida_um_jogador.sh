@@ -15,11 +15,11 @@ tecla Escape
 
 etapa "title menu"
 esperar_figura title-menu Menuinicial.bmp 400
-xdotool mousemove 400 280
+apontar 400 280
 esperar_figura one-player-lit Menuinicial2.bmp 400
 clicar 400 280
 esperar_figura hero-selection SP1.bmp 400
-xdotool mousemove 600 150
+apontar 600 150
 esperar_figura right-hero-lit SP3.bmp 900
 esperar_legenda player-one-over-right-hero SP3.bmp 575 260 654 267
 clicar 600 150

@@ -32,7 +32,7 @@ esperar() {  # seconds, description, command...
     done
     falha "timed out waiting for $oque"
 }
-janela() { JANELA="$(xdotool search --class Allegro 2>/dev/null | head -n1)"; [[ -n "$JANELA" ]]; }
+janela() { JANELA="$(xdotool search --class kessarin 2>/dev/null | head -n1)"; [[ -n "$JANELA" ]]; }
 gravando() { (( $(quadros_gravados) > 44100 )); }
 # The game reads keys and buttons as levels, once a frame: a press is held long enough.
 segurar() { xdotool keydown "$1"; sleep "$2"; xdotool keyup "$1"; }

@@ -26,7 +26,7 @@ ouvir() {   # effects music play(yes/no)
     XDG_CONFIG_HOME="$config" "$JOGO" 2>"$PASTA/erros.txt" &
     PROCESSO=$!
     for i in $(seq 1 300); do
-        janela="$(xdotool search --class Allegro 2>/dev/null | head -n1)"
+        janela="$(xdotool search --class kessarin 2>/dev/null | head -n1)"
         [[ -n "$janela" ]] && (( $(quadros_gravados) > 44100 )) && break
         sleep 0.1
     done

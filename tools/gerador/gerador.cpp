@@ -8,9 +8,14 @@
 #include <filesystem>
 
 int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == "--icone-janela") {
+        gerarIconeDaJanela(Pastas{argv[2], ""}, argv[3]);
+        return 0;
+    }
     if (argc != 3 && !(argc == 4 && std::string(argv[1]) == "--icones")) {
         std::fprintf(stderr, "usage: kessarin-gerador CONTENT_DIR DATA_DIR\n"
-                             "       kessarin-gerador --icones CONTENT_DIR ICON_DIR\n");
+                             "       kessarin-gerador --icones CONTENT_DIR ICON_DIR\n"
+                             "       kessarin-gerador --icone-janela CONTENT_DIR SOURCE_FILE\n");
         return 2;
     }
     if (argc == 4) {

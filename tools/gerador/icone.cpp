@@ -1,6 +1,8 @@
 // The desktop icon, drawn from the game's own art: the first hero and a sphere on
 // a dusk-coloured disc, at the sizes of the icon theme.
+#include <cstdio>
 #include <filesystem>
+#include <map>
 
 #include "gerador.h"
 #include "png.h"
@@ -34,4 +36,49 @@ void gerarIcones(const Pastas& p) {
         std::filesystem::create_directories(pasta);
         if (!salvarPng(icone(tamanho), pasta + "/kessarin.png")) falhaGerador(pasta + "/kessarin.png", "cannot be written");
     }
+}
+
+// The window's icon, for the hints of the game's own window: the 64-pixel icon as
+// an XPM picture in a C++ source file that the game is built with. Magenta is
+// transparent, as everywhere in the game's art.
+void gerarIconeDaJanela(const Pastas& p, const std::string& arquivo) {
+    lerArteDe(p.fonte("sprites"));
+    const Imagem img = icone(64);
+    std::map<uint32_t, std::string> cores;
+    auto chave = [](Cor c) { return uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b; };
+    const std::string simbolos = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int y = 0; y < img.altura(); ++y)
+        for (int x = 0; x < img.largura(); ++x) {
+            const Cor c = img.pixel(x, y);
+            if (c == MAGENTA || cores.count(chave(c))) continue;
+            const size_t n = cores.size();
+            cores[chave(c)] = std::string(1, simbolos[n / simbolos.size()]) + simbolos[n % simbolos.size()];
+        }
+    if (cores.size() >= simbolos.size() * simbolos.size()) falhaGerador(arquivo, "the icon has too many colours");
+    std::string texto = "// Made by kessarin-gerador from the game's art: the window's icon.\n"
+                        "extern const char* ICONE_DA_JANELA[];\nconst char* ICONE_DA_JANELA[] = {\n";
+    char linha[96];
+    std::snprintf(linha, sizeof linha, "\"%d %d %zu 2\",\n", img.largura(), img.altura(), cores.size() + 1);
+    texto += linha;
+    texto += "\"   c None\",\n";
+    for (const auto& [cor, s] : cores) {
+        std::snprintf(linha, sizeof linha, "\"%s c #%06X\",\n", s.c_str(), unsigned(cor));
+        texto += linha;
+    }
+    for (int y = 0; y < img.altura(); ++y) {
+        texto += '"';
+        for (int x = 0; x < img.largura(); ++x) {
+            const Cor c = img.pixel(x, y);
+            texto += c == MAGENTA ? "  " : cores[chave(c)];
+        }
+        texto += "\",\n";
+    }
+    texto += "};\n";
+    // Written under a temporary name and renamed, so a build never sees half a file.
+    const std::string temporario = arquivo + ".tmp";
+    std::FILE* f = std::fopen(temporario.c_str(), "wb");
+    if (!f) falhaGerador(arquivo, "cannot be written");
+    const bool escrito = std::fwrite(texto.data(), 1, texto.size(), f) == texto.size();
+    if (std::fclose(f) != 0 || !escrito) falhaGerador(arquivo, "cannot be written");
+    std::filesystem::rename(temporario, arquivo);
 }
