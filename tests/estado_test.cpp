@@ -33,6 +33,7 @@ std::string diferencas(const EstadoDaPartida& a, const EstadoDaPartida& b) {
     parte(std::equal(a.p2colidiu, a.p2colidiu + 11, b.p2colidiu), "player two's touches");
     parte(a.flagPause == b.flagPause, "pause latch");
     parte(a.GameOver == b.GameOver, "end of game");
+    parte(a.quadrosJogados == b.quadrosJogados, "frames played");
     return r.empty() ? "equal" : r;
 }
 
