@@ -369,10 +369,15 @@ void verificarPausa(BITMAP* saida, const Comando& comando) {
     for (bool p = comando.pausa; !(p && flagPause == 1) && !fimPedido(); p = lerDispositivos().pausa) {
         if (!p) {
             flagPause = 1;
-            Controle.imprimirNaTela(buffer, pausar);
-            // The paused picture does not change: the window gets it once.
-            if (!mostrada) Controle.imprimirNaTela(saida, buffer);
-            mostrada = true;
+            // The paused picture does not change: it is laid over the frame and
+            // shown once, then the pause only listens for P.
+            if (!mostrada) {
+                Controle.imprimirNaTela(buffer, pausar);
+                Controle.imprimirNaTela(saida, buffer);
+                mostrada = true;
+            } else {
+                descansar(10);
+            }
         } else {
             descansar(1);   // P still held from the press that began the pause
         }

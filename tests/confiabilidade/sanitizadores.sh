@@ -29,4 +29,7 @@ export ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:exitcode=99:detect_leaks=0
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:exitcode=98"
 export KESSARIN_SOAK_QUADROS="${KESSARIN_SOAK_QUADROS:-100000}"
 
-ctest --test-dir "$pasta" --output-on-failure -j"$nucleos" --timeout 1800
+# The package test is left to the plain run: it builds the packages from a copy of
+# the tree with Debian's own flags, the same work whatever this build's are.
+ctest --test-dir "$pasta" --output-on-failure -j"$nucleos" --timeout 1800 -E '^pacote\.'
+
