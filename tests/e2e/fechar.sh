@@ -24,6 +24,22 @@ fechar_e_esperar() {   # where
     etapa "$1: the close button ended the game with status 0"
 }
 
+# A new game, through the opening and the menu into play with the left hero.
+ate_a_partida() {
+    iniciar_jogo
+    esperar_abertura 1
+    tecla Escape
+    esperar_figura title-menu Menuinicial.bmp 400
+    apontar 400 280
+    esperar_figura one-player-lit Menuinicial2.bmp 400
+    clicar 400 280
+    esperar_figura hero-selection SP1.bmp 400
+    apontar 200 150
+    esperar_figura left-hero-lit SP2.bmp 900
+    clicar 200 150
+    esperar_parado play-start Right1.bmp 3 0 3 545
+}
+
 iniciar_jogo
 etapa "the window's class and icon"
 classe=$(xprop -id "$JANELA" WM_CLASS)
@@ -40,32 +56,10 @@ tecla Escape
 esperar_figura title-menu Menuinicial.bmp 400
 fechar_e_esperar "menu"
 
-iniciar_jogo
-esperar_abertura 1
-tecla Escape
-esperar_figura title-menu Menuinicial.bmp 400
-apontar 400 280
-esperar_figura one-player-lit Menuinicial2.bmp 400
-clicar 400 280
-esperar_figura hero-selection SP1.bmp 400
-apontar 200 150
-esperar_figura left-hero-lit SP2.bmp 900
-clicar 200 150
-esperar_parado play-start Right1.bmp 3 0 3 545
+ate_a_partida
 fechar_e_esperar "play"
 
-iniciar_jogo
-esperar_abertura 1
-tecla Escape
-esperar_figura title-menu Menuinicial.bmp 400
-apontar 400 280
-esperar_figura one-player-lit Menuinicial2.bmp 400
-clicar 400 280
-esperar_figura hero-selection SP1.bmp 400
-apontar 200 150
-esperar_figura left-hero-lit SP2.bmp 900
-clicar 200 150
-esperar_parado play-start Right1.bmp 3 0 3 545
+ate_a_partida
 tecla p 0.3
 esperar_desenho paused pause.bmp 0 0 0 0
 fechar_e_esperar "pause"
