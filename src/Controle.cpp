@@ -12,12 +12,6 @@
 #include <cmath>
 #include <vector>
 
-const char* const NOMES_MAPAS[2][7] = {
-    {"Mapa11.txt", "Mapa12.txt", "Mapa13.txt", "Mapa14.txt", "Mapa15.txt", "Mapa16.txt", "Mapa17.txt"},
-    {"Mapa21.txt", "Mapa22.txt", "Mapa23.txt", "Mapa24.txt", "Mapa25.txt", "Mapa26.txt", "Mapa26.txt"},
-};
-
-
 ControleSistema::ControleSistema(EstadoDoControle& estadoDaPartida) : estado(estadoDaPartida) {
     // The maps and the hit sound need the library and the data folder: they are
     // loaded at start-up by carregarMapas and carregarSomDoGolpe.
@@ -56,7 +50,7 @@ void ControleSistema::definirMapa(int estagio, int fase, const unsigned char* ce
 }
 
 void ControleSistema::carregarSomDoGolpe() {
-    hit = carregarAmostra("Korvanta_3_Max_1116.wav");
+    hit = carregarAmostra(AMOSTRA_DO_GOLPE);
 }
 
 // Outside the map: a column left or right reads as wall, which keeps heroes and
@@ -98,7 +92,7 @@ void ControleSistema::SetImagesUp(int IdChar, const char* image1, const char* im
     upDone = true;
 }
 
-void ControleSistema::SetImagesDown(int IdChar, const char* image1, const char* image2, const char*) {
+void ControleSistema::SetImagesDown(int IdChar, const char* image1, const char* image2) {
     images[IdChar][SLOT_ABAIXADO_1] = carregarImagem(image1);
     images[IdChar][SLOT_ABAIXADO_2] = carregarImagem(image2);
     downDone = true;
@@ -111,24 +105,16 @@ void ControleSistema::SetImagesGolpe(int IdChar, const char* golpe1, const char*
     golpeDone = true;
 }
 
-void ControleSistema::SetImagesInimigo(int IdChar, const char* image1, const char* image2, const char* image3,
-                                       const char* image4) {
-    const char* nomes[4] = {image1, image2, image3, image4};
+void ControleSistema::SetImagesInimigo(int IdChar, const char* const (&nomes)[4]) {
     for (int i = 0; i < 4; ++i) images[IdChar][i] = carregarImagem(nomes[i]);
     inimigosDone = true;
 }
 
-void ControleSistema::SetImagesEstagio(int numEstagio, const char* image1, const char* image2, const char* image3,
-                                       const char* image4, const char* image5, const char* image6,
-                                       const char* image7) {
-    const char* nomes[7] = {image1, image2, image3, image4, image5, image6, image7};
+void ControleSistema::SetImagesEstagio(int numEstagio, const char* const (&nomes)[7]) {
     for (int i = 0; i < 7; ++i) background[numEstagio][i] = carregarImagem(nomes[i], true);
 }
 
-void ControleSistema::SetImagesKessarins(const char* esfera1, const char* esfera2, const char* esfera3,
-                                         const char* esfera4, const char* esfera5, const char* esfera6,
-                                         const char* esfera7) {
-    const char* nomes[7] = {esfera1, esfera2, esfera3, esfera4, esfera5, esfera6, esfera7};
+void ControleSistema::SetImagesKessarins(const char* const (&nomes)[7]) {
     for (int i = 0; i < 7; ++i) kessarins[i] = carregarImagem(nomes[i]);
     kessarinDone = true;
 }
@@ -139,10 +125,7 @@ void ControleSistema::SetImagesCabecinha(int IdChar, const char* image1) {
 }
 
 void ControleSistema::SetImagesLevel() {
-    static const char* const nomes[11] = {"1.bmp",     "2.bmp",      "3.bmp",          "4.bmp",
-                                          "5.bmp",     "6.bmp",      "level.bmp",      "level2.bmp",
-                                          "FinalLevel.bmp", "Pressf6.bmp", "Pressf7.bmp"};
-    for (int i = 0; i < 11; ++i) images[LINHA_PAINEL][SLOT_DIGITO_1 + i] = carregarImagem(nomes[i]);
+    for (int i = 0; i < 11; ++i) images[LINHA_PAINEL][SLOT_DIGITO_1 + i] = carregarImagem(FIGURAS_DO_PAINEL[i]);
     levelDone = true;
 }
 

@@ -30,9 +30,6 @@ enum SlotDoBanco {
     SLOT_DIGITO_1 = 0, SLOT_ROTULO_DO_ESTAGIO = 6, SLOT_ROTULO_FINAL = 8, SLOT_AVISO_F6 = 9, SLOT_AVISO_F7 = 10,
 };
 
-// The collision map files, [stage][screen]; the seventh slot of each stage is
-// loaded and never reached.
-extern const char* const NOMES_MAPAS[2][7];
 
 // The part of the state of play that Controle looks after: the screen shown, the
 // bolts in flight and the stamp of the latest presentation. It lives with the rest
@@ -71,14 +68,12 @@ public:
     // Sprite loaders of the start of play.
     void SetImagesRight(int IdChar, const char* image1, const char* image2, const char* image3, const char* image4);
     void SetImagesUp(int IdChar, const char* image1, const char* image2, const char* image3);
-    void SetImagesDown(int IdChar, const char* image1, const char* image2, const char* image3);
+    void SetImagesDown(int IdChar, const char* image1, const char* image2);
     void SetImagesGolpe(int IdChar, const char* golpe1, const char* golpe2, const char* golpe3, const char* golpe4,
                         const char* golpe5);
-    void SetImagesInimigo(int IdChar, const char* image1, const char* image2, const char* image3, const char* image4);
-    void SetImagesEstagio(int numEstagio, const char* image1, const char* image2, const char* image3,
-                          const char* image4, const char* image5, const char* image6, const char* image7);
-    void SetImagesKessarins(const char* esfera1, const char* esfera2, const char* esfera3, const char* esfera4,
-                            const char* esfera5, const char* esfera6, const char* esfera7);
+    void SetImagesInimigo(int IdChar, const char* const (&nomes)[4]);
+    void SetImagesEstagio(int numEstagio, const char* const (&nomes)[7]);
+    void SetImagesKessarins(const char* const (&nomes)[7]);
     void SetImagesCabecinha(int IdChar, const char* image1);
     void SetImagesLevel();
     bool CheckImages() const;

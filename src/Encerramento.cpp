@@ -2,13 +2,13 @@
 #include "janela.h"
 
 void Zorvath::SetarEncerramento() {
-    MusicaEncerramento = carregarAmostra("Ossmuren.wav");
+    MusicaEncerramento = carregarAmostra(AMOSTRA_DO_ENCERRAMENTO);
     definirModoTexto(-1);
     Fim = false;
     buffer = create_bitmap(LARGURA_TELA, ALTURA_TELA);
-    Caixa = carregarImagem("Caixadetexto.bmp", true);
-    Zorvath1 = carregarImagem("Zorvath.bmp", true);
-    Zorvath2 = carregarImagem("Zorvath2.bmp", true);
+    Caixa = carregarImagem(FIGURA_DA_CAIXA_DE_TEXTO, true);
+    Zorvath1 = carregarImagem(FIGURAS_DO_DRAGAO[0], true);
+    Zorvath2 = carregarImagem(FIGURAS_DO_DRAGAO[1], true);
 }
 
 void Zorvath::LiberarEncerramento() {
@@ -35,7 +35,7 @@ void Zorvath::pagina(BITMAP* saida, BITMAP* figura, const char* texto, int x) {
 }
 
 void Zorvath::esperarEnter(bool comPausa) {
-    while (!key[KEY_ENTER] && !fimPedido()) descansar(1);
+    while (!key[KEY_ENTER] && !fimPedido()) descansar(INTERVALO_DE_ESPERA);
     if (comPausa) descansar(500);
 }
 

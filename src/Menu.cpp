@@ -6,20 +6,14 @@ void Menu::SetaTudo() {
     Player1 = 0;
     FlagJogadores = 0;
     buffer2 = create_bitmap(LARGURA_TELA, ALTURA_TELA);
-    MenuInicial = carregarImagem("Menuinicial.bmp", true);
-    MenuInicial2 = carregarImagem("Menuinicial2.bmp", true);
-    MenuInicial3 = carregarImagem("Menuinicial3.bmp", true);
-    MenuInicial4 = carregarImagem("Menuinicial4.bmp", true);
-    SelectPlayer1 = carregarImagem("SP1.bmp", true);
-    SelectPlayer2 = carregarImagem("SP2.bmp", true);
-    SelectPlayer3 = carregarImagem("SP3.bmp", true);
-    SelectPlayer4 = carregarImagem("SP4.bmp", true);
-    SelectPlayer5 = carregarImagem("SP5.bmp", true);
-    SelectPlayer6 = carregarImagem("SP6.bmp", true);
-    SelectPlayer7 = carregarImagem("SP7.bmp", true);
-    Instrucoes = carregarImagem("Instrucoes.bmp", true);
-    Instrucoes2 = carregarImagem("Instrucoes2.bmp", true);
-    musica = carregarMusica("Pellonia_-_Bonus.mid");
+    BITMAP** const menu[4] = {&MenuInicial, &MenuInicial2, &MenuInicial3, &MenuInicial4};
+    for (int i = 0; i < 4; ++i) *menu[i] = carregarImagem(FIGURAS_DO_MENU[i], true);
+    BITMAP** const escolha[7] = {&SelectPlayer1, &SelectPlayer2, &SelectPlayer3, &SelectPlayer4,
+                                 &SelectPlayer5, &SelectPlayer6, &SelectPlayer7};
+    for (int i = 0; i < 7; ++i) *escolha[i] = carregarImagem(FIGURAS_DA_ESCOLHA[i], true);
+    Instrucoes = carregarImagem(FIGURAS_DAS_INSTRUCOES[0], true);
+    Instrucoes2 = carregarImagem(FIGURAS_DAS_INSTRUCOES[1], true);
+    musica = carregarMusica(MUSICA_DO_MENU);
 }
 
 void Menu::LiberarMenu() {
@@ -51,7 +45,7 @@ void Menu::ExecutarMenu(BITMAP* saida, bool escDaAbertura) {
         return key[KEY_ESC] != 0;
     };
     entradaAnterior = lerEntradaDoMenu();   // keys held on the way in (the opening's Enter) do not count
-    int xAnterior = -1, yAnterior = -1, passosParados = 0;
+    int xAnterior = -1, yAnterior = -1;
     bool mudouAntes = false;
     std::string legendasAnteriores;
     while (FlagJogadores != 3 && FlagJogadores != 4 && !escPressionado() && !fimPedido()) {
@@ -74,10 +68,8 @@ void Menu::ExecutarMenu(BITMAP* saida, bool escDaAbertura) {
         }
         mudouAntes = mudou;
         legendasAnteriores = legendasDoPasso;
-        // The menu polls the mouse; a short sleep a pass keeps it off the processor,
-        // a little longer while nothing happens (still far shorter than a click).
-        passosParados = mudou ? 0 : passosParados + 1;
-        descansar(passosParados > 100 ? 4 : 1);
+        // The menu polls the mouse; a short sleep a pass keeps it off the processor.
+        descansar(INTERVALO_DE_ESPERA);
     }
 }
 

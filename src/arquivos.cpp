@@ -1,6 +1,7 @@
 #include "cabecalhos.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cerrno>
 #include <cstdint>
@@ -13,56 +14,43 @@
 
 using T = TipoArquivo;
 
-const ArquivoDeDados ARQUIVOS_DE_DADOS[] = {
-    // play: heroes
-    {"Right1.bmp", T::Imagem}, {"Right3.bmp", T::Imagem}, {"UP1.bmp", T::Imagem}, {"UP2.bmp", T::Imagem},
-    {"UP3.bmp", T::Imagem}, {"Down1.bmp", T::Imagem}, {"Down2.bmp", T::Imagem}, {"tavoFrel1.bmp", T::Imagem},
-    {"tavoFrel2.bmp", T::Imagem}, {"tavoFrel3.bmp", T::Imagem}, {"VoltrixAtirando4.bmp", T::Imagem},
-    {"VoltrixEmPe.bmp", T::Imagem}, {"VoltrixAndando1.bmp", T::Imagem}, {"VoltrixAndando22.bmp", T::Imagem},
-    {"VoltrixAndando3.bmp", T::Imagem}, {"VoltrixPulando1.bmp", T::Imagem}, {"VoltrixPulando2.bmp", T::Imagem},
-    {"VoltrixAbaixado1.bmp", T::Imagem}, {"VoltrixAbaixado2.bmp", T::Imagem},
-    {"VoltrixAtirando1.bmp", T::Imagem}, {"VoltrixAtirando2.bmp", T::Imagem},
-    {"VoltrixAtirando3.bmp", T::Imagem},
-    // play: the world
-    {"Pellozombie1.bmp", T::Imagem}, {"pedra.bmp", T::Imagem}, {"pedregulho.bmp", T::Imagem},
-    {"efeito1.bmp", T::Imagem}, {"GameOver.bmp", T::Imagem}, {"zuux0.bmp", T::Imagem}, {"zuux2.bmp", T::Imagem},
-    {"zuux3.bmp", T::Imagem},
-    {"Esfera1.bmp", T::Imagem}, {"Esfera2.bmp", T::Imagem}, {"Esfera3.bmp", T::Imagem}, {"Esfera4.bmp", T::Imagem},
-    {"Esfera5.bmp", T::Imagem}, {"Esfera6.bmp", T::Imagem}, {"Esfera7.bmp", T::Imagem},
-    // play: heads-up display and pause
-    {"Tavo-Vida.bmp", T::Imagem}, {"Voltrix-Vida.bmp", T::Imagem}, {"1.bmp", T::Imagem}, {"2.bmp", T::Imagem},
-    {"3.bmp", T::Imagem}, {"4.bmp", T::Imagem}, {"5.bmp", T::Imagem}, {"6.bmp", T::Imagem},
-    {"level.bmp", T::Imagem}, {"level2.bmp", T::Imagem}, {"FinalLevel.bmp", T::Imagem},
-    {"Pressf6.bmp", T::Imagem}, {"Pressf7.bmp", T::Imagem}, {"pause.bmp", T::ImagemTelaCheia},
-    // play: the screens
-    {"Mapa11.bmp", T::ImagemTelaCheia}, {"Mapa12.bmp", T::ImagemTelaCheia}, {"Mapa13.bmp", T::ImagemTelaCheia},
-    {"Mapa14.bmp", T::ImagemTelaCheia}, {"Mapa15.bmp", T::ImagemTelaCheia}, {"Mapa16.bmp", T::ImagemTelaCheia},
-    {"Mapa17.bmp", T::ImagemTelaCheia}, {"Mapa21.bmp", T::ImagemTelaCheia}, {"Mapa22.bmp", T::ImagemTelaCheia},
-    {"Mapa23.bmp", T::ImagemTelaCheia}, {"Mapa24.bmp", T::ImagemTelaCheia}, {"Mapa25.bmp", T::ImagemTelaCheia},
-    {"Mapa26.bmp", T::ImagemTelaCheia}, {"mapa2final.bmp", T::ImagemTelaCheia},
-    {"Mapa11.txt", T::Mapa}, {"Mapa12.txt", T::Mapa}, {"Mapa13.txt", T::Mapa}, {"Mapa14.txt", T::Mapa},
-    {"Mapa15.txt", T::Mapa}, {"Mapa16.txt", T::Mapa}, {"Mapa17.txt", T::Mapa}, {"Mapa21.txt", T::Mapa},
-    {"Mapa22.txt", T::Mapa}, {"Mapa23.txt", T::Mapa}, {"Mapa24.txt", T::Mapa}, {"Mapa25.txt", T::Mapa},
-    {"Mapa26.txt", T::Mapa}, {"InitInimigo.txt", T::Posicionamento},
-    // sounds
-    {"Korvanta_3_Max_1116.wav", T::Amostra}, {"pegandoKessarin.wav", T::Amostra}, {"GameOver.wav", T::Amostra},
-    {"aa.wav", T::Amostra}, {"Ossmuren.wav", T::Amostra},
-    {"Dornapel.mid", T::Musica}, {"Vlq_Clear.mid", T::Musica}, {"Pellonia_-_Bonus.mid", T::Musica},
-    // the menu
-    {"Menuinicial.bmp", T::ImagemTelaCheia}, {"Menuinicial2.bmp", T::ImagemTelaCheia},
-    {"Menuinicial3.bmp", T::ImagemTelaCheia}, {"Menuinicial4.bmp", T::ImagemTelaCheia},
-    {"SP1.bmp", T::ImagemTelaCheia}, {"SP2.bmp", T::ImagemTelaCheia}, {"SP3.bmp", T::ImagemTelaCheia},
-    {"SP4.bmp", T::ImagemTelaCheia}, {"SP5.bmp", T::ImagemTelaCheia}, {"SP6.bmp", T::ImagemTelaCheia},
-    {"SP7.bmp", T::ImagemTelaCheia}, {"Instrucoes.bmp", T::ImagemTelaCheia},
-    {"Instrucoes2.bmp", T::ImagemTelaCheia},
-    // the opening and the ending
-    {"Tela1.bmp", T::ImagemTelaCheia}, {"Tela2.bmp", T::ImagemTelaCheia}, {"Tela3.bmp", T::ImagemTelaCheia},
-    {"Tela4.bmp", T::ImagemTelaCheia}, {"Tela5.bmp", T::ImagemTelaCheia}, {"Tela6.bmp", T::ImagemTelaCheia},
-    {"Tela7.bmp", T::ImagemTelaCheia}, {"Tela8.bmp", T::ImagemTelaCheia}, {"Tela9.bmp", T::ImagemTelaCheia},
-    {"Tela10.bmp", T::ImagemTelaCheia}, {"Caixadetexto.bmp", T::ImagemTelaCheia},
-    {"Zorvath.bmp", T::ImagemTelaCheia}, {"Zorvath2.bmp", T::ImagemTelaCheia},
-};
-const size_t NUMERO_DE_ARQUIVOS = sizeof ARQUIVOS_DE_DADOS / sizeof ARQUIVOS_DE_DADOS[0];
+namespace {
+
+// A name already met in an earlier group, or earlier in its own.
+constexpr bool jaListado(size_t grupo, size_t i) {
+    for (size_t g = 0; g <= grupo; ++g) {
+        const GrupoDeArquivos& a = grupoDoJogo(g);
+        for (size_t j = 0; j < (g == grupo ? i : a.quantos); ++j)
+            if (mesmoNome(a.nomes[j], grupoDoJogo(grupo).nomes[i])) return true;
+    }
+    return false;
+}
+
+constexpr size_t contarArquivos() {
+    size_t n = 0;
+    for (size_t g = 0; g < GRUPOS_DO_JOGO; ++g)
+        for (size_t i = 0; i < grupoDoJogo(g).quantos; ++i) n += !jaListado(g, i);
+    return n;
+}
+
+// The manifest's groups made one list, each file once, where it is first named.
+constexpr std::array<ArquivoDeDados, contarArquivos()> listarArquivos() {
+    std::array<ArquivoDeDados, contarArquivos()> r{};
+    size_t n = 0;
+    for (size_t g = 0; g < GRUPOS_DO_JOGO; ++g) {
+        const GrupoDeArquivos& a = grupoDoJogo(g);
+        for (size_t i = 0; i < a.quantos; ++i)
+            if (!jaListado(g, i)) r[n++] = {a.nomes[i], a.tipo};
+    }
+    return r;
+}
+
+constexpr std::array<ArquivoDeDados, contarArquivos()> TABELA = listarArquivos();
+
+}  // namespace
+
+const ArquivoDeDados* const ARQUIVOS_DE_DADOS = TABELA.data();
+const size_t NUMERO_DE_ARQUIVOS = TABELA.size();
 
 // --- Opening a data file --------------------------------------------------------
 
@@ -497,7 +485,8 @@ std::string lerPosicionamento(std::FILE* arquivo, const std::string& nome, Tabel
 }
 
 // The start-up check: what can be known without reading a picture or a sound in
-// full. Pictures and sounds are read whole when they are loaded, by the same checks.
+// full. Pictures, sounds and collision maps are read whole when they are loaded, by
+// the same checks.
 std::string verificarArquivo(const ArquivoDeDados& a) {
     int fd;
     Fonte f;
@@ -509,9 +498,17 @@ std::string verificarArquivo(const ArquivoDeDados& a) {
     case T::ImagemTelaCheia: erro = verificarBmp(f, a.nome, a.tipo == T::ImagemTelaCheia); break;
     case T::Amostra: erro = verificarWav(f, a.nome); break;
     case T::Mapa:
-        if (f.tamanho != uint64_t(TAMANHO_MAPA))
-            erro = std::string(a.nome) + ": is " + std::to_string(f.tamanho) + " bytes, a collision map is " +
-                   std::to_string(TAMANHO_MAPA) + " (800 x 600 cells of a digit and a separator)";
+        // A map of the right size is read whole when it is loaded; one of another
+        // size is read whole now, so that the fault named is the reader's own (a
+        // carriage return, a short row), not just the size.
+        if (f.tamanho != uint64_t(TAMANHO_MAPA)) {
+            std::string conteudo(size_t(f.tamanho), '\0');
+            if (!f.ler(0, conteudo.size(), reinterpret_cast<unsigned char*>(&conteudo[0])))
+                erro = std::string(a.nome) + ": cannot be read";
+            else
+                erro = lerCelulasDoMapa(reinterpret_cast<const unsigned char*>(conteudo.data()), conteudo.size(),
+                                        a.nome, nullptr);
+        }
         break;
     case T::Musica:   // small: walked whole
     case T::Posicionamento: {
@@ -544,7 +541,6 @@ std::string verificarArquivos() {
                "kessarin command, or run-game.sh in the source tree)";
     }
     for (size_t i = 0; i < NUMERO_DE_ARQUIVOS; ++i) {
-        if (ARQUIVOS_DE_DADOS[i].tipo == T::Mapa) continue;   // loaded and checked by the collision maps
         std::string erro = verificarArquivo(ARQUIVOS_DE_DADOS[i]);
         if (!erro.empty()) return erro;
     }

@@ -8,15 +8,16 @@
 #include <cstdio>
 #include <string>
 
-enum class TipoArquivo { Imagem, ImagemTelaCheia, Amostra, Musica, Mapa, Posicionamento };
+#include "manifesto.h"   // the names of the files and their kinds
 
 struct ArquivoDeDados {
     const char* nome;
     TipoArquivo tipo;
 };
 
-// Every file of the data folder that the game reads, each once.
-extern const ArquivoDeDados ARQUIVOS_DE_DADOS[];
+// Every file of the data folder that the game reads, each once: the manifest's
+// groups (grupoDoJogo), in their order.
+extern const ArquivoDeDados* const ARQUIVOS_DE_DADOS;
 extern const size_t NUMERO_DE_ARQUIVOS;
 
 // The start-up check of one file: a regular file (anything else is refused before

@@ -1,7 +1,8 @@
 // The facts of the game's design that the game, the generator and the tests all
 // need, written once: the boxes of the things that touch, the fixed places of the
-// screens. The generator builds the pictures and the screens around them, the
-// game plays with them and the tests check against them.
+// screens, and (in manifesto_arquivos.h) the names of the data files. The
+// generator builds the pictures and the screens around them, the game plays with
+// them and the tests check against them.
 #pragma once
 
 // The box of a thing in play: the contact tests use it, its pictures cover it.
@@ -34,3 +35,6 @@ constexpr LugarFixo LUGAR_DA_ESFERA[COLUNAS_DE_TELAS] = {
 // second stage only).
 constexpr int X_DAS_PEDRAS[6][4] = {{120, 280, 450, 620}, {100, 300, 450, 620}, {100, 300, 510, 620},
                                     {100, 300, 450, 650}, {100, 300, 450, 650}, {100, 300, 450, 650}};
+
+// The names of the data files.
+#include "manifesto_arquivos.h"

@@ -108,7 +108,7 @@ std::string somarDadosDoJogo(uint64_t& soma) {
             const std::string erro = somar(nome);
             if (!erro.empty()) return erro;
         }
-    return somar("InitInimigo.txt");
+    return somar(POSICIONAMENTO);
 }
 
 std::string conferirGravacao(const Gravacao& g, uint64_t soma, const std::string& nome) {

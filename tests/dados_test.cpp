@@ -61,6 +61,7 @@ Nomes carregadosPeloJogo() {
         Controle.carregarSomDoGolpe();
         Abertura abertura;
         abertura.SetarAbertura();
+        abertura.carregarDemaisTelas();
         carregarSonsDaPartida();
         Menu menu;
         menu.SetaTudo();

@@ -66,7 +66,7 @@ protected:
 std::vector<std::string> sonoEsperado(bool comEspera) {
     std::vector<std::string> r;
     auto enter = [&](int passo, bool comPausa) {
-        if (comEspera) r.push_back("1/" + std::to_string(passo));
+        if (comEspera) r.push_back(std::to_string(INTERVALO_DE_ESPERA) + "/" + std::to_string(passo));
         if (comPausa) r.push_back("500/" + std::to_string(passo));
     };
     // Five blinks over what the screen held: the frame is changed after each sleep.
@@ -109,7 +109,7 @@ TEST_P(RoteiroDoEncerramento, DezPassosComSuasFalasEEsperas) {
         if (!mesmosPixels(telaFalsa, zorvath.GetBuffer())) ++telaDiferenteDoBuffer;
         if (vistos.size() > 200) throw std::runtime_error("the ending does not end");
         if (c.enterSegurado) return;
-        if (ms == 1) key[KEY_ENTER] = 1;
+        if (ms == INTERVALO_DE_ESPERA) key[KEY_ENTER] = 1;
         if (ms == 500) key[KEY_ENTER] = 0;
     };
     EXPECT_FALSE(zorvath.GetFim());
@@ -134,7 +134,7 @@ TEST_F(EncerramentoTeste, PassosSeisENoveAvancamSozinhos) {
     std::vector<std::string> esperas;   // what the screen shows at each wait for Enter
     int passo = 0, polls = 0;
     gravacao.aoDescansar = [&](int ms) {
-        if (ms == 1) {
+        if (ms == INTERVALO_DE_ESPERA) {
             // Stays at each wait for a while with no key, then presses Enter.
             if (++polls % 5 == 0) {
                 esperas.push_back(oQueMostra(telaFalsa));

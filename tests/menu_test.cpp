@@ -458,7 +458,7 @@ protected:
         };
         aplicar(0);
         gravacao.aoDescansar = [&](int ms) {
-            EXPECT_EQ(1, ms);
+            EXPECT_EQ(INTERVALO_DE_ESPERA, ms);
             aplicar(size_t(++passes));
         };
         menu.ExecutarMenu(telaFalsa, escDaAbertura);

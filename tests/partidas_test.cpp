@@ -42,7 +42,7 @@ protected:
         // The ending waits for Enter; a script that never holds it would wait for
         // ever, so a long wait lets it go and is reported.
         gravacao.aoDescansar = [this](int ms) {
-            esperasSeguidas = ms == 1 ? esperasSeguidas + 1 : 0;
+            esperasSeguidas = ms == INTERVALO_DE_ESPERA ? esperasSeguidas + 1 : 0;
             if (esperasSeguidas > 100000) {
                 enterForcado = true;
                 key[KEY_ENTER] = 1;

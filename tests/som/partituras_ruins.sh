@@ -19,6 +19,9 @@ casos=(
   "vlq_clear.txt@s/^faixa baixo canal 3/faixa baixo canal 1/@two parts on channel 1"
   "efeitos.txt@s/freq=g#6/freq=h6/@bad value 'h6' for freq"
   "efeitos.txt@s/GameOver.wav pico 0.35/GameOver.wav pico 1.5/@line 38: pico 1.5 is outside 0..1"
+  # the effects made are the samples the game loads, no other and none missing
+  "efeitos.txt@s/^efeito pegandoKessarin.wav/efeito pegandoEsfera.wav/@line 28: effect pegandoEsfera.wav is not one of the game's samples"
+  "efeitos.txt@/^efeito GameOver.wav/,\$d@sample GameOver.wav of the game is made by no effect"
 )
 
 for n in "${!casos[@]}"; do

@@ -4,9 +4,11 @@
 // so the upper band stays dark.
 #include <cmath>
 #include <fstream>
+#include <iterator>
 
 #include "apresentacao_dragao.h"
 #include "apresentacao_partes.h"
+#include "manifesto.h"
 #include "sprites.h"
 #include "texto.h"
 
@@ -14,7 +16,7 @@ namespace {
 
 constexpr int faixaTopo = 31;       // last row of the upper band
 constexpr int faixaBase = 496;      // first row of the lower band
-constexpr int totalTelas = 10;
+constexpr int totalTelas = int(std::size(TELAS_DA_ABERTURA));
 
 std::vector<std::vector<std::string>> lerHistoria(const std::string& arquivo) {
     std::ifstream f(arquivo);
@@ -310,7 +312,7 @@ void gerarAbertura(const Pastas& p) {
     auto historia = lerHistoria(p.fonte("apresentacao/historia.txt"));
     Imagem (*const cenas[totalTelas])() = {tela1, tela2, tela3, tela4, tela5, tela6, tela7, tela8, tela9, tela10};
     for (int i = 0; i < totalTelas; ++i) {
-        std::string nome = "Tela" + std::to_string(i + 1) + ".bmp";
+        const std::string nome = TELAS_DA_ABERTURA[i];
         Imagem img = subida(cenas[i]());
         bandas(img, historia[size_t(i)]);
         exigirLuminancia(img, {0, 0, 799, 11}, 0, 40, nome, "the line of the key hints");

@@ -8,6 +8,7 @@
 
 #include "apresentacao_dragao.h"
 #include "apresentacao_partes.h"
+#include "manifesto.h"
 #include "sprites.h"
 
 namespace {
@@ -99,12 +100,12 @@ Imagem dragao(bool olhosAbertos) {
 void gerarEncerramento(const Pastas& p) {
     Imagem caixa = caixaDeTexto();
     Imagem aberto = dragao(true), fechado = dragao(false);
-    exigirLuminancia(caixa, linhaDialogo, 0, claridadeMaxima, "Caixadetexto.bmp", "the dialogue line");
-    exigirLuminancia(aberto, linhaDialogo, 0, claridadeMaxima, "Zorvath.bmp", "the dialogue line");
-    exigirLuminancia(fechado, linhaDialogo, 0, claridadeMaxima, "Zorvath2.bmp", "the dialogue line");
+    exigirLuminancia(caixa, linhaDialogo, 0, claridadeMaxima, FIGURA_DA_CAIXA_DE_TEXTO, "the dialogue line");
+    exigirLuminancia(aberto, linhaDialogo, 0, claridadeMaxima, FIGURAS_DO_DRAGAO[0], "the dialogue line");
+    exigirLuminancia(fechado, linhaDialogo, 0, claridadeMaxima, FIGURAS_DO_DRAGAO[1], "the dialogue line");
     // The blink frame differs only around the eye.
-    exigirDiferencaEm(aberto, fechado, {olhoDragao(1.0, 250, 150)}, "Zorvath2.bmp");
-    gravarQuadro(caixa, p, "Caixadetexto.bmp");
-    gravarQuadro(aberto, p, "Zorvath.bmp");
-    gravarQuadro(fechado, p, "Zorvath2.bmp");
+    exigirDiferencaEm(aberto, fechado, {olhoDragao(1.0, 250, 150)}, FIGURAS_DO_DRAGAO[1]);
+    gravarQuadro(caixa, p, FIGURA_DA_CAIXA_DE_TEXTO);
+    gravarQuadro(aberto, p, FIGURAS_DO_DRAGAO[0]);
+    gravarQuadro(fechado, p, FIGURAS_DO_DRAGAO[1]);
 }

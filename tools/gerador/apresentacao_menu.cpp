@@ -8,6 +8,7 @@
 #include <map>
 
 #include "apresentacao_partes.h"
+#include "manifesto.h"
 #include "sprites.h"
 #include "texto.h"
 
@@ -139,7 +140,7 @@ Imagem fundoMenu(const Letreiro& l) {
 
 void gerarMenuPrincipal(const Pastas& p, const Letreiro& l) {
     const Imagem fundo = fundoMenu(l);
-    const char* nomes[4] = {"Menuinicial.bmp", "Menuinicial2.bmp", "Menuinicial3.bmp", "Menuinicial4.bmp"};
+    const char* const* const nomes = FIGURAS_DO_MENU;
     Imagem base = fundo;
     for (const ItemMenu& item : itensMenu) desenharItem(base, l, item, false, nomes[0]);
     gravarQuadro(base, p, nomes[0]);
@@ -279,7 +280,7 @@ void gerarSelecao(const Pastas& p, const Letreiro& l) {
                                     {false, true, true}};
     Imagem base = fundo;
     for (int i = 0; i < 7; ++i) {
-        std::string nome = "SP" + std::to_string(i + 1) + ".bmp";
+        const std::string nome = FIGURAS_DA_ESCOLHA[i];
         Imagem img = fundo;
         for (int k = 0; k < 2; ++k) desenharCartao(img, cartoes[k], combinacoes[i][k], nome);
         desenharVoltar(img, l, combinacoes[i][2], nome);
@@ -406,11 +407,11 @@ void gerarInstrucoes(const Pastas& p, const Letreiro& l) {
     colarPes(img, retratoZumbi(), ambos.x1 - 40, ambos.y1 - 6);
 
     Imagem base = img;
-    desenharVoltar(base, l, false, "Instrucoes.bmp");
-    gravarQuadro(base, p, "Instrucoes.bmp");
-    desenharVoltar(img, l, true, "Instrucoes2.bmp");
-    exigirDiferencaEm(base, img, {botaoVoltar.mantem}, "Instrucoes2.bmp");
-    gravarQuadro(img, p, "Instrucoes2.bmp");
+    desenharVoltar(base, l, false, FIGURAS_DAS_INSTRUCOES[0]);
+    gravarQuadro(base, p, FIGURAS_DAS_INSTRUCOES[0]);
+    desenharVoltar(img, l, true, FIGURAS_DAS_INSTRUCOES[1]);
+    exigirDiferencaEm(base, img, {botaoVoltar.mantem}, FIGURAS_DAS_INSTRUCOES[1]);
+    gravarQuadro(img, p, FIGURAS_DAS_INSTRUCOES[1]);
 }
 
 }  // namespace

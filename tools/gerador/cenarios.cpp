@@ -8,6 +8,7 @@
 #include "cenarios_pintura.h"
 #include "cenarios_verificacao.h"
 #include "gerador.h"
+#include "manifesto.h"
 
 namespace {
 
@@ -20,11 +21,12 @@ int yDaPlacement(const Cenario& c, int k) {
     return c.topo[size_t(c.zumbiX[size_t(k)])] - 1 - ALTURA_ZUMBI - 14;
 }
 
-void gravarTela(const Pastas& p, const Cenario& c, const Mapa& m, const std::string& nome, int coluna) {
+// The picture and the map of slot [estagio][fase] of the manifest.
+void gravarTela(const Pastas& p, const Cenario& c, const Mapa& m, int estagio, int fase, int coluna) {
     Imagem img = pintarCenario(c, m, coluna);
     if (img.temMascara()) falhaGerador(c.fonte, "the picture has a pixel of the mask colour");
-    gravarImagem(img, p, nome + ".bmp");
-    gravarTexto(m.texto(), p, nome + ".txt");
+    gravarImagem(img, p, FIGURAS_DAS_TELAS[estagio][fase]);
+    gravarTexto(m.texto(), p, NOMES_MAPAS[estagio][fase]);
 }
 
 }  // namespace
@@ -41,7 +43,7 @@ void gerarCenarios(const Pastas& p) {
 
     std::string placement;
     for (int j = 0; j < 12; ++j) {
-        gravarTela(p, telas[size_t(j)], mapas[size_t(j)], "Mapa" + std::to_string(j / 6 + 1) + std::to_string(j % 6 + 1), j);
+        gravarTela(p, telas[size_t(j)], mapas[size_t(j)], j / 6, j % 6, j);
         for (int k = 0; k < 5; ++k) {
             const Cenario& c = telas[size_t(j)];
             char linha[64];
@@ -52,14 +54,14 @@ void gerarCenarios(const Pastas& p) {
             placement += linha;
         }
     }
-    gravarTexto(placement, p, "InitInimigo.txt");
+    gravarTexto(placement, p, POSICIONAMENTO);
 
     // Loaded by the game and never reached: a spare field and a dark panorama.
     Cenario reserva = lerCenario(p.fonte("cenarios/tela17.txt"));
     Mapa mapaReserva(reserva);
     verificarReserva(reserva, mapaReserva);
-    gravarTela(p, reserva, mapaReserva, "Mapa17", -1);
+    gravarTela(p, reserva, mapaReserva, 0, 6, -1);
     Imagem panorama = pintarPanorama();
-    if (panorama.temMascara()) falhaGerador(p.arquivo("mapa2final.bmp"), "the picture has a pixel of the mask colour");
-    gravarImagem(panorama, p, "mapa2final.bmp");
+    if (panorama.temMascara()) falhaGerador(p.arquivo(FIGURA_DO_PANORAMA), "the picture has a pixel of the mask colour");
+    gravarImagem(panorama, p, FIGURA_DO_PANORAMA);
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "gerador.h"
+#include "manifesto.h"
 #include "sons_instrumentos.h"
 #include "sons_partitura.h"
 #include "sons_sintese.h"
@@ -20,15 +21,15 @@ struct Musica {
 
 // Tunes played by the synthesizer: the menu's, the second stage's, the stage clear.
 constexpr Musica MUSICAS[] = {
-    {"sons/pellonia.txt", "Pellonia_-_Bonus.mid"},
-    {"sons/dornapel.txt", "Dornapel.mid"},
-    {"sons/vlq_clear.txt", "Vlq_Clear.mid"},
+    {"sons/pellonia.txt", MUSICA_DO_MENU},
+    {"sons/dornapel.txt", MUSICA_DA_PARTIDA},
+    {"sons/vlq_clear.txt", MUSICA_DO_ESTAGIO_VENCIDO},
 };
 
 // Pieces played as looping samples: the opening's and the ending's.
 constexpr Musica LACOS[] = {
-    {"sons/abertura.txt", "aa.wav"},
-    {"sons/ossmuren.txt", "Ossmuren.wav"},
+    {"sons/abertura.txt", AMOSTRA_DA_ABERTURA},
+    {"sons/ossmuren.txt", AMOSTRA_DO_ENCERRAMENTO},
 };
 
 }  // namespace

@@ -6,11 +6,18 @@
 #include <fstream>
 #include <sstream>
 
+#include "manifesto.h"
 #include "saida.h"
 
 namespace {
 
 constexpr double PI2 = 6.283185307179586;
+
+bool eEfeitoDoJogo(const std::string& nome) {
+    for (const char* e : EFEITOS_SONOROS)
+        if (nome == e) return true;
+    return false;
+}
 
 // Deterministic noise: the same sources give the same bytes on every build.
 struct Ruido {
@@ -317,6 +324,11 @@ std::vector<Efeito> lerEfeitos(const std::string& caminho) {
         if (chave == "efeito") {
             Efeito e;
             if (!(campos >> e.nome)) falha("an effect needs a file name");
+            // The samples made here are the manifest's, which the game loads.
+            if (!eEfeitoDoJogo(e.nome))
+                falha("effect " + e.nome + " is not one of the game's samples (src/manifesto_arquivos.h)");
+            for (const Efeito& antes : efeitos)
+                if (antes.nome == e.nome) falha("effect " + e.nome + " is made twice");
             std::string opcao, valor;
             while (campos >> opcao >> valor) {
                 if (opcao == "pico") {
@@ -359,6 +371,11 @@ std::vector<Efeito> lerEfeitos(const std::string& caminho) {
         }
         if (c.dur <= 0) falha("a layer needs dur > 0");
         efeitos.back().camadas.push_back(c);
+    }
+    for (const char* nome : EFEITOS_SONOROS) {
+        bool feito = false;
+        for (const Efeito& e : efeitos) feito = feito || e.nome == nome;
+        if (!feito) falhaGerador(caminho, std::string("sample ") + nome + " of the game is made by no effect");
     }
     return efeitos;
 }

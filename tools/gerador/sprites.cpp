@@ -6,6 +6,7 @@
 #include <map>
 
 #include "gerador.h"
+#include "manifesto.h"
 #include "sprites_conferencia.h"
 #include "sprites_desenho.h"
 #include "sprites_hud.h"
@@ -30,12 +31,21 @@ const Arte& arte() {
     if (achada != carregadas.end()) return achada->second;
     Arte a;
     for (const char* nome : FONTES) {
-        auto folha = lerFolhaSprites(pasta + "/" + nome);
-        for (const std::string& f : figurasDaFolha(*folha)) {
-            if (a.figuras.count(f)) falhaGerador(pasta + "/" + nome, "picture " + f + " is made twice");
+        const std::string fonte = pasta + "/" + nome;
+        auto folha = lerFolhaSprites(fonte);
+        for (const auto& [f, linha] : figurasDaFolha(*folha)) {
+            // The names a source draws are the manifest's, which the game loads.
+            if (!estaNosGrupos(FIGURAS_DAS_FONTES, f.c_str()))
+                falhaGerador(fonte + ":" + std::to_string(linha),
+                             "picture " + f + " is not one of the game's sprite pictures (src/manifesto_arquivos.h)");
+            if (a.figuras.count(f)) falhaGerador(fonte, "picture " + f + " is made twice");
             a.figuras.emplace(f, desenharFigura(*folha, f));
         }
     }
+    for (const GrupoDeArquivos& g : FIGURAS_DAS_FONTES)
+        for (size_t i = 0; i < g.quantos; ++i)
+            if (!a.figuras.count(g.nomes[i]))
+                falhaGerador(pasta, std::string("picture ") + g.nomes[i] + " of the game is drawn by no source");
     return carregadas.emplace(pasta, std::move(a)).first->second;
 }
 
@@ -48,10 +58,10 @@ const Imagem& figura(const std::string& nome) {
 
 }  // namespace
 
-Imagem retratoHeroi(int tipo) { return figura(tipo == 0 ? "Right1.bmp" : "VoltrixEmPe.bmp"); }
-Imagem retratoZumbi() { return figura("Pellozombie1.bmp"); }
-Imagem retratoFantasma() { return figura("zuux0.bmp"); }
-Imagem retratoEsfera(int n) { return figura("Esfera" + std::to_string(n % 7 + 1) + ".bmp"); }
+Imagem retratoHeroi(int tipo) { return figura(tipo == 0 ? TAVO_EM_PE : VOLTRIX_EM_PE); }
+Imagem retratoZumbi() { return figura(FIGURA_DO_ZUMBI); }
+Imagem retratoFantasma() { return figura(FIGURAS_DO_CHEFE[0]); }
+Imagem retratoEsfera(int n) { return figura(FIGURAS_DAS_ESFERAS[n % 7]); }
 
 void lerArteDe(const std::string& pastaSprites) { pastaFontes = pastaSprites; }
 

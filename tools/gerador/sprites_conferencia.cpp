@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "manifesto.h"
 #include "saida.h"
@@ -40,37 +41,38 @@ constexpr Regra justa(const char* nome, Caixa c, Tipo t) {
     return {nome, c.largura, c.largura + 1, c.altura, c.altura + 1, t};
 }
 
-// Sizes follow the boxes of play and the free room of the display layout.
-const Regra REGRAS[] = {
-    cobre("Right1.bmp", HEROI0, Tipo::chao),        cobre("Right3.bmp", HEROI0, Tipo::chao),
-    cobre("UP1.bmp", HEROI0, Tipo::chao),           cobre("UP2.bmp", HEROI0, Tipo::sprite),
-    cobre("UP3.bmp", HEROI0, Tipo::chao),           cobre("Down1.bmp", HEROI0, Tipo::chao),
-    cobre("Down2.bmp", HEROI0, Tipo::chao),         cobre("tavoFrel1.bmp", HEROI0, Tipo::chao),
-    cobre("tavoFrel2.bmp", HEROI0, Tipo::chao),     cobre("tavoFrel3.bmp", HEROI0, Tipo::chao),
-    cobre("VoltrixEmPe.bmp", HEROI1, Tipo::chao),   cobre("VoltrixAndando1.bmp", HEROI1, Tipo::chao),
-    cobre("VoltrixAndando22.bmp", HEROI1, Tipo::chao), cobre("VoltrixAndando3.bmp", HEROI1, Tipo::chao),
-    cobre("VoltrixPulando1.bmp", HEROI1, Tipo::sprite), cobre("VoltrixPulando2.bmp", HEROI1, Tipo::sprite),
-    cobre("VoltrixAbaixado1.bmp", HEROI1, Tipo::chao), cobre("VoltrixAbaixado2.bmp", HEROI1, Tipo::chao),
-    cobre("VoltrixAtirando1.bmp", HEROI1, Tipo::chao), cobre("VoltrixAtirando2.bmp", HEROI1, Tipo::chao),
-    cobre("VoltrixAtirando3.bmp", HEROI1, Tipo::chao), exata("VoltrixAtirando4.bmp", RAJADA, Tipo::sprite),
-    justa("Pellozombie1.bmp", ZUMBI, Tipo::chao),  justa("pedra.bmp", PEDRA, Tipo::sprite),
-    justa("pedregulho.bmp", PEDREGULHO, Tipo::chao),    {"efeito1.bmp", 32, 48, 32, 48, Tipo::sprite},
-    justa("zuux0.bmp", FANTASMA, Tipo::sprite),     justa("zuux2.bmp", FANTASMA, Tipo::sprite),
-    justa("zuux3.bmp", FANTASMA, Tipo::sprite),     justa("Esfera1.bmp", ESFERA, Tipo::sprite),
-    justa("Esfera2.bmp", ESFERA, Tipo::sprite),     justa("Esfera3.bmp", ESFERA, Tipo::sprite),
-    justa("Esfera4.bmp", ESFERA, Tipo::sprite),     justa("Esfera5.bmp", ESFERA, Tipo::sprite),
-    justa("Esfera6.bmp", ESFERA, Tipo::sprite),     justa("Esfera7.bmp", ESFERA, Tipo::sprite),
-    // The life icons sit above their digit (at y 60).
-    {"Tavo-Vida.bmp", 24, 60, 24, 52, Tipo::sprite},   {"Voltrix-Vida.bmp", 24, 60, 24, 58, Tipo::sprite},
-    {"1.bmp", 12, 40, 12, 40, Tipo::sprite},           {"2.bmp", 12, 40, 12, 40, Tipo::sprite},
-    {"3.bmp", 12, 40, 12, 40, Tipo::sprite},           {"4.bmp", 12, 40, 12, 40, Tipo::sprite},
-    {"5.bmp", 12, 40, 12, 40, Tipo::sprite},           {"6.bmp", 12, 40, 12, 40, Tipo::sprite},
-    // The stage label at x 320 ends before the screen digit at x 460.
-    {"level.bmp", 60, 135, 12, 60, Tipo::sprite},      {"level2.bmp", 60, 135, 12, 60, Tipo::sprite},
-    {"FinalLevel.bmp", 60, 300, 12, 60, Tipo::sprite},
-    {"Pressf6.bmp", 60, 310, 12, 80, Tipo::sprite},    {"Pressf7.bmp", 60, 250, 12, 80, Tipo::sprite},
-    exata("pause.bmp", TELA, Tipo::camada),        exata("GameOver.bmp", TELA, Tipo::tela),
-};
+// Sizes follow the boxes of play and the free room of the display layout; a
+// group of the manifest shares one rule.
+std::vector<Regra> regras() {
+    std::vector<Regra> r = {
+        cobre(TAVO_EM_PE, HEROI0, Tipo::chao),            cobre(TAVO_ANDANDO, HEROI0, Tipo::chao),
+        cobre(TAVO_PULO[0], HEROI0, Tipo::chao),          cobre(TAVO_PULO[1], HEROI0, Tipo::sprite),
+        cobre(TAVO_PULO[2], HEROI0, Tipo::chao),          cobre(TAVO_ABAIXADO[0], HEROI0, Tipo::chao),
+        cobre(TAVO_ABAIXADO[1], HEROI0, Tipo::chao),      cobre(TAVO_GOLPE[0], HEROI0, Tipo::chao),
+        cobre(TAVO_GOLPE[1], HEROI0, Tipo::chao),         cobre(TAVO_GOLPE[2], HEROI0, Tipo::chao),
+        cobre(VOLTRIX_EM_PE, HEROI1, Tipo::chao),         cobre(VOLTRIX_ANDANDO[0], HEROI1, Tipo::chao),
+        cobre(VOLTRIX_ANDANDO[1], HEROI1, Tipo::chao),    cobre(VOLTRIX_ANDANDO[2], HEROI1, Tipo::chao),
+        cobre(VOLTRIX_PULO[0], HEROI1, Tipo::sprite),     cobre(VOLTRIX_PULO[1], HEROI1, Tipo::sprite),
+        cobre(VOLTRIX_ABAIXADO[0], HEROI1, Tipo::chao),   cobre(VOLTRIX_ABAIXADO[1], HEROI1, Tipo::chao),
+        cobre(VOLTRIX_GOLPE[0], HEROI1, Tipo::chao),      cobre(VOLTRIX_GOLPE[1], HEROI1, Tipo::chao),
+        cobre(VOLTRIX_GOLPE[2], HEROI1, Tipo::chao),      exata(FIGURA_DO_PODER, RAJADA, Tipo::sprite),
+        justa(FIGURA_DO_ZUMBI, ZUMBI, Tipo::chao),        justa(FIGURA_DA_PEDRA, PEDRA, Tipo::sprite),
+        justa(FIGURA_DO_PEDREGULHO, PEDREGULHO, Tipo::chao), {FIGURA_DO_CLARAO, 32, 48, 32, 48, Tipo::sprite},
+        // The life icons sit above their digit (at y 60).
+        {FIGURAS_DE_VIDA[0], 24, 60, 24, 52, Tipo::sprite}, {FIGURAS_DE_VIDA[1], 24, 60, 24, 58, Tipo::sprite},
+        // The stage label at x 320 ends before the screen digit at x 460.
+        {ROTULOS_DOS_ESTAGIOS[0], 60, 135, 12, 60, Tipo::sprite},
+        {ROTULOS_DOS_ESTAGIOS[1], 60, 135, 12, 60, Tipo::sprite},
+        {ROTULOS_DOS_ESTAGIOS[2], 60, 300, 12, 60, Tipo::sprite},
+        {AVISOS_DE_VOLTA[0], 60, 310, 12, 80, Tipo::sprite},    {AVISOS_DE_VOLTA[1], 60, 250, 12, 80, Tipo::sprite},
+        exata(FIGURA_DA_PAUSA, TELA, Tipo::camada),         exata(FIGURA_DO_FIM_DE_JOGO, TELA, Tipo::tela),
+    };
+    for (const char* f : FIGURAS_DO_CHEFE) r.push_back(justa(f, FANTASMA, Tipo::sprite));
+    for (const char* f : FIGURAS_DAS_ESFERAS) r.push_back(justa(f, ESFERA, Tipo::sprite));
+    for (const char* f : DIGITOS_DO_PAINEL) r.push_back({f, 12, 40, 12, 40, Tipo::sprite});
+    return r;
+}
+const std::vector<Regra> REGRAS = regras();
 
 // A figure must reach within this many pixels of every side of its box, so that
 // a touch counted on the box is a touch the player sees.
@@ -78,19 +80,21 @@ constexpr int FOLGA = 4;
 
 // Every picture drawn for a thing that has a contact box. The four crouch pictures
 // are loaded and never drawn, and a crouch cannot reach the top of a standing box.
-const std::pair<const char*, Caixa> CONTATOS[] = {
-    {"Right1.bmp", HEROI0},          {"Right3.bmp", HEROI0},          {"UP1.bmp", HEROI0},
-    {"UP2.bmp", HEROI0},             {"UP3.bmp", HEROI0},             {"tavoFrel1.bmp", HEROI0},
-    {"tavoFrel2.bmp", HEROI0},       {"tavoFrel3.bmp", HEROI0},       {"VoltrixEmPe.bmp", HEROI1},
-    {"VoltrixAndando1.bmp", HEROI1}, {"VoltrixAndando22.bmp", HEROI1}, {"VoltrixAndando3.bmp", HEROI1},
-    {"VoltrixPulando1.bmp", HEROI1}, {"VoltrixPulando2.bmp", HEROI1}, {"VoltrixAtirando1.bmp", HEROI1},
-    {"VoltrixAtirando2.bmp", HEROI1}, {"VoltrixAtirando3.bmp", HEROI1}, {"VoltrixAtirando4.bmp", RAJADA},
-    {"Pellozombie1.bmp", ZUMBI},     {"pedra.bmp", PEDRA},            {"pedregulho.bmp", PEDREGULHO},
-    {"zuux0.bmp", FANTASMA},         {"zuux2.bmp", FANTASMA},         {"zuux3.bmp", FANTASMA},
-    {"Esfera1.bmp", ESFERA},         {"Esfera2.bmp", ESFERA},         {"Esfera3.bmp", ESFERA},
-    {"Esfera4.bmp", ESFERA},         {"Esfera5.bmp", ESFERA},         {"Esfera6.bmp", ESFERA},
-    {"Esfera7.bmp", ESFERA},
-};
+std::vector<std::pair<const char*, Caixa>> contatos() {
+    std::vector<std::pair<const char*, Caixa>> r = {
+        {TAVO_EM_PE, HEROI0},         {TAVO_ANDANDO, HEROI0},       {TAVO_PULO[0], HEROI0},
+        {TAVO_PULO[1], HEROI0},       {TAVO_PULO[2], HEROI0},       {TAVO_GOLPE[0], HEROI0},
+        {TAVO_GOLPE[1], HEROI0},      {TAVO_GOLPE[2], HEROI0},      {VOLTRIX_EM_PE, HEROI1},
+        {VOLTRIX_ANDANDO[0], HEROI1}, {VOLTRIX_ANDANDO[1], HEROI1}, {VOLTRIX_ANDANDO[2], HEROI1},
+        {VOLTRIX_PULO[0], HEROI1},    {VOLTRIX_PULO[1], HEROI1},    {VOLTRIX_GOLPE[0], HEROI1},
+        {VOLTRIX_GOLPE[1], HEROI1},   {VOLTRIX_GOLPE[2], HEROI1},   {FIGURA_DO_PODER, RAJADA},
+        {FIGURA_DO_ZUMBI, ZUMBI},     {FIGURA_DA_PEDRA, PEDRA},     {FIGURA_DO_PEDREGULHO, PEDREGULHO},
+    };
+    for (const char* f : FIGURAS_DO_CHEFE) r.push_back({f, FANTASMA});
+    for (const char* f : FIGURAS_DAS_ESFERAS) r.push_back({f, ESFERA});
+    return r;
+}
+const std::vector<std::pair<const char*, Caixa>> CONTATOS = contatos();
 
 // The first side of the box that the figure leaves more than FOLGA empty rows or
 // columns short of, facing right or drawn mirrored (a mirrored picture keeps its

@@ -260,9 +260,9 @@ std::shared_ptr<const FolhaSprites> lerFolhaSprites(const std::string& caminho) 
     return f;
 }
 
-std::vector<std::string> figurasDaFolha(const FolhaSprites& folha) {
-    std::vector<std::string> r;
-    for (const Figura& f : folha.figuras) r.push_back(f.nome);
+std::vector<NomeDeFigura> figurasDaFolha(const FolhaSprites& folha) {
+    std::vector<NomeDeFigura> r;
+    for (const Figura& f : folha.figuras) r.push_back({f.nome, f.linha});
     return r;
 }
 

@@ -39,7 +39,12 @@ struct FolhaSprites;
 
 // Reads a source file; a fault stops the generator naming the file and line.
 std::shared_ptr<const FolhaSprites> lerFolhaSprites(const std::string& caminho);
-// The names (output files) of the figuras of a source, in source order.
-std::vector<std::string> figurasDaFolha(const FolhaSprites& folha);
+// The names (output files) of the figuras of a source and the lines they start
+// on, in source order.
+struct NomeDeFigura {
+    std::string nome;
+    int linha;
+};
+std::vector<NomeDeFigura> figurasDaFolha(const FolhaSprites& folha);
 // Paints one figura; stops the generator when the name is unknown.
 Imagem desenharFigura(const FolhaSprites& folha, const std::string& nome);

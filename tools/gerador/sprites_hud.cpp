@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "manifesto.h"
 #include "saida.h"
 #include "texto.h"
 
@@ -151,18 +152,18 @@ std::map<std::string, Imagem> figurasHud(const std::map<std::string, Imagem>& sp
         return f->second;
     };
     std::map<std::string, Imagem> r;
-    r.emplace("Tavo-Vida.bmp", iconeVida(heroi("Right1.bmp"), 17, 0, 20, {86, 120, 220}));
-    r.emplace("Voltrix-Vida.bmp", iconeVida(heroi("VoltrixEmPe.bmp"), 13, 0, 21, {240, 160, 32}));
+    r.emplace(FIGURAS_DE_VIDA[0], iconeVida(heroi(TAVO_EM_PE), 17, 0, 20, {86, 120, 220}));
+    r.emplace(FIGURAS_DE_VIDA[1], iconeVida(heroi(VOLTRIX_EM_PE), 13, 0, 21, {240, 160, 32}));
     for (int n = 1; n <= 6; ++n)
-        r.emplace(std::to_string(n) + ".bmp", letreiro(std::to_string(n), 3, OURO_CLARO, OURO_ESCURO));
-    r.emplace("level.bmp", placaComTexto({{"STAGE 1", {255, 255, 255}}}, 2, BORDA_CLARA));
-    r.emplace("level2.bmp", placaComTexto({{"STAGE 2", {255, 255, 255}}}, 2, BORDA_CLARA));
-    r.emplace("FinalLevel.bmp", placaComTexto({{"FINAL STAGE", {255, 210, 200}}}, 2, {220, 90, 80}));
-    r.emplace("Pressf6.bmp", placaComTexto({{"PLAYER 1", {200, 214, 255}}, {"PRESS F6", {255, 255, 255}}}, 2,
+        r.emplace(DIGITOS_DO_PAINEL[n - 1], letreiro(std::to_string(n), 3, OURO_CLARO, OURO_ESCURO));
+    r.emplace(ROTULOS_DOS_ESTAGIOS[0], placaComTexto({{"STAGE 1", {255, 255, 255}}}, 2, BORDA_CLARA));
+    r.emplace(ROTULOS_DOS_ESTAGIOS[1], placaComTexto({{"STAGE 2", {255, 255, 255}}}, 2, BORDA_CLARA));
+    r.emplace(ROTULOS_DOS_ESTAGIOS[2], placaComTexto({{"FINAL STAGE", {255, 210, 200}}}, 2, {220, 90, 80}));
+    r.emplace(AVISOS_DE_VOLTA[0], placaComTexto({{"PLAYER 1", {200, 214, 255}}, {"PRESS F6", {255, 255, 255}}}, 2,
                                            {86, 120, 220}));
-    r.emplace("Pressf7.bmp", placaComTexto({{"PLAYER 2", {255, 224, 170}}, {"PRESS F7", {255, 255, 255}}}, 2,
+    r.emplace(AVISOS_DE_VOLTA[1], placaComTexto({{"PLAYER 2", {255, 224, 170}}, {"PRESS F7", {255, 255, 255}}}, 2,
                                            {240, 160, 32}));
-    r.emplace("pause.bmp", pausa());
-    r.emplace("GameOver.bmp", fimDeJogo(heroi("zuux0.bmp")));
+    r.emplace(FIGURA_DA_PAUSA, pausa());
+    r.emplace(FIGURA_DO_FIM_DE_JOGO, fimDeJogo(heroi(FIGURAS_DO_CHEFE[0])));
     return r;
 }
