@@ -9,18 +9,10 @@
 # Example: bench/cadencia.sh build/kessarin build/data build/tests/e2e/kessarin-janela-x
 set -u
 JOGO=$(realpath "$1"); DADOS=$2; JANELA_X=$(realpath "$3"); CLASSE=${4:-kessarin}
-TEMP=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$TEMP/tela" 2>/dev/null &
-PID_X=$!
-PID_JOGO=""
-trap '[ -n "$PID_JOGO" ] && kill $PID_JOGO 2>/dev/null; kill $PID_X 2>/dev/null; wait 2>/dev/null; rm -rf "$TEMP"' EXIT
-for _ in $(seq 50); do [ -s "$TEMP/tela" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n 1 "$TEMP/tela")"
+. "$(dirname "$0")/comum.sh"
 (cd "$DADOS" && exec "$JOGO" --no-sound) >/dev/null 2>&1 &
 PID_JOGO=$!
-for _ in $(seq 100); do JANELA=$(xdotool search --class "$CLASSE" 2>/dev/null | head -n 1); [ -n "$JANELA" ] && break; sleep 0.1; done
-[ -n "$JANELA" ] || { echo "no window of class $CLASSE" >&2; exit 1; }
-xdotool windowfocus "$JANELA"; sleep 1
+esperarJanela "$CLASSE"; sleep 1
 xdotool keydown Escape; sleep 0.3; xdotool keyup Escape; sleep 0.8
 xdotool mousemove 400 280; sleep 0.4; xdotool mousedown 1; sleep 0.2; xdotool mouseup 1; sleep 0.5
 xdotool mousemove 200 150; sleep 0.4; xdotool mousedown 1; sleep 0.2; xdotool mouseup 1; sleep 1.5

@@ -1,19 +1,21 @@
 #include "cabecalhos.h"
 #include "janela.h"
 
-#include <cstdio>
-
 SAMPLE* MusicaAbertura = nullptr;
 
 void Abertura::SetarAbertura() {
     buffer3 = create_bitmap(LARGURA_TELA, ALTURA_TELA);
-    MusicaAbertura = carregarAmostra("aa.wav");
+    MusicaAbertura = carregarAmostra(AMOSTRA_DA_ABERTURA);
     AberturaEnabled = true;
-    for (int n = 1; n <= 10; ++n) {
-        char nome[32];
-        std::snprintf(nome, sizeof nome, "Tela%d.bmp", n);
-        Telas[n - 1] = carregarImagem(nome, true);
-    }
+    // Only the first picture before it is shown: the other nine are loaded behind
+    // it, so the opening appears sooner and is still whole (or its fault named)
+    // before the player can step past its first picture.
+    Telas[0] = carregarImagem(TELAS_DA_ABERTURA[0], true);
+}
+
+void Abertura::carregarDemaisTelas() {
+    for (int n = 1; n < 10; ++n)
+        if (!Telas[n]) Telas[n] = carregarImagem(TELAS_DA_ABERTURA[n], true);
 }
 
 void Abertura::LiberarAbertura() {
@@ -38,7 +40,8 @@ void Abertura::MostrarTela(BITMAP* saida, int IndiceTela, int TempoMs) {
     textout_ex(buffer3, font, "(Press Enter to Continue)", 299, 0, branco, modoTexto());
     textout_ex(buffer3, font, "(Press ESC to Skip the opening)", 0, 0, branco, modoTexto());
     apresentar(saida, buffer3, !temMascara(buffer3));
-    while (!key[KEY_ENTER] && !key[KEY_ESC] && !fimPedido()) descansar(1);
+    carregarDemaisTelas();
+    while (!key[KEY_ENTER] && !key[KEY_ESC] && !fimPedido()) descansar(INTERVALO_DE_ESPERA);
     if (key[KEY_ESC] || fimPedido())
         AberturaEnabled = false;
     else

@@ -22,6 +22,10 @@ public:
     bool GetAberturaEnabled() const { return AberturaEnabled; }
     BITMAP* GetBuffer() const { return buffer3; }
 
+    // Loads the pictures not loaded yet: SetarAbertura loads only the first, and
+    // the opening loads the rest behind it once it is shown.
+    void carregarDemaisTelas();
+
 private:
     BITMAP* Telas[10] = {};
     bool AberturaEnabled = false;   // false once ESC has been seen

@@ -15,8 +15,16 @@
 #include <dlfcn.h>
 #include <pthread.h>
 #include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+int iniciarBiblioteca() {
+    prctl(PR_SET_TIMERSLACK, 16000000UL, 0UL, 0UL, 0UL);
+    const int resultado = allegro_init();
+    prctl(PR_SET_TIMERSLACK, 0UL, 0UL, 0UL, 0UL);   // back to the default, for this thread only
+    return resultado;
+}
 
 std::string arquivoDeConfiguracao() {
     // Where the library looks, in its order; the first file found is the one read.

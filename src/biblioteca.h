@@ -1,5 +1,5 @@
-// The library's own settings file (allegro.cfg, ~/.allegrorc...) and its sound
-// start: the file is the player's, not the game's, but read by the library at
+// The library's start, its own settings file (allegro.cfg, ~/.allegrorc...) and its
+// sound start: the file is the player's, not the game's, but read by the library at
 // start-up and trusted by its sound code. It is checked before the library reads
 // it, sound settings out of range are replaced, in memory only, by safe ones, and
 // a sound device that hangs or fails is given up for silence.
@@ -24,6 +24,15 @@ std::string ajustesDeSomSeguros(const std::string& arquivo, std::string& aviso);
 // fails) off the player's terminal for the rest of the run.
 void silenciarDiagnosticosDeSom();
 
+
+// Starts the library (allegro_init; its result). The library's background thread,
+// made there, wakes every millisecond only to run its X event handler every 10 ms;
+// it is made with a timer slack of 16 ms, so the kernel lets it sleep on between
+// and a waiting screen costs a fraction of what it did. The game does not wait for
+// it for its input: it takes in the display's events itself where it reads the
+// devices (recolherEventos). Its own thread keeps the default slack, for the even
+// spacing of its frames.
+int iniciarBiblioteca();
 
 // Starts the library's sound, with MIDI or else without (semMusica: MIDI failed).
 // The device is first opened and played a moment of silence (one that fails every

@@ -10,19 +10,26 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
+
+#include <unistd.h>
 
 // The library puts this picture in the window's hints when it makes the window.
 // It is drawn by the generator from the same art as the desktop icons.
 extern "C" void* allegro_icon;
 extern const char* ICONE_DA_JANELA[];
+// The library's window driver: puts a part of its X image on the window.
+extern "C" void _xwin_redraw_window(int x, int y, int w, int h);
 
 namespace {
 
 Geometria geometria;
 BITMAP* ampliado = nullptr;    // the enlarged picture, the size of its box on the screen
 BITMAP* composto = nullptr;    // the picture with the pointer over it
+BITMAP* convertido = nullptr;  // in a 32-bit window: the last picture presented, converted
+BITMAP* caixaNaJanela = nullptr;  // the picture's box in the window's X image
 std::vector<int> colunas;      // for each column of the box, the column of the picture under it
 std::vector<int> linhas;       // likewise for the rows
 
@@ -35,30 +42,105 @@ void prepararTabelas(int largura, int altura) {
     for (int i = 0; i < altura; ++i) linhas[size_t(i)] = int((2L * i + 1) * ALTURA_TELA / (2L * altura));
 }
 
-BITMAP* bitmapDoTamanho(BITMAP*& b, int w, int h) {
-    if (b && (b->w != w || b->h != h)) {
+BITMAP* bitmapDoTamanho(BITMAP*& b, int w, int h, int profundidade = 16) {
+    if (b && (b->w != w || b->h != h || bitmap_color_depth(b) != profundidade)) {
         destroy_bitmap(b);
         b = nullptr;
     }
-    if (!b) b = create_bitmap_ex(16, w, h);
+    if (!b) {
+        b = create_bitmap_ex(profundidade, w, h);
+        if (b) clear_to_color(b, 0);
+    }
     return b;
+}
+
+struct Deslocamentos {
+    unsigned r16, g16, b16, r32, g32, b32;
+};
+
+inline uint32_t em32(uint32_t p, const Deslocamentos& k) {
+    const uint32_t r = (p >> k.r16) & 31, g = (p >> k.g16) & 63, b = (p >> k.b16) & 31;
+    return ((r << 3 | r >> 2) << k.r32) | ((g << 2 | g >> 4) << k.g32) | ((b << 3 | b >> 2) << k.b32);
+}
+
+__attribute__((optimize("tree-vectorize"))) void converterLinha(uint32_t* __restrict d, const uint16_t* __restrict s,
+                                                                int n, const Deslocamentos k) {
+    for (int x = 0; x < n; ++x) d[x] = em32(s[x], k);
+}
+
+// The 16-bit picture in the 32-bit window's pixels, with the library's own colour
+// scale (each component's bits repeated into its low bits, as its getr16 and
+// makecol32 do). Not opaco: the mask colour leaves the pixel as it was.
+void converter(BITMAP* destino, BITMAP* origem, bool opaco) {
+    const Deslocamentos k = {unsigned(_rgb_r_shift_16), unsigned(_rgb_g_shift_16), unsigned(_rgb_b_shift_16),
+                             unsigned(_rgb_r_shift_32), unsigned(_rgb_g_shift_32), unsigned(_rgb_b_shift_32)};
+    for (int y = 0; y < origem->h; ++y) {
+        const auto* s = reinterpret_cast<const uint16_t*>(origem->line[y]);
+        auto* d = reinterpret_cast<uint32_t*>(destino->line[y]);
+        if (opaco) {
+            converterLinha(d, s, origem->w, k);
+            continue;
+        }
+        for (int x = 0; x < origem->w; ++x)
+            if (s[x] != MASK_COLOR_16) d[x] = em32(s[x], k);
+    }
 }
 
 // Rows of the same scale: each pixel repeated n times, then the row copied n - 1
 // times (the plain copy of a whole scale, the common case, kept tight).
+template <typename Pixel>
 void ampliarInteira(BITMAP* destino, BITMAP* origem, int n) {
     for (int y = 0; y < ALTURA_TELA; ++y) {
-        const auto* s = reinterpret_cast<const uint16_t*>(origem->line[y]);
-        auto* d = reinterpret_cast<uint16_t*>(destino->line[y * n]);
+        const auto* s = reinterpret_cast<const Pixel*>(origem->line[y]);
+        auto* d = reinterpret_cast<Pixel*>(destino->line[y * n]);
         if (n == 2) {
-            auto* d32 = reinterpret_cast<uint32_t*>(d);
-            for (int x = 0; x < LARGURA_TELA; ++x) d32[x] = uint32_t(s[x]) * 0x10001u;
+            for (int x = 0; x < LARGURA_TELA; ++x) d[2 * x] = d[2 * x + 1] = s[x];
         } else {
             for (int x = 0; x < LARGURA_TELA; ++x)
                 for (int k = 0; k < n; ++k) d[x * n + k] = s[x];
         }
-        for (int k = 1; k < n; ++k) std::memcpy(destino->line[y * n + k], d, size_t(LARGURA_TELA * n) * 2);
+        for (int k = 1; k < n; ++k)
+            std::memcpy(destino->line[y * n + k], d, size_t(LARGURA_TELA * n) * sizeof(Pixel));
     }
+}
+
+template <typename Pixel>
+void ampliarPixels(BITMAP* destino, BITMAP* origem, bool opaco, Pixel mascara) {
+    const int w = destino->w, h = destino->h;
+    if (opaco && w % LARGURA_TELA == 0 && h % ALTURA_TELA == 0 && w / LARGURA_TELA == h / ALTURA_TELA) {
+        ampliarInteira<Pixel>(destino, origem, w / LARGURA_TELA);
+        return;
+    }
+    prepararTabelas(w, h);
+    int anterior = -1;
+    for (int y = 0; y < h; ++y) {
+        const int sy = linhas[size_t(y)];
+        auto* d = reinterpret_cast<Pixel*>(destino->line[y]);
+        if (opaco && sy == anterior) {   // the same row of the picture: copy the row made above
+            std::memcpy(d, destino->line[y - 1], size_t(w) * sizeof(Pixel));
+            continue;
+        }
+        anterior = sy;
+        const auto* s = reinterpret_cast<const Pixel*>(origem->line[sy]);
+        if (opaco) {
+            for (int x = 0; x < w; ++x) d[x] = s[colunas[size_t(x)]];
+        } else {
+            for (int x = 0; x < w; ++x) {
+                const Pixel p = s[colunas[size_t(x)]];
+                if (p != mascara) d[x] = p;
+            }
+        }
+    }
+}
+
+// The X server has gone (it ended, or the session did): nothing can be shown or
+// read any more. Xlib would exit through the library's exit handler, which waits
+// for the display lock its caller holds and so hangs for ever; the game ends at
+// once instead. Its files are written whole or not at all, so none is left half.
+int aoPerderODisplay(Display*) {
+    static const char aviso[] = "kessarin: the display has closed: ending\n";
+    if (::write(STDERR_FILENO, aviso, sizeof aviso - 1) < 0) {}
+    std::_Exit(1);
 }
 
 // The close button ends the game as ESC does, with status 0: the callback only asks
@@ -134,10 +216,21 @@ void abrirJanela(const Opcoes& opcoes) {
     int w = 0, h = 0;
     if (get_desktop_resolution(&w, &h) != 0) w = h = 0;
     const Geometria g = escolherGeometria(opcoes, w, h);
+    // The window takes the desktop's own pixels where it has 24 or 32-bit ones, and
+    // the game converts its picture on the way, in one vectorised pass (a third of
+    // the cost of the library's window driver doing it through its tables); else,
+    // or where the library cannot open that, a 16-bit window. The game draws in
+    // 16-bit colour either way.
+    bool aberta = false;
+    if (desktop_color_depth() >= 24) {
+        set_color_depth(32);
+        aberta = set_gfx_mode(GFX_AUTODETECT_WINDOWED, g.larguraJanela, g.alturaJanela, 0, 0) == 0;
+    }
     set_color_depth(16);
-    if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, g.larguraJanela, g.alturaJanela, 0, 0) != 0)
+    if (!aberta && set_gfx_mode(GFX_AUTODETECT_WINDOWED, g.larguraJanela, g.alturaJanela, 0, 0) != 0)
         falhaFatal("cannot open a " + std::to_string(g.larguraJanela) + " x " + std::to_string(g.alturaJanela) +
                    " window in 16-bit colour: " + allegro_error);
+    XSetIOErrorHandler(aoPerderODisplay);
     set_window_title("Kessarin");
     set_close_button_callback(aoFechar);
     usarGeometria(g);
@@ -154,31 +247,10 @@ void usarGeometria(const Geometria& g) {
 }
 
 void ampliar(BITMAP* destino, BITMAP* origem, bool opaco) {
-    const int w = destino->w, h = destino->h;
-    if (opaco && w % LARGURA_TELA == 0 && h % ALTURA_TELA == 0 && w / LARGURA_TELA == h / ALTURA_TELA) {
-        ampliarInteira(destino, origem, w / LARGURA_TELA);
-        return;
-    }
-    prepararTabelas(w, h);
-    int anterior = -1;
-    for (int y = 0; y < h; ++y) {
-        const int sy = linhas[size_t(y)];
-        auto* d = reinterpret_cast<uint16_t*>(destino->line[y]);
-        if (opaco && sy == anterior) {   // the same row of the picture: copy the row made above
-            std::memcpy(d, destino->line[y - 1], size_t(w) * 2);
-            continue;
-        }
-        anterior = sy;
-        const auto* s = reinterpret_cast<const uint16_t*>(origem->line[sy]);
-        if (opaco) {
-            for (int x = 0; x < w; ++x) d[x] = s[colunas[size_t(x)]];
-        } else {
-            for (int x = 0; x < w; ++x) {
-                const uint16_t p = s[colunas[size_t(x)]];
-                if (p != MASK_COLOR_16) d[x] = p;
-            }
-        }
-    }
+    if (bitmap_color_depth(destino) == 32)
+        ampliarPixels<uint32_t>(destino, origem, opaco, uint32_t(MASK_COLOR_32));
+    else
+        ampliarPixels<uint16_t>(destino, origem, opaco, uint16_t(MASK_COLOR_16));
 }
 
 __attribute__((optimize("tree-vectorize"))) bool temMascara(BITMAP* b) {
@@ -191,6 +263,22 @@ __attribute__((optimize("tree-vectorize"))) bool temMascara(BITMAP* b) {
     return false;
 }
 
+// A 32-bit window on a desktop of the same pixels is the library's shared X image
+// itself: the picture's box in it, to convert or enlarge the picture straight
+// into, one whole copy fewer than through a bitmap; null for any other surface.
+BITMAP* caixaNaImagemDaJanela(BITMAP* saida, const Geometria& g) {
+    if (saida != screen || bitmap_color_depth(saida) != 32 || !_xwin.matching_formats || !_xwin.ximage ||
+        !is_linear_bitmap(saida) || saida->line[0] != reinterpret_cast<unsigned char*>(_xwin.ximage->data))
+        return nullptr;
+    BITMAP*& c = caixaNaJanela;
+    if (c && (c->w != g.largura || c->h != g.altura || c->x_ofs != g.x || c->y_ofs != g.y)) {
+        destroy_bitmap(c);
+        c = nullptr;
+    }
+    if (!c) c = create_sub_bitmap(saida, g.x, g.y, g.largura, g.altura);
+    return c;
+}
+
 void apresentar(BITMAP* saida, BITMAP* quadro, bool opaco, bool comPonteiro) {
     if (!saida || !quadro) return;
     if (comPonteiro && mouse_sprite) {
@@ -200,19 +288,38 @@ void apresentar(BITMAP* saida, BITMAP* quadro, bool opaco, bool comPonteiro) {
         quadro = composto;
     }
     const Geometria& g = geometria;
-    if (g.largura == LARGURA_TELA && g.altura == ALTURA_TELA) {
-        if (opaco)
-            blit(quadro, saida, 0, 0, g.x, g.y, LARGURA_TELA, ALTURA_TELA);
-        else if (g.x == 0 && g.y == 0)
-            copiarComMascara(saida, quadro);
-        else
-            draw_sprite(saida, quadro, g.x, g.y);
+    const bool escala1 = g.largura == LARGURA_TELA && g.altura == ALTURA_TELA;
+    BITMAP* imagem = caixaNaImagemDaJanela(saida, g);
+    if (imagem && escala1) {
+        // The window's image holds the last picture: what one that is not opaque
+        // is laid over.
+        converter(imagem, quadro, opaco);
     } else {
-        BITMAP* b = bitmapDoTamanho(ampliado, g.largura, g.altura);
-        if (!b) return;
-        ampliar(b, quadro, opaco);
-        blit(b, saida, 0, 0, g.x, g.y, g.largura, g.altura);
+        if (bitmap_color_depth(saida) == 32) {
+            // The converted picture stands for what the window shows: one that is
+            // not opaque is converted over the last, which is then presented whole.
+            if (!bitmapDoTamanho(convertido, LARGURA_TELA, ALTURA_TELA, 32)) return;
+            converter(convertido, quadro, opaco);
+            quadro = convertido;
+            opaco = true;
+        }
+        if (imagem) {
+            ampliar(imagem, quadro, true);
+        } else if (escala1) {
+            if (opaco)
+                blit(quadro, saida, 0, 0, g.x, g.y, LARGURA_TELA, ALTURA_TELA);
+            else if (g.x == 0 && g.y == 0)
+                copiarComMascara(saida, quadro);
+            else
+                draw_sprite(saida, quadro, g.x, g.y);
+        } else {
+            BITMAP* b = bitmapDoTamanho(ampliado, g.largura, g.altura, bitmap_color_depth(quadro));
+            if (!b) return;
+            ampliar(b, quadro, opaco);
+            blit(b, saida, 0, 0, g.x, g.y, g.largura, g.altura);
+        }
     }
+    if (imagem) _xwin_redraw_window(g.x, g.y, g.largura, g.altura);
     // The library's window driver sends the picture when its background thread
     // next syncs (every 10 ms); syncing now puts each picture on the screen when
     // it is presented, so the frames keep their even spacing. (The library's vsync

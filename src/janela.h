@@ -31,22 +31,25 @@ Geometria escolherGeometria(const Opcoes& opcoes, int larguraDesktop, int altura
 void prepararJanela();
 
 // Opens the window after allegro_init: its name and class, the mode the options
-// ask for in 16-bit colour, the title, the close button. A window that cannot be
-// opened ends the game naming why.
+// ask for (in 32-bit pixels on a 24 or 32-bit desktop, else 16-bit; the game draws
+// in 16-bit colour either way), the title, the close button. A window that cannot
+// be opened ends the game naming why.
 void abrirJanela(const Opcoes& opcoes);
 
 // The geometry in use (scale 1 until abrirJanela, or what a test sets).
 const Geometria& geometriaAtual();
 void usarGeometria(const Geometria& g);
 
-// Presents the 800 x 600 quadro on saida (the screen) through the geometry in use.
+// Presents the 16-bit 800 x 600 quadro on saida (the screen, 16 or 32-bit) through
+// the geometry in use.
 // An opaque picture is copied plainly; otherwise its mask-coloured pixels leave
 // what the window showed there. comPonteiro: the mouse pointer over the picture.
 void apresentar(BITMAP* saida, BITMAP* quadro, bool opaco, bool comPonteiro = false);
 
 // Enlarges origem (800 x 600) into the whole of destino, nearest pixel: each
 // pixel of destino shows the pixel of origem under its centre. Not opaco: the
-// mask colour of origem leaves destino's pixel. 16-bit memory bitmaps.
+// mask colour of origem leaves destino's pixel. Memory bitmaps of one depth, 16 or
+// 32-bit.
 void ampliar(BITMAP* destino, BITMAP* origem, bool opaco);
 
 // True when some pixel of the 16-bit bitmap is the mask colour.

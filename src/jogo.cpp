@@ -17,10 +17,13 @@
 
 #include <cstdio>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <future>
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 // The objects that live for the whole run, in the order they are built: the
@@ -125,6 +128,25 @@ static void restaurarErros(int copia) {
     close(copia);
 }
 
+// The collision maps are 12 MB of text: they are read while the library starts and
+// opens the window, and a fault in them is named as soon as the window is up, before
+// the sound starts (whose warnings would come first) and before the opening.
+static std::future<std::string> leituraDoMundo;
+
+static void lerMundoAoFundo() {
+    leituraDoMundo = std::async(std::launch::async, [] {
+        sigset_t todos;
+        sigfillset(&todos);
+        pthread_sigmask(SIG_BLOCK, &todos, nullptr);   // signals are the main thread's
+        return carregarMundo();
+    });
+}
+
+static void esperarMundo() {
+    if (!leituraDoMundo.valid()) return;
+    if (const std::string erro = leituraDoMundo.get(); !erro.empty()) falhaFatal(erro);
+}
+
 void init() {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display)
@@ -135,11 +157,12 @@ void init() {
     // The library starts its X connection here: a display that does not answer
     // makes it fail, often without a word of its own.
     prepararJanela();   // the window is made inside allegro_init: its class and icon first
-    if (allegro_init() != 0)
+    if (iniciarBiblioteca() != 0)
         falhaFatal(std::string("cannot open the display ") + display + ": " +
                    (allegro_error[0] ? allegro_error : "no X server answers there"));
     instalarSinais();   // over the library's own, at once; again at the end, after its drivers
     abrirJanela(opcoesDoJogo);   // its class, scale or fullscreen, title and close button
+    esperarMundo();
     std::string avisoDeSom;
     const std::string semPatches = configurarSintetizador(ajustesDeSomSeguros(configuracao, avisoDeSom));
     if (!avisoDeSom.empty()) std::fprintf(stderr, "kessarin: %s\n", avisoDeSom.c_str());
@@ -189,10 +212,10 @@ int executarKessarin(int argc, char** argv) {
     if (!opcoesDoJogo.pastaDeDados.empty() && chdir(opcoesDoJogo.pastaDeDados.c_str()) != 0)
         falhaFatal(opcoesDoJogo.pastaDeDados + ": cannot be entered as the data folder (" + std::strerror(errno) + ")");
 
-    // A broken install is reported before the window opens.
-    std::string erro = verificarArquivos();
-    if (erro.empty()) erro = carregarMundo();
-    if (!erro.empty()) falhaFatal(erro);
+    // A broken install is reported before the window opens, as far as it can be
+    // known without reading every file whole.
+    if (const std::string erro = verificarArquivos(); !erro.empty()) falhaFatal(erro);
+    lerMundoAoFundo();
     prepararReprise(opcoesDoJogo, origem ? origem : "");
     std::free(origem);
 
@@ -240,16 +263,16 @@ int executarKessarin(int argc, char** argv) {
 }
 
 void carregarSonsDaPartida() {
-    midiJogando = carregarMusica("Dornapel.mid");
-    pegouKessarin = carregarAmostra("pegandoKessarin.wav");
-    somGameOver = carregarAmostra("GameOver.wav");
-    stageCleared = carregarMusica("Vlq_Clear.mid");
+    midiJogando = carregarMusica(MUSICA_DA_PARTIDA);
+    pegouKessarin = carregarAmostra(AMOSTRA_DA_ESFERA);
+    somGameOver = carregarAmostra(AMOSTRA_DO_FIM_DE_JOGO);
+    stageCleared = carregarMusica(MUSICA_DO_ESTAGIO_VENCIDO);
 }
 
 std::string carregarMundo() {
     std::string erro = Controle.carregarMapas();
     if (!erro.empty()) return erro;
-    const char* const nome = "InitInimigo.txt";
+    const char* const nome = POSICIONAMENTO;
     registrarCarga(nome);
     std::string texto;
     erro = lerArquivoDeDados(nome, TipoArquivo::Posicionamento, texto);
@@ -286,29 +309,22 @@ void prepararHerois() {
 
 void Setup(BITMAP* saida) {
     buffer = create_bitmap(LARGURA_TELA, ALTURA_TELA);
-    pausar = carregarImagem("pause.bmp", true);
-    background = carregarImagem("mapa2final.bmp", true);
-    Controle.SetImagesRight(0, "Right1.bmp", "Right3.bmp", "Right3.bmp", "Right3.bmp");
-    Controle.SetImagesUp(0, "UP1.bmp", "UP2.bmp", "UP3.bmp");
-    Controle.SetImagesDown(0, "Down1.bmp", "Down2.bmp", "Down2.bmp");
-    Controle.SetImagesGolpe(0, "tavoFrel1.bmp", "tavoFrel2.bmp", "tavoFrel3.bmp", "tavoFrel3.bmp",
-                            "VoltrixAtirando4.bmp");
-    Controle.SetImagesRight(1, "VoltrixEmPe.bmp", "VoltrixAndando1.bmp", "VoltrixAndando22.bmp",
-                            "VoltrixAndando3.bmp");
-    Controle.SetImagesUp(1, "VoltrixPulando1.bmp", "VoltrixPulando1.bmp", "VoltrixPulando2.bmp");
-    Controle.SetImagesDown(1, "VoltrixAbaixado1.bmp", "VoltrixAbaixado2.bmp", "VoltrixAbaixado2.bmp");
-    Controle.SetImagesGolpe(1, "VoltrixAtirando1.bmp", "VoltrixAtirando2.bmp", "VoltrixAtirando2.bmp",
-                            "VoltrixAtirando3.bmp", "VoltrixAtirando4.bmp");
-    Controle.SetImagesInimigo(2, "Pellozombie1.bmp", "pedra.bmp", "pedregulho.bmp", "efeito1.bmp");
-    Controle.SetImagesInimigo(3, "GameOver.bmp", "zuux0.bmp", "zuux2.bmp", "zuux3.bmp");
-    Controle.SetImagesEstagio(0, "Mapa11.bmp", "Mapa12.bmp", "Mapa13.bmp", "Mapa14.bmp", "Mapa15.bmp",
-                              "Mapa16.bmp", "Mapa17.bmp");
-    Controle.SetImagesEstagio(1, "Mapa21.bmp", "Mapa22.bmp", "Mapa23.bmp", "Mapa24.bmp", "Mapa25.bmp",
-                              "Mapa26.bmp", "Mapa26.bmp");
-    Controle.SetImagesKessarins("Esfera1.bmp", "Esfera2.bmp", "Esfera3.bmp", "Esfera4.bmp", "Esfera5.bmp",
-                                "Esfera6.bmp", "Esfera7.bmp");
-    Controle.SetImagesCabecinha(0, "Tavo-Vida.bmp");
-    Controle.SetImagesCabecinha(1, "Voltrix-Vida.bmp");
+    pausar = carregarImagem(FIGURA_DA_PAUSA, true);
+    background = carregarImagem(FIGURA_DO_PANORAMA, true);
+    for (int tipo = 0; tipo < 2; ++tipo) {
+        const PosesDoHeroi& p = POSES_DOS_HEROIS[tipo];
+        Controle.SetImagesRight(tipo, p.andando[0], p.andando[1], p.andando[2], p.andando[3]);
+        Controle.SetImagesUp(tipo, p.pulo[0], p.pulo[1], p.pulo[2]);
+        Controle.SetImagesDown(tipo, p.abaixado[0], p.abaixado[1]);
+        Controle.SetImagesGolpe(tipo, p.golpe[0], p.golpe[1], p.golpe[2], p.golpe[3], p.golpe[4]);
+    }
+    Controle.SetImagesInimigo(LINHA_OBJETOS, FIGURAS_DOS_OBJETOS);
+    Controle.SetImagesInimigo(LINHA_FIXAS, FIGURAS_FIXAS);
+    Controle.SetImagesEstagio(0, FIGURAS_DAS_TELAS[0]);
+    Controle.SetImagesEstagio(1, FIGURAS_DAS_TELAS[1]);
+    Controle.SetImagesKessarins(FIGURAS_DAS_ESFERAS);
+    Controle.SetImagesCabecinha(0, FIGURAS_DE_VIDA[0]);
+    Controle.SetImagesCabecinha(1, FIGURAS_DE_VIDA[1]);
     Controle.SetImagesLevel();
 
     Controle.EraseOldSprite(buffer);
@@ -319,6 +335,7 @@ void Setup(BITMAP* saida) {
 
 Desfecho executarLacoDeJogo(BITMAP* saida, const FonteDeComandos& fonte, const AoFimDaPartida& aoFim) {
     for (;;) {
+        recolherEventos();   // the keys as they are now, for this frame
         Comando comando;
         if (!fonte)
             comando = lerDispositivos();
@@ -376,10 +393,10 @@ void verificarPausa(BITMAP* saida, const Comando& comando) {
                 Controle.imprimirNaTela(saida, buffer);
                 mostrada = true;
             } else {
-                descansar(10);
+                descansar(INTERVALO_DE_ESPERA);
             }
         } else {
-            descansar(1);   // P still held from the press that began the pause
+            descansar(INTERVALO_DE_ESPERA);   // P still held from the press that began the pause
         }
     }
     flagPause = 0;

@@ -7,6 +7,9 @@
 #include <cstdlib>
 #include <thread>
 
+#include <xalleg.h>
+#include <allegro/platform/aintunix.h>
+
 Ensaio* ensaio = nullptr;
 bool somDisponivel = false;
 bool esperasDesligadas = false;
@@ -67,6 +70,16 @@ void descansar(int ms) {
     const long fim = relogioMs() + ms;
     for (long falta = ms; falta > 0 && !fimPedido(); falta = fim - relogioMs())
         rest(unsigned(std::min(falta, 20L)));
+}
+
+void recolherEventos() {
+    if (!_xwin.display) return;
+    // The library's handler begins with a round trip to the server; it is only
+    // worth one when something has come in (read off the connection, no round trip).
+    XLOCK();
+    const bool chegou = XEventsQueued(_xwin.display, QueuedAfterReading) > 0;
+    XUNLOCK();
+    if (chegou) _xwin_handle_input();
 }
 
 void tocarAmostra(SAMPLE* amostra, int volume, int pan, int frequencia, int laco) {

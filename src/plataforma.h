@@ -15,6 +15,16 @@ struct MIDI;
 long relogioMs();
 // Sleeps ms milliseconds (the library's rest); returns early once an end is asked for.
 void descansar(int ms);
+// How often a screen that waits for a key or a click looks again: far shorter than
+// any press, and long enough apart that waiting costs the processor next to nothing.
+constexpr int INTERVALO_DE_ESPERA = 10;
+// Takes in at once what the display has sent (keys, the pointer, the close
+// button), rather than when the library's background thread next looks, which is
+// only every 10 to 20 ms: each frame of play calls it first. (When something has
+// come in, the library's handler asks the server for a round trip, so the waiting
+// screens and the pause leave it to the thread.)
+// Does nothing without a display.
+void recolherEventos();
 extern bool esperasDesligadas;   // --fast: a replay run for checks sleeps nowhere
 
 // An end asked for from outside the game's own keys: a signal (SIGTERM, SIGINT,

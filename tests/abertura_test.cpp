@@ -10,7 +10,10 @@ const Abertura& aberturaCarregada() {
     static Abertura modelo;
     static bool carregada = false;
     if (!carregada) {
-        carregarDaPastaDeApresentacao([] { modelo.SetarAbertura(); });
+        carregarDaPastaDeApresentacao([] {
+            modelo.SetarAbertura();
+            modelo.carregarDemaisTelas();
+        });
         carregada = true;
     }
     return modelo;
@@ -69,7 +72,7 @@ void PrintTo(const CasoAbertura& c, std::ostream* os) { *os << c.nome; }
 std::vector<std::string> todasComPausa(bool comEspera) {
     std::vector<std::string> r;
     for (int n = 1; n <= 10; ++n) {
-        if (comEspera) r.push_back("1/" + std::to_string(n));
+        if (comEspera) r.push_back(std::to_string(INTERVALO_DE_ESPERA) + "/" + std::to_string(n));
         r.push_back("1000/" + std::to_string(n));
     }
     return r;
@@ -78,8 +81,8 @@ std::vector<std::string> todasComPausa(bool comEspera) {
 const CasoAbertura CASOS[] = {
     {"EnterEmCadaFiguraMostraAsDez", {}, "EEEEEEEEEE", todasComPausa(true), true},
     {"EnterSeguradoUmaFiguraPorSegundo", {KEY_ENTER}, "", todasComPausa(false), true},
-    {"EscNaQuartaFiguraTerminaSemPausa", {}, "EEES", {"1/1", "1000/1", "1/2", "1000/2", "1/3", "1000/3", "1/4"}, false},
-    {"EscEEnterJuntosVenceEsc", {}, "EA", {"1/1", "1000/1", "1/2"}, false},
+    {"EscNaQuartaFiguraTerminaSemPausa", {}, "EEES", {"10/1", "1000/1", "10/2", "1000/2", "10/3", "1000/3", "10/4"}, false},
+    {"EscEEnterJuntosVenceEsc", {}, "EA", {"10/1", "1000/1", "10/2"}, false},
     {"EscSeguradoAntesMostraSoAPrimeira", {KEY_ESC}, "", {}, false},
     {"EscEEnterSeguradosAntes", {KEY_ESC, KEY_ENTER}, "", {}, false},
 };
@@ -97,7 +100,7 @@ TEST_P(RoteiroDaAbertura, FigurasPausasESom) {
     gravacao.aoDescansar = [&](int ms) {
         vistos.push_back(std::to_string(ms) + "/" + std::to_string(telaMostrada(telaFalsa)));
         if (ms == 1000 && !enterPreso) key[KEY_ENTER] = 0;
-        if (ms != 1) return;
+        if (ms != INTERVALO_DE_ESPERA) return;
         if (espera >= c.teclas.size()) throw std::runtime_error("the opening waited for a key the script has not got");
         const char t = c.teclas[espera++];
         key[KEY_ENTER] = t == 'E' || t == 'A';

@@ -154,6 +154,47 @@ TEST_F(Apresentacao, EscalaUmSemMascaraCopiaComMascara) {
     destroy_bitmap(q);
 }
 
+// A 32-bit window (a 24 or 32-bit desktop): the 16-bit picture reaches it in the
+// library's own colours, every one of the 65536, at each geometry, and a picture
+// with the mask colour leaves there what the window showed.
+TEST_F(Apresentacao, JanelaDe32BitsRecebeAsCoresDaBibliotecaEmCadaGeometria) {
+    const Geometria geometrias[] = {{800, 600, 0, 0, 800, 600, false},
+                                    {1600, 1200, 0, 0, 1600, 1200, false},
+                                    {1920, 1080, 240, 0, 1440, 1080, true}};
+    auto em32 = [](int p) { return makecol32(getr16(p), getg16(p), getb16(p)); };
+    BITMAP* q = quadroNumerado();
+    for (int i = 0; i < 65536; ++i) putpixel(q, i % 800, i / 800, i);
+    BITMAP* pausa = create_bitmap_ex(16, 800, 600);
+    clear_to_color(pausa, MASK_COLOR_16);
+    rectfill(pausa, 300, 200, 499, 399, 0x4321);
+    for (const Geometria& g : geometrias) {
+        SCOPED_TRACE(std::to_string(g.largura) + " x " + std::to_string(g.altura));
+        usarGeometria(g);
+        BITMAP* tela = create_bitmap_ex(32, g.larguraJanela, g.alturaJanela);
+        clear_to_color(tela, 0);
+        apresentar(tela, q, true);
+        long errados = 0;
+        for (int y = 0; y < g.altura; ++y)
+            for (int x = 0; x < g.largura; ++x) {
+                const int sx = int((2L * x + 1) * 800 / (2L * g.largura)), sy = int((2L * y + 1) * 600 / (2L * g.altura));
+                errados += getpixel(tela, g.x + x, g.y + y) != em32(getpixel(q, sx, sy));
+            }
+        EXPECT_EQ(0, errados);
+        if (g.x > 0) {   // the bars beside the picture stay black
+            EXPECT_EQ(0, getpixel(tela, g.x - 1, 500));
+            EXPECT_EQ(0, getpixel(tela, g.x + g.largura, 500));
+        }
+        apresentar(tela, pausa, false);
+        const int px = g.largura / 800, py = g.altura / 600;
+        EXPECT_EQ(em32(0x4321), getpixel(tela, g.x + 400 * g.largura / 800, g.y + 300 * g.altura / 600));
+        EXPECT_EQ(em32(getpixel(q, 100, 500)), getpixel(tela, g.x + 100 * g.largura / 800 + px / 2,
+                                                         g.y + 500 * g.altura / 600 + py / 2));
+        destroy_bitmap(tela);
+    }
+    destroy_bitmap(pausa);
+    destroy_bitmap(q);
+}
+
 TEST(Janela, PontoDaJanelaNoQuadro) {
     const Geometria dobro{1600, 1200, 0, 0, 1600, 1200, false};
     const Geometria cheia{1920, 1080, 240, 0, 1440, 1080, true};

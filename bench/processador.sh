@@ -1,0 +1,42 @@
+#!/bin/bash
+# bench/processador.sh GAME DATA_DIR [CLASS] [SECONDS]
+# What the real game costs the processor, phase by phase: the game in a 1920x1080
+# virtual display, no sound; the opening, the menu, one player's play standing
+# still on the first screen, and the pause, each measured for SECONDS (5) after
+# it has settled. Prints, per phase, the share of one core the game took (all its
+# threads, from /proc/PID/task/*/schedstat) and how much of it was the main
+# thread, then the peak resident memory (VmHWM). CLASS is the window's class.
+# Example: bench/processador.sh build/kessarin build/data
+set -u
+JOGO=$(realpath "$1"); DADOS=$2; CLASSE=${3:-kessarin}; SEGUNDOS=${4:-5}
+. "$(dirname "$0")/comum.sh"
+(cd "$DADOS" && HOME="$TEMP" XDG_CONFIG_HOME="$TEMP" exec "$JOGO" --no-sound) >/dev/null 2>&1 &
+PID_JOGO=$!
+esperarJanela "$CLASSE"
+
+# Nanoseconds on a processor: the whole process, and its main thread.
+tempos() {
+    local total=0 t
+    for t in /proc/$PID_JOGO/task/*/schedstat; do total=$((total + $(cut -d' ' -f1 "$t" 2>/dev/null || echo 0))); done
+    echo "$total $(cut -d' ' -f1 /proc/$PID_JOGO/task/$PID_JOGO/schedstat)"
+}
+medir() {
+    local antes depois inicio fim
+    sleep 1.5
+    read -r -a antes <<<"$(tempos)"; inicio=$(date +%s%N)
+    sleep "$SEGUNDOS"
+    read -r -a depois <<<"$(tempos)"; fim=$(date +%s%N)
+    awk -v f="$1" -v t=$((depois[0] - antes[0])) -v p=$((depois[1] - antes[1])) -v d=$((fim - inicio)) \
+        'BEGIN { printf "%-8s %5.2f %% of a core (main thread %5.2f %%)\n", f, 100 * t / d, 100 * p / d }'
+}
+tecla() { xdotool keydown "$1"; sleep 0.2; xdotool keyup "$1"; }
+
+medir opening
+tecla Escape
+medir menu
+xdotool mousemove 400 280; sleep 0.4; xdotool mousedown 1; sleep 0.2; xdotool mouseup 1; sleep 0.5
+xdotool mousemove 200 150; sleep 0.4; xdotool mousedown 1; sleep 0.2; xdotool mouseup 1
+medir play
+tecla p
+medir pause
+grep VmHWM /proc/$PID_JOGO/status
