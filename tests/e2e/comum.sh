@@ -4,8 +4,10 @@
 #
 # A run script sources this file with the arguments: the game binary, the data
 # folder, the folder for the screenshots, the picture finder (kessarin-figuras),
-# and the window's scale (1 when not given). At scale N the screen is the window's
-# size, the pointer is moved to the middle of the N x N block of a picture's pixel,
+# and the window's scale (1 when not given). The screen is 16-bit, or of the depth
+# in KESSARIN_PROFUNDIDADE (24: a 24-bit desktop, where the window takes 32-bit
+# pixels and the game converts its picture itself). At scale N the screen is the
+# window's size, the pointer is moved to the middle of the N x N block of a picture's pixel,
 # and each screenshot is brought back to 800 x 600 one pixel a block, so every
 # comparison below is made on the game's own picture.
 
@@ -15,6 +17,7 @@ DADOS=$2
 CAPTURAS=$3
 FIGURAS=$4
 ESCALA=${5:-1}
+PROFUNDIDADE=${KESSARIN_PROFUNDIDADE:-16}
 PRAZO=10          # seconds to wait for the window to show what it must
 TEMP=$(mktemp -d)
 export XDG_CONFIG_HOME="$TEMP/config"   # the player's own settings never reach a run
@@ -45,9 +48,23 @@ for programa in Xvfb xdotool import compare convert; do
     command -v "$programa" >/dev/null || falhar "$programa is needed for the runs in a window"
 done
 
-# An X server on a display number it finds free itself.
+# An X server on a display number it finds free itself, answering. (Servers of
+# other tests start and stop beside it; one that came up on a number whose last
+# server was still going away can be left with no socket a client reaches, so a
+# server that does not answer is replaced.)
 iniciar_x() {
-    Xvfb -displayfd 3 -screen 0 $((800 * ESCALA))x$((600 * ESCALA))x16 -nolisten tcp 3>"$TEMP/display" 2>"$TEMP/xvfb.txt" &
+    local tentativa
+    for tentativa in 1 2 3; do
+        abrir_x
+        for _ in $(seq 30); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
+        kill -KILL "$PID_X" 2>/dev/null
+        wait "$PID_X" 2>/dev/null
+    done
+    falhar "no X server answers on a display of our own"
+}
+
+abrir_x() {
+    Xvfb -displayfd 3 -screen 0 $((800 * ESCALA))x$((600 * ESCALA))x$PROFUNDIDADE -nolisten tcp 3>"$TEMP/display" 2>"$TEMP/xvfb.txt" &
     PID_X=$!
     local i
     for i in $(seq 100); do
@@ -265,20 +282,25 @@ exigir_inicio_da_fase() {   # screenshot
     [ "$brancos" -ge 60 ] || falhar "play: no \"0 Kessarins\" in white at (380, 79) ($brancos white pixels)"
 }
 
+# Waits for the game to end by itself; leaves its status in ESTADO.
+esperar_fim() {   # seconds [what it follows, for the failure]
+    local fim=$((SECONDS + $1))
+    while kill -0 "$PID_JOGO" 2>/dev/null; do
+        [ $SECONDS -ge $fim ] && falhar "the game did not end within $1 s${2:+ $2}"
+        sleep 0.1
+    done
+    wait "$PID_JOGO"
+    ESTADO=$?
+    PID_JOGO=""
+}
+
 # ESC, then the game must end by itself with status 0, having written nothing but
 # what it says of a machine without sound: "no sound device found" and, from the
 # music set-up, "music off", each once at most.
 sair_com_esc() {
     tecla Escape 0.3
-    local fim=$((SECONDS + PRAZO)) estado
-    while kill -0 "$PID_JOGO" 2>/dev/null; do
-        [ $SECONDS -ge $fim ] && falhar "the game did not end $PRAZO s after ESC"
-        sleep 0.1
-    done
-    wait "$PID_JOGO"
-    estado=$?
-    PID_JOGO=""
-    [ "$estado" -eq 0 ] || falhar "the game ended with status $estado"
+    esperar_fim "$PRAZO" "after ESC"
+    [ "$ESTADO" -eq 0 ] || falhar "the game ended with status $ESTADO"
     [ -s "$TEMP/saida.txt" ] && falhar "the game wrote on its standard output: $(head -c 300 "$TEMP/saida.txt")"
     local outras repetidas
     outras=$(grep -cvE '^kessarin: (no sound device found|music off): ' "$TEMP/erros.txt")

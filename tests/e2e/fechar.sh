@@ -1,27 +1,38 @@
 #!/bin/bash
 # The window as a desktop sees it (its class, the game's icon) and its close
 # button: pressed in the opening, the menu, play and the pause, the game ends at
-# once with status 0, as with ESC.
+# once with status 0, as with ESC. And when the display itself goes away (last,
+# so that no X server is started after one was taken away), the game ends too,
+# and says why.
 source "$(dirname "$0")/comum.sh"
 JANELA_X=$6
 
-# Presses the close button, then the game must end by itself within two seconds
+# Presses the close button, then the game must end by itself within three seconds
 # with status 0 and nothing unexpected on its standard error.
 fechar_e_esperar() {   # where
     "$JANELA_X" fechar "$JANELA"
-    local fim=$((SECONDS + 3)) estado
-    while kill -0 "$PID_JOGO" 2>/dev/null; do
-        [ $SECONDS -ge $fim ] && falhar "$1: the game did not end after its close button"
-        sleep 0.1
-    done
-    wait "$PID_JOGO"
-    estado=$?
-    PID_JOGO=""
-    [ "$estado" -eq 0 ] || falhar "$1: the close button ended the game with status $estado"
+    esperar_fim 3 "after its close button, in the $1"
+    [ "$ESTADO" -eq 0 ] || falhar "$1: the close button ended the game with status $ESTADO"
     kill "$PID_X" 2>/dev/null
     wait "$PID_X" 2>/dev/null
     PID_X=""
     etapa "$1: the close button ended the game with status 0"
+}
+
+# The X server goes away under the game (it ended, or the session did): the game
+# must end by itself within three seconds with status 1, its last line saying so.
+perder_display_e_esperar() {   # where
+    # Killed outright, as a server that crashes: one that shuts down cleanly would
+    # unlink its socket late, and could take the name of a server just started by
+    # another test on the same display number.
+    kill -KILL "$PID_X"
+    wait "$PID_X" 2>/dev/null
+    PID_X=""
+    esperar_fim 3 "after its display went away, in the $1"
+    [ "$ESTADO" -eq 1 ] || falhar "$1: the game ended with status $ESTADO when its display went away"
+    [ "$(tail -n 1 "$TEMP/erros.txt")" = "kessarin: the display has closed: ending" ] ||
+        falhar "$1: the game's last words when its display went away: $(tail -n 1 "$TEMP/erros.txt")"
+    etapa "$1: the display went away and the game ended with status 1, saying so"
 }
 
 # A new game, through the opening and the menu into play with the left hero.
@@ -63,3 +74,8 @@ ate_a_partida
 tecla p 0.3
 esperar_desenho paused pause.bmp 0 0 0 0
 fechar_e_esperar "pause"
+
+ate_a_partida
+tecla p 0.3
+esperar_desenho paused pause.bmp 0 0 0 0
+perder_display_e_esperar "pause"

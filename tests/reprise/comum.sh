@@ -5,18 +5,6 @@
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/comum.sh" "$1" "$2" "$3" "$4"
 DEMONSTRADOR=$5
 
-# Waits for the game to end by itself; leaves its status in ESTADO.
-esperar_fim() {   # seconds
-    local fim=$((SECONDS + $1))
-    while kill -0 "$PID_JOGO" 2>/dev/null; do
-        [ $SECONDS -ge $fim ] && falhar "the game did not end within $1 s"
-        sleep 0.1
-    done
-    wait "$PID_JOGO"
-    ESTADO=$?
-    PID_JOGO=""
-}
-
 # A run that must be refused before any window opens, with one line.
 exigir_recusa() {   # folder line-beginning option...
     local estado linhas pasta=$1 linha=$2
