@@ -1,5 +1,7 @@
 #include "apresentacao.h"
 
+#include "manifesto.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,16 +11,20 @@
 
 namespace {
 
-// Every picture the three presentation screens load.
+// Every picture the three presentation screens load, in the manifest's order.
 const std::vector<std::string>& nomesDasFiguras() {
-    static const std::vector<std::string> nomes = {
-        "Menuinicial.bmp", "Menuinicial2.bmp", "Menuinicial3.bmp", "Menuinicial4.bmp", "SP1.bmp",
-        "SP2.bmp",         "SP3.bmp",          "SP4.bmp",          "SP5.bmp",          "SP6.bmp",
-        "SP7.bmp",         "Instrucoes.bmp",   "Instrucoes2.bmp",  "Tela1.bmp",        "Tela2.bmp",
-        "Tela3.bmp",       "Tela4.bmp",        "Tela5.bmp",        "Tela6.bmp",        "Tela7.bmp",
-        "Tela8.bmp",       "Tela9.bmp",        "Tela10.bmp",       "Caixadetexto.bmp", "Zorvath.bmp",
-        "Zorvath2.bmp",
-    };
+    static const std::vector<std::string> nomes = [] {
+        std::vector<std::string> n;
+        for (const GrupoDeArquivos& g :
+             {grupoDeArquivos(FIGURAS_DO_MENU, TipoArquivo::ImagemTelaCheia),
+              grupoDeArquivos(FIGURAS_DA_ESCOLHA, TipoArquivo::ImagemTelaCheia),
+              grupoDeArquivos(FIGURAS_DAS_INSTRUCOES, TipoArquivo::ImagemTelaCheia),
+              grupoDeArquivos(TELAS_DA_ABERTURA, TipoArquivo::ImagemTelaCheia),
+              grupoDeArquivos(FIGURA_DA_CAIXA_DE_TEXTO, TipoArquivo::ImagemTelaCheia),
+              grupoDeArquivos(FIGURAS_DO_DRAGAO, TipoArquivo::ImagemTelaCheia)})
+            n.insert(n.end(), g.nomes, g.nomes + g.quantos);
+        return n;
+    }();
     return nomes;
 }
 
@@ -34,7 +40,8 @@ void rgbDaFigura(size_t i, int& r, int& g, int& b) {
 
 namespace {
 
-const char* const SONS[] = {"aa.wav", "Ossmuren.wav", "Pellonia_-_Bonus.mid"};
+// The sounds they play, linked from the data folder.
+const char* const SONS[] = {AMOSTRA_DA_ABERTURA, AMOSTRA_DO_ENCERRAMENTO, MUSICA_DO_MENU};
 
 void apagarPasta(const std::string& pasta) {
     for (const std::string& n : nomesDasFiguras()) unlink((pasta + "/" + n).c_str());
