@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A broken install is named, never crashes. For each row of the table below: a copy
 # of the data folder with one file broken, the real game started in it on a private
-# X server (so that only the data can be at fault), and then
+# X server with a private HOME (so that only the data can be at fault: the player's
+# own settings and the library's are not read), and then
 #   - exit status 1, not a signal and not a hang;
 #   - exactly one line on standard error, "kessarin: <file>: ..." naming the fault;
 #   - no game window left on the display.
@@ -16,6 +17,8 @@ source "$aqui/comum.sh"
 trabalho="$(mktemp -d)"
 trap 'parar_xvfb; rm -rf "$trabalho"' EXIT
 iniciar_xvfb || exit 1
+mkdir "$trabalho/casa"
+export HOME="$trabalho/casa" XDG_CONFIG_HOME="$trabalho/casa/.config"
 
 # The ways of breaking a file ($1 the file, $2 an argument of the row).
 apagar()        { rm -f "$1"; }

@@ -15,6 +15,6 @@ exigir_recusa() {   # folder line-beginning option...
     linhas=$(wc -l <"$TEMP/erros.txt")
     [ "$linhas" -eq 1 ] || falhar "a refused run wrote $linhas lines on standard error: $(cat "$TEMP/erros.txt")"
     [[ "$(cat "$TEMP/erros.txt")" == "$linha"* ]] || falhar "the refusal says: $(cat "$TEMP/erros.txt"), expected: $linha..."
-    [ -z "$(xdotool search --class Allegro 2>/dev/null)" ] || falhar "a game window opened for a refused run"
+    [ -z "$(xdotool search --class kessarin 2>/dev/null)" ] || falhar "a game window opened for a refused run"
     etapa "refused: $(cat "$TEMP/erros.txt")"
 }

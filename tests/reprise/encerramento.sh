@@ -5,7 +5,10 @@
 source "$(dirname "$0")/comum.sh"
 iniciar_x
 abrir_jogo --no-sound --replay demo.krp --timer
-esperar_desenho replay-start VoltrixEmPe.bmp 3 0 3 545
+# Standing anywhere in the screen's width: the demo's hero drops in at the first
+# column and walks off it as he lands, sooner than a busy machine may take its
+# next screenshot.
+esperar_desenho replay-start VoltrixEmPe.bmp 3 0 700 545
 sleep 30
 capturar "$TEMP/tela.png"
 guardar "$TEMP/tela.png" replay-midway
