@@ -11,7 +11,8 @@ for _ in $(seq 50); do [ -s "$TEMP/tela" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -n 1 "$TEMP/tela")"
 
 esperarJanela() {
-    for _ in $(seq 100); do JANELA=$(xdotool search --class "$1" 2>/dev/null | head -n 1); [ -n "$JANELA" ] && break; sleep 0.1; done
+    # Once it is mapped: the focus cannot go to a window not yet on the screen.
+    for _ in $(seq 100); do JANELA=$(xdotool search --onlyvisible --class "$1" 2>/dev/null | head -n 1); [ -n "$JANELA" ] && break; sleep 0.1; done
     [ -n "$JANELA" ] || { echo "no window of class $1" >&2; exit 1; }
-    xdotool windowfocus "$JANELA"
+    xdotool windowfocus --sync "$JANELA"
 }

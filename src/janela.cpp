@@ -63,7 +63,9 @@ inline uint32_t em32(uint32_t p, const Deslocamentos& k) {
     return ((r << 3 | r >> 2) << k.r32) | ((g << 2 | g >> 4) << k.g32) | ((b << 3 | b >> 2) << k.b32);
 }
 
-__attribute__((optimize("tree-vectorize"))) void converterLinha(uint32_t* __restrict d, const uint16_t* __restrict s,
+// The hottest loop of a frame in a deep window: built for the processors of
+// today too (AVX2, twice the pixels a step), chosen by the loader at start-up.
+__attribute__((optimize("tree-vectorize"), target_clones("avx2", "default"))) void converterLinha(uint32_t* __restrict d, const uint16_t* __restrict s,
                                                                 int n, const Deslocamentos k) {
     for (int x = 0; x < n; ++x) d[x] = em32(s[x], k);
 }
