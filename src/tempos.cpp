@@ -7,7 +7,13 @@
 #include <cstring>
 #include <sstream>
 
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "arquivoNovo.h"
 
@@ -15,6 +21,7 @@ namespace {
 
 constexpr size_t TAMANHO_MAXIMO = 64 * 1024;
 constexpr long QUADROS_MAXIMOS = 2000000000L;
+constexpr int ESPERA_DA_TRAVA_MS = 3000;   // another game writes its time in far less
 
 bool numero(const std::string& palavra, long minimo, long maximo, long& valor) {
     if (palavra.empty() || palavra.size() > 10) return false;
@@ -31,35 +38,117 @@ void criarPastas(const std::string& caminho) {
         mkdir(caminho.substr(0, p).c_str(), 0700);
 }
 
-// The best times in the file; a missing file is no best time yet.
-Recordes lerArquivo(const std::string& caminho, std::string& avisos, bool& legivel) {
-    Recordes r;
-    legivel = true;
-    std::FILE* f = std::fopen(caminho.c_str(), "rb");
-    if (!f) {
-        if (errno != ENOENT) {
-            avisos += "kessarin: " + caminho + ": cannot be read (" + std::strerror(errno) + "); best times ignored\n";
-            legivel = false;
-        }
-        return r;
-    }
+std::string porque(int erro) { return std::string("cannot be read (") + std::strerror(erro) + ")"; }
+
+// The file as the game found it.
+struct ArquivoDosRecordes {
+    enum Estado { Ausente, Inteiro, EmParte, Ilegivel } estado = Ausente;
+    LeituraDosRecordes lidos;
     std::string texto;
+    std::string falta;   // EmParte, Ilegivel: one line, without "kessarin: "
+};
+
+// Read as the data files are: a regular file only, opened without waiting (a FIFO
+// or a device in its place must not hold up the end of a game), never more than
+// the limit.
+ArquivoDosRecordes lerArquivo(const std::string& caminho) {
+    ArquivoDosRecordes a;
+    const std::string nome = nomeNaMensagem(caminho);
+    auto ilegivel = [&](const std::string& falta) {
+        a.estado = ArquivoDosRecordes::Ilegivel;
+        a.falta = nome + ": " + falta;
+        return a;
+    };
+    const int fd = open(caminho.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return a;
+        return ilegivel(porque(errno));
+    }
+    struct stat info {};
+    std::string falta;
+    if (fstat(fd, &info) != 0)
+        falta = porque(errno);
+    else if (S_ISDIR(info.st_mode))
+        falta = "is a folder, not a file";
+    else if (!S_ISREG(info.st_mode))
+        falta = "is not a regular file";
+    else if (size_t(info.st_size) > TAMANHO_MAXIMO)
+        falta = "is " + std::to_string(info.st_size) + " bytes, too long for a list of best times";
     char bloco[4096];
-    size_t n;
-    while ((n = std::fread(bloco, 1, sizeof bloco, f)) > 0 && texto.size() <= TAMANHO_MAXIMO) texto.append(bloco, n);
-    const int erroDeLeitura = std::ferror(f) ? errno : 0;
-    std::fclose(f);
-    if (erroDeLeitura) {
-        avisos += "kessarin: " + caminho + ": cannot be read (" + std::strerror(erroDeLeitura) + "); best times ignored\n";
-        legivel = false;
-        return r;
+    while (falta.empty()) {
+        const ssize_t n = read(fd, bloco, sizeof bloco);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) falta = porque(errno);
+        if (n <= 0) break;
+        a.texto.append(bloco, size_t(n));
+        if (a.texto.size() > TAMANHO_MAXIMO) falta = "is more than " + std::to_string(TAMANHO_MAXIMO) + " bytes, too long for a list of best times";
     }
-    const std::string erro = lerRecordes(texto, caminho, r);
-    if (!erro.empty()) {
-        avisos += "kessarin: " + erro + "; best times ignored\n";
-        r = Recordes();
+    close(fd);
+    if (!falta.empty()) return ilegivel(falta);
+    a.lidos = lerRecordes(a.texto, nome);
+    if (!a.lidos.texto) return ilegivel(a.lidos.falta.substr(nome.size() + 2));
+    a.estado = a.lidos.falta.empty() ? ArquivoDosRecordes::Inteiro : ArquivoDosRecordes::EmParte;
+    a.falta = a.lidos.falta;
+    return a;
+}
+
+// The file as it was, under a new name beside it, before a rewrite leaves out the
+// lines that could not be read: a second name for the same bytes where the file
+// system allows, else a copy. Never over another file. The name, or "".
+std::string guardarComoEstava(const std::string& caminho, const std::string& texto) {
+    for (int n = 1; n < 100; ++n) {
+        const std::string copia = caminho + ".damaged" + (n > 1 ? "-" + std::to_string(n) : "");
+        if (link(caminho.c_str(), copia.c_str()) == 0) return copia;
+        if (errno == EEXIST) continue;
+        const int fd = open(copia.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            return "";
+        }
+        bool escrito = true;
+        for (size_t feito = 0; escrito && feito < texto.size();) {
+            const ssize_t k = write(fd, texto.data() + feito, texto.size() - feito);
+            if (k < 0 && errno == EINTR) continue;
+            escrito = k > 0;
+            if (escrito) feito += size_t(k);
+        }
+        escrito = fsync(fd) == 0 && escrito;
+        escrito = close(fd) == 0 && escrito;
+        if (escrito) return copia;
+        unlink(copia.c_str());
+        return "";
     }
-    return r;
+    return "";
+}
+
+// The lock of the best times, a file beside them, held while this game reads and
+// writes them; -1 when it cannot be had (the fault in `falta`).
+int travar(const std::string& caminho, std::string& falta) {
+    const std::string nome = caminho + ".lock";
+    const int fd = open(nome.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0600);
+    struct stat info {};
+    if (fd < 0 || fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        falta = nomeNaMensagem(nome) + ": " + (fd < 0 ? std::string("cannot be opened (") + std::strerror(errno) + ")"
+                                                      : std::string("is not a regular file"));
+        if (fd >= 0) close(fd);
+        return -1;
+    }
+    const auto fim = std::chrono::steady_clock::now() + std::chrono::milliseconds(ESPERA_DA_TRAVA_MS);
+    while (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            falta = nomeNaMensagem(nome) + ": cannot be locked (" + std::strerror(errno) + ")";
+            close(fd);
+            return -1;
+        }
+        if (std::chrono::steady_clock::now() >= fim) {
+            falta = nomeNaMensagem(nome) + ": another program has held it for " +
+                    std::to_string(ESPERA_DA_TRAVA_MS / 1000) + " s";
+            close(fd);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return fd;
 }
 
 }  // namespace
@@ -71,13 +160,22 @@ std::string tempoDeJogo(long quadros) {
     return texto;
 }
 
-std::string lerRecordes(const std::string& texto, const std::string& nome, Recordes& recordes) {
-    if (texto.size() > TAMANHO_MAXIMO)
-        return nome + ": is over " + std::to_string(TAMANHO_MAXIMO) + " bytes, too long for a list of best times";
-    if (texto.find('\0') != std::string::npos) return nome + ": is not text";
-    Recordes r;
-    std::istringstream linhas(texto);
+LeituraDosRecordes lerRecordes(const std::string& texto, const std::string& nome) {
+    LeituraDosRecordes l;
+    if (texto.size() > TAMANHO_MAXIMO) {
+        l.texto = false;
+        l.falta = nome + ": is over " + std::to_string(TAMANHO_MAXIMO) + " bytes, too long for a list of best times";
+        return l;
+    }
+    if (texto.find('\0') != std::string::npos) {
+        l.texto = false;
+        l.falta = nome + ": is not text";
+        return l;
+    }
+    const bool marca = texto.compare(0, 3, "\xEF\xBB\xBF") == 0;   // a byte-order mark, as some editors save
+    std::istringstream linhas(marca ? texto.substr(3) : texto);
     std::string linha;
+    int faltas = 0;
     for (int numeroDaLinha = 1; std::getline(linhas, linha); ++numeroDaLinha) {
         const std::string onde = nome + ": line " + std::to_string(numeroDaLinha) + ": ";
         const size_t comentario = linha.find('#');
@@ -87,18 +185,25 @@ std::string lerRecordes(const std::string& texto, const std::string& nome, Recor
         int k = 0;
         while (k < 4 && palavras >> p[k]) ++k;
         if (k == 0) continue;
-        if (k != 3) return onde + "not three numbers (players, hero, frames)";
-        long jogadores, heroi, quadros;
-        if (!numero(p[0], 1, 2, jogadores)) return onde + "players \"" + p[0] + "\" is not 1 or 2";
-        if (!numero(p[1], 1, 2, heroi)) return onde + "hero \"" + p[1] + "\" is not 1 or 2";
-        if (!numero(p[2], 1, QUADROS_MAXIMOS, quadros))
-            return onde + "frames \"" + p[2] + "\" is not a whole number from 1 to " + std::to_string(QUADROS_MAXIMOS);
-        long& lugar = r.de(int(jogadores), int(heroi));
-        if (lugar != 0) return onde + "a second time for " + p[0] + " players and hero " + p[1];
-        lugar = quadros;
+        std::string falta;
+        long jogadores = 0, heroi = 0, quadros = 0;
+        if (k != 3)
+            falta = onde + "not three numbers (players, hero, frames)";
+        else if (!numero(p[0], 1, 2, jogadores))
+            falta = onde + "players \"" + p[0] + "\" is not 1 or 2";
+        else if (!numero(p[1], 1, 2, heroi))
+            falta = onde + "hero \"" + p[1] + "\" is not 1 or 2";
+        else if (!numero(p[2], 1, QUADROS_MAXIMOS, quadros))
+            falta = onde + "frames \"" + p[2] + "\" is not a whole number from 1 to " + std::to_string(QUADROS_MAXIMOS);
+        if (!falta.empty()) {
+            if (faltas++ == 0) l.falta = falta;
+            continue;
+        }
+        long& lugar = l.recordes.de(int(jogadores), int(heroi));
+        if (lugar == 0 || quadros < lugar) lugar = quadros;
     }
-    recordes = r;
-    return "";
+    if (faltas > 1) l.falta += " (and " + std::to_string(faltas - 1) + " more lines that cannot be read)";
+    return l;
 }
 
 std::string textoDosRecordes(const Recordes& r) {
@@ -129,27 +234,57 @@ std::string linhaDoDesfecho(const char* desfecho, long quadros, long recorde, bo
 
 std::string registrarVitoria(const std::string& caminho, int jogadores, int heroi, long quadros, std::string& avisos) {
     if (caminho.empty()) return linhaDoDesfecho("won", quadros, 0, false);
-    bool legivel = true;
-    Recordes r = lerArquivo(caminho, avisos, legivel);
-    if (!legivel) return linhaDoDesfecho("won", quadros, 0, false);
+    criarPastas(caminho);
+    std::string falta;
+    const int trava = travar(caminho, falta);
+    if (trava < 0) {
+        avisos += "kessarin: " + falta + ": the best time is not kept\n";
+        return linhaDoDesfecho("won", quadros, 0, false);
+    }
+    // Read again under the lock: a game that ended meanwhile has written its time.
+    const ArquivoDosRecordes a = lerArquivo(caminho);
+    Recordes r = a.lidos.recordes;
     long& recorde = r.de(jogadores, heroi);
     const bool novo = recorde == 0 || quadros < recorde;
-    if (novo) {
-        recorde = quadros;
-        criarPastas(caminho);
-        ArquivoNovo arquivo;
-        std::string erro = arquivo.abrir(caminho);
-        if (erro.empty()) {
-            arquivo.escrever(textoDosRecordes(r));
-            erro = arquivo.concluir();
+    std::string aviso;
+    bool guardado = false;
+    if (a.estado == ArquivoDosRecordes::Ilegivel) {
+        aviso = a.falta + ": the file is left as it is and this time is not kept";
+    } else if (!novo) {
+        if (a.estado == ArquivoDosRecordes::EmParte) aviso = a.falta + ": that line is left as it is";
+    } else {
+        std::string copia;
+        if (a.estado == ArquivoDosRecordes::EmParte) copia = guardarComoEstava(caminho, a.texto);
+        if (a.estado == ArquivoDosRecordes::EmParte && copia.empty()) {
+            aviso = a.falta + ": the file cannot be kept aside, so it is left as it is and this time is not kept";
+        } else {
+            const long antes = recorde;
+            recorde = quadros;
+            ArquivoNovo arquivo;
+            std::string erro = arquivo.abrir(caminho);
+            if (erro.empty()) {
+                arquivo.escrever(textoDosRecordes(r));
+                erro = arquivo.concluir();
+            }
+            guardado = erro.empty();
+            if (!guardado) recorde = antes;
+            if (!erro.empty()) {
+                if (!copia.empty()) unlink(copia.c_str());
+                aviso = nomeNaMensagem(caminho) + ": " + erro + "; the best time is not kept";
+            } else if (!copia.empty()) {
+                aviso = a.falta + ": the file as it was is kept as " + nomeNaMensagem(copia);
+            }
         }
-        if (!erro.empty()) avisos += "kessarin: " + caminho + ": " + erro + "; the best time is not kept\n";
     }
-    return linhaDoDesfecho("won", quadros, novo ? quadros : recorde, novo);
+    close(trava);
+    if (!aviso.empty()) avisos += "kessarin: " + aviso + "\n";
+    return linhaDoDesfecho("won", quadros, guardado ? quadros : (novo ? 0 : recorde), guardado);
 }
 
 std::string registrarDerrota(const std::string& caminho, int jogadores, int heroi, long quadros, std::string& avisos) {
-    bool legivel = true;
-    const long recorde = caminho.empty() ? 0 : lerArquivo(caminho, avisos, legivel).de(jogadores, heroi);
-    return linhaDoDesfecho("lost", quadros, recorde, false);
+    if (caminho.empty()) return linhaDoDesfecho("lost", quadros, 0, false);
+    const ArquivoDosRecordes a = lerArquivo(caminho);
+    if (a.estado == ArquivoDosRecordes::Ilegivel) avisos += "kessarin: " + a.falta + "; best times ignored\n";
+    if (a.estado == ArquivoDosRecordes::EmParte) avisos += "kessarin: " + a.falta + ": that line is left out\n";
+    return linhaDoDesfecho("lost", quadros, a.lidos.recordes.de(jogadores, heroi), false);
 }

@@ -124,11 +124,11 @@ TEST_P(Vitoria, DoPrimeiroQuadroAoEncerramento) {
     const std::string linha = ::testing::internal::GetCapturedStdout();
     const std::string tempo = tempoDeJogo(r.quadros);
     EXPECT_EQ("won: " + std::to_string(r.quadros) + " frames, " + tempo + "; best: " + tempo + " (new best)\n", linha);
-    Recordes recordes;
     std::string texto;
     ASSERT_TRUE(lerArquivoInteiro((pasta / "kessarin" / "tempos.txt").c_str(), texto));
-    EXPECT_EQ("", lerRecordes(texto, "tempos.txt", recordes));
-    EXPECT_EQ(r.quadros, recordes.de(GetParam().modo == 4 ? 2 : 1, GetParam().escolha));
+    const LeituraDosRecordes recordes = lerRecordes(texto, "tempos.txt");
+    EXPECT_EQ("", recordes.falta);
+    EXPECT_EQ(r.quadros, recordes.recordes.de(GetParam().modo == 4 ? 2 : 1, GetParam().escolha));
     if (xdg) setenv("XDG_DATA_HOME", xdgAntes.c_str(), 1);
     else unsetenv("XDG_DATA_HOME");
     std::filesystem::remove_all(pasta);

@@ -10,9 +10,17 @@
 #include <sstream>
 #include <string>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
+#include <functional>
+#include <set>
+#include <vector>
+
 #include "ambiente.h"
+#include "apresentacao.h"
 #include "tempos.h"
 
 namespace {
@@ -28,38 +36,52 @@ TEST(Tempos, QuadrosViramMinutosSegundosECentesimosNoRitmoDoJogo) {
     for (const auto& [quadros, texto] : casos) EXPECT_EQ(texto, tempoDeJogo(quadros)) << quadros;
 }
 
-TEST(Tempos, UmArquivoDeRecordesRuimEhRecusadoNumaLinha) {
-    const std::pair<const char*, const char*> casos[] = {
-        {"1 1\n", "t: line 1: not three numbers (players, hero, frames)"},
-        {"1 1 100 7\n", "t: line 1: not three numbers (players, hero, frames)"},
-        {"# best\n3 1 100\n", "t: line 2: players \"3\" is not 1 or 2"},
-        {"1 0 100\n", "t: line 1: hero \"0\" is not 1 or 2"},
-        {"1 1 abc\n", "t: line 1: frames \"abc\" is not a whole number from 1 to 2000000000"},
-        {"1 1 -5\n", "t: line 1: frames \"-5\" is not a whole number from 1 to 2000000000"},
-        {"1 1 0\n", "t: line 1: frames \"0\" is not a whole number from 1 to 2000000000"},
-        {"1 1 99999999999\n", "t: line 1: frames \"99999999999\" is not a whole number from 1 to 2000000000"},
-        {"1 1 100\n\n1 1 90\n", "t: line 3: a second time for 1 players and hero 1"},
-        {"1 1 1\0\n", "t: is not text"},
+// Every line that can be read is kept; the first that cannot is named.
+TEST(Tempos, CadaLinhaLegivelFicaEAPrimeiraRuimEhDita) {
+    struct Caso {
+        std::string texto;
+        const char* falta;
+        long umUm, doisDois;   // the times read for 1 player hero 1, 2 players hero 2
     };
-    for (const auto& [texto, erro] : casos) {
-        Recordes r;
-        r.de(2, 2) = 77;
-        const std::string t(texto, std::string(texto).size() + (std::string(erro) == "t: is not text" ? 2 : 0));
-        EXPECT_EQ(erro, lerRecordes(t, "t", r)) << texto;
-        EXPECT_EQ(77, r.de(2, 2)) << "a refused file leaves the times as they were";
+    const Caso casos[] = {
+        {"2 2 50\n1 1\n", "t: line 2: not three numbers (players, hero, frames)", 0, 50},
+        {"1 1 100 7\n2 2 50\n", "t: line 1: not three numbers (players, hero, frames)", 0, 50},
+        {"# best\n3 1 100\n2 2 50\n", "t: line 2: players \"3\" is not 1 or 2", 0, 50},
+        {"1 0 100\n", "t: line 1: hero \"0\" is not 1 or 2", 0, 0},
+        {"1 1 abc\n2 2 50\n", "t: line 1: frames \"abc\" is not a whole number from 1 to 2000000000", 0, 50},
+        {"1 1 -5\n", "t: line 1: frames \"-5\" is not a whole number from 1 to 2000000000", 0, 0},
+        {"2 2 50\n1 1 0\n", "t: line 2: frames \"0\" is not a whole number from 1 to 2000000000", 0, 50},
+        {"1 1 99999999999\n", "t: line 1: frames \"99999999999\" is not a whole number from 1 to 2000000000", 0, 0},
+        {"banana\n1 1 90\nx\ny\n", "t: line 1: not three numbers (players, hero, frames) (and 2 more lines that cannot be read)", 90, 0},
+        // Read whole: a second line for a mode keeps the shorter time, a byte-order
+        // mark and carriage returns are no part of the text.
+        {"1 1 100\n\n1 1 90\n", "", 90, 0},
+        {"\xEF\xBB\xBF" "1 1 90\r\n2 2 50\r\n", "", 90, 50},
+    };
+    for (const Caso& c : casos) {
+        const LeituraDosRecordes l = lerRecordes(c.texto, "t");
+        EXPECT_EQ(c.falta, l.falta) << c.texto;
+        EXPECT_TRUE(l.texto) << c.texto;
+        EXPECT_EQ(c.umUm, l.recordes.de(1, 1)) << c.texto;
+        EXPECT_EQ(c.doisDois, l.recordes.de(2, 2)) << c.texto;
     }
-    Recordes grande;
-    EXPECT_NE("", lerRecordes(std::string(70000, ' '), "t", grande));
+    // Not a list of best times at all: nothing is read from it.
+    for (const std::string& texto : {std::string("1 1 1\0\n", 7), "1 1 90\n" + std::string(70000, ' ')}) {
+        const LeituraDosRecordes l = lerRecordes(texto, "t");
+        EXPECT_FALSE(l.texto);
+        EXPECT_EQ(0, l.recordes.de(1, 1));
+        EXPECT_NE("", l.falta);
+    }
 }
 
 TEST(Tempos, OsRecordesEscritosSaoLidosIguais) {
     Recordes r;
     r.de(1, 2) = 3597;
     r.de(2, 1) = 5984;
-    Recordes lidos;
-    ASSERT_EQ("", lerRecordes(textoDosRecordes(r), "t", lidos));
+    const LeituraDosRecordes lidos = lerRecordes(textoDosRecordes(r), "t");
+    ASSERT_EQ("", lidos.falta);
     for (int j = 1; j <= 2; ++j)
-        for (int h = 1; h <= 2; ++h) EXPECT_EQ(r.de(j, h), lidos.de(j, h));
+        for (int h = 1; h <= 2; ++h) EXPECT_EQ(r.de(j, h), lidos.recordes.de(j, h));
     EXPECT_NE(std::string::npos, textoDosRecordes(r).find("1 2 3597   # 01:20.93"));
 }
 
@@ -90,30 +112,158 @@ TEST_F(Recordes_, OMelhorTempoDeCadaModoEHeroiEhGuardadoEDito) {
     EXPECT_EQ("lost: 100 frames, 00:02.25; best: 01:29.98\n", registrarDerrota(caminho, 1, 1, 100, avisos));
     EXPECT_EQ("lost: 100 frames, 00:02.25\n", registrarDerrota(caminho, 1, 2, 100, avisos));
     EXPECT_EQ("", avisos);
-    Recordes r;
-    ASSERT_EQ("", lerRecordes(conteudo(), "t", r));
-    EXPECT_EQ(3999, r.de(1, 1));
-    EXPECT_EQ(4400, r.de(2, 1));
-    EXPECT_EQ(0, r.de(1, 2));
-    // Nothing is left beside it: the file was written under another name and renamed.
-    EXPECT_EQ(1, std::distance(fs::directory_iterator(pasta / "kessarin"), fs::directory_iterator()));
+    const LeituraDosRecordes r = lerRecordes(conteudo(), "t");
+    ASSERT_EQ("", r.falta);
+    EXPECT_EQ(3999, r.recordes.de(1, 1));
+    EXPECT_EQ(4400, r.recordes.de(2, 1));
+    EXPECT_EQ(0, r.recordes.de(1, 2));
+    // Nothing is left beside it but its lock: the file was written under another
+    // name and renamed.
+    std::set<std::string> nomes;
+    for (const auto& e : fs::directory_iterator(pasta / "kessarin")) nomes.insert(e.path().filename());
+    EXPECT_EQ((std::set<std::string>{"tempos.txt", "tempos.txt.lock"}), nomes);
 }
 
-TEST_F(Recordes_, UmArquivoQuebradoEhDitoNumaLinhaEIgnorado) {
+// A file the player has in place of the best times, as a hostile hand leaves it:
+// the game ends without waiting on it, says at most one line, never loses a best
+// time it could read, and afterwards the old bytes are still there, in the file or
+// in a copy beside it.
+struct CasoHostil {
+    const char* nome;
+    std::function<void(const std::string& caminho)> preparar;
+    int jogadores, heroi;
+    long quadros;      // a win of this many frames
+    const char* linha;   // the outcome line
+    const char* aviso;   // after "kessarin: <file>", or "" for none
+    const char* copia;   // where the old bytes are afterwards: "" the file itself
+    std::vector<std::array<long, 3>> depois;   // best times in the file afterwards (players, hero, frames)
+};
+
+void PrintTo(const CasoHostil& c, std::ostream* os) { *os << c.nome; }
+
+void escreverEm(const std::string& caminho, const std::string& texto) {
+    std::ofstream(caminho, std::ios::binary) << texto;
+}
+
+const CasoHostil CASOS_HOSTIS[] = {
+    {"UmaPalavraSolta", [](const std::string& c) { escreverEm(c, "1 2 3000\nbanana\n2 1 5000\n"); }, 1, 1, 4000,
+     "won: 4000 frames, 01:30.00; best: 01:30.00 (new best)\n",
+     ": line 2: not three numbers (players, hero, frames): the file as it was is kept as <file>.damaged", ".damaged",
+     {{1, 1, 4000}, {1, 2, 3000}, {2, 1, 5000}}},
+    {"QuadrosZeroSemRecordeNovo", [](const std::string& c) { escreverEm(c, "1 1 0\n1 2 3000\n"); }, 1, 2, 3500,
+     "won: 3500 frames, 01:18.75; best: 01:07.50\n",
+     ": line 1: frames \"0\" is not a whole number from 1 to 2000000000: that line is left as it is", "", {{1, 2, 3000}}},
+    {"MarcaDeOrdem", [](const std::string& c) { escreverEm(c, "\xEF\xBB\xBF" "1 1 3000\n"); }, 1, 1, 4000,
+     "won: 4000 frames, 01:30.00; best: 01:07.50\n", "", "", {{1, 1, 3000}}},
+    {"LinhaRepetida", [](const std::string& c) { escreverEm(c, "1 1 5000\n1 1 3000\n"); }, 1, 1, 4000,
+     "won: 4000 frames, 01:30.00; best: 01:07.50\n", "", "", {{1, 1, 3000}}},
+    {"UmaCopiaJaExiste",
+     [](const std::string& c) {
+         escreverEm(c, "2 2 7000\n2 2\n");
+         escreverEm(c + ".damaged", "an older copy\n");
+     },
+     2, 2, 6000, "won: 6000 frames, 02:15.00; best: 02:15.00 (new best)\n",
+     ": line 2: not three numbers (players, hero, frames): the file as it was is kept as <file>.damaged-2", ".damaged-2",
+     {{2, 2, 6000}}},
+    {"Pasta", [](const std::string& c) { fs::create_directories(c); }, 1, 1, 4000, "won: 4000 frames, 01:30.00\n",
+     ": is a folder, not a file: the file is left as it is and this time is not kept", "", {}},
+    {"Fifo", [](const std::string& c) { ASSERT_EQ(0, mkfifo(c.c_str(), 0600)); }, 1, 1, 4000,
+     "won: 4000 frames, 01:30.00\n", ": is not a regular file: the file is left as it is and this time is not kept", "",
+     {}},
+    {"Dispositivo", [](const std::string& c) { fs::create_symlink("/dev/zero", c); }, 1, 1, 4000,
+     "won: 4000 frames, 01:30.00\n", ": is not a regular file: the file is left as it is and this time is not kept", "",
+     {}},
+    {"Enorme", [](const std::string& c) { escreverEm(c, "1 1 3000\n" + std::string(70000, '#')); }, 1, 1, 2000,
+     "won: 2000 frames, 00:45.00\n",
+     ": is 70009 bytes, too long for a list of best times: the file is left as it is and this time is not kept", "", {}},
+    {"NaoEhTexto", [](const std::string& c) { escreverEm(c, std::string("1 1 3000\n\0\1", 11)); }, 1, 1, 2000,
+     "won: 2000 frames, 00:45.00\n", ": is not text: the file is left as it is and this time is not kept", "", {}},
+    {"LigacaoParaUmArquivo",
+     [](const std::string& c) {
+         escreverEm(c + ".real", "1 1 3000\n");
+         fs::create_symlink("tempos.txt.real", c);
+     },
+     1, 1, 2000, "won: 2000 frames, 00:45.00; best: 00:45.00 (new best)\n", "", ".real", {{1, 1, 2000}}},
+};
+
+class RecordesHostis : public Recordes_, public ::testing::WithParamInterface<CasoHostil> {};
+
+std::string lerTudo(const std::string& caminho) {
+    std::ifstream f(caminho, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+TEST_P(RecordesHostis, NadaDoQueEraLegivelSePerde) {
+    const CasoHostil& c = GetParam();
     fs::create_directories(pasta / "kessarin");
-    std::ofstream(caminho) << "1 1 banana\n";
-    EXPECT_EQ("won: 4000 frames, 01:30.00; best: 01:30.00 (new best)\n", registrarVitoria(caminho, 1, 1, 4000, avisos));
-    EXPECT_EQ("kessarin: " + caminho + ": line 1: frames \"banana\" is not a whole number from 1 to 2000000000; best times ignored\n",
-              avisos);
-    Recordes r;
-    EXPECT_EQ("", lerRecordes(conteudo(), "t", r));
-    EXPECT_EQ(4000, r.de(1, 1));
+    c.preparar(caminho);
+    struct stat antes {}, seguido {};
+    ASSERT_EQ(0, lstat(caminho.c_str(), &antes));
+    const bool regular = stat(caminho.c_str(), &seguido) == 0 && S_ISREG(seguido.st_mode);
+    const std::string original = regular ? lerTudo(caminho) : "";
+
+    EXPECT_EQ(c.linha, registrarVitoria(caminho, c.jogadores, c.heroi, c.quadros, avisos));
+    std::string esperado = *c.aviso ? "kessarin: " + caminho + c.aviso + "\n" : "";
+    if (const size_t p = esperado.find("<file>"); p != std::string::npos) esperado.replace(p, 6, caminho);
+    EXPECT_EQ(esperado, avisos);
+
+    // The old bytes: in the file still, or in the copy beside it.
+    struct stat depois {};
+    ASSERT_EQ(0, lstat(caminho.c_str(), &depois));
+    EXPECT_EQ(antes.st_mode & S_IFMT, depois.st_mode & S_IFMT) << "the file is still what it was";
+    if (regular && std::string(c.copia) != ".real") {
+        EXPECT_EQ(original, lerTudo(caminho + c.copia));
+    }
+    if (!c.depois.empty()) {
+        const LeituraDosRecordes r = lerRecordes(lerTudo(caminho), "t");
+        Recordes esperados;
+        for (const auto& [j, h, q] : c.depois) esperados.de(int(j), int(h)) = q;
+        for (int j = 1; j <= 2; ++j)
+            for (int h = 1; h <= 2; ++h) EXPECT_EQ(esperados.de(j, h), r.recordes.de(j, h)) << j << " " << h;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Recordes, RecordesHostis, ::testing::ValuesIn(CASOS_HOSTIS), NomeDoCaso());
+
+TEST_F(Recordes_, UmaDerrotaDizOQueLeuSemEscrever) {
+    fs::create_directories(pasta / "kessarin");
+    escreverEm(caminho, "1 1 3000\n1 1 zero\n");
+    EXPECT_EQ("lost: 100 frames, 00:02.25; best: 01:07.50\n", registrarDerrota(caminho, 1, 1, 100, avisos));
+    EXPECT_EQ("kessarin: " + caminho + ": line 2: frames \"zero\" is not a whole number from 1 to 2000000000: that line is left out\n", avisos);
+    EXPECT_EQ("1 1 3000\n1 1 zero\n", conteudo());
+}
+
+// Games that end at once each keep their time: the file is read and written again
+// under a lock, never from a copy read before another game wrote.
+TEST_F(Recordes_, JogosQueTerminamJuntosGuardamTodosOsTempos) {
+    std::vector<pid_t> filhos;
+    for (int j = 1; j <= 2; ++j)
+        for (int h = 1; h <= 2; ++h) {
+            const pid_t p = fork();
+            ASSERT_GE(p, 0);
+            if (p == 0) {
+                std::string a;
+                for (long q = 5000; q > 4960; --q) registrarVitoria(caminho, j, h, q + j * 100 + h * 10, a);
+                std::_Exit(a.empty() ? 0 : 1);
+            }
+            filhos.push_back(p);
+        }
+    for (const pid_t p : filhos) {
+        int estado = 0;
+        ASSERT_EQ(p, waitpid(p, &estado, 0));
+        EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
+    }
+    const LeituraDosRecordes r = lerRecordes(conteudo(), "t");
+    EXPECT_EQ("", r.falta);
+    for (int j = 1; j <= 2; ++j)
+        for (int h = 1; h <= 2; ++h) EXPECT_EQ(4961 + j * 100 + h * 10, r.recordes.de(j, h)) << j << " " << h;
 }
 
 TEST_F(Recordes_, UmLugarOndeNaoSeEscreveEhDitoEOJogoSegue) {
-    fs::create_directories(caminho);   // a folder where the file should be
+    fs::create_directories(pasta / "kessarin");
+    ASSERT_EQ(0, mkdir((caminho + ".lock").c_str(), 0700));   // no lock can be had
     EXPECT_EQ("won: 4000 frames, 01:30.00\n", registrarVitoria(caminho, 1, 1, 4000, avisos));
-    EXPECT_EQ("kessarin: " + caminho + ": cannot be read (Is a directory); best times ignored\n", avisos);
+    EXPECT_EQ("kessarin: " + caminho + ".lock: cannot be opened (Is a directory): the best time is not kept\n", avisos);
 }
 
 TEST(Tempos, OArquivoFicaNaPastaDeDadosDoUsuario) {
@@ -127,6 +277,8 @@ TEST(Tempos, OArquivoFicaNaPastaDeDadosDoUsuario) {
     EXPECT_EQ("/home/ana/.local/share/kessarin/tempos.txt", caminhoDosRecordes());
     unsetenv("XDG_DATA_HOME");
     EXPECT_EQ("/home/ana/.local/share/kessarin/tempos.txt", caminhoDosRecordes());
+    setenv("HOME", "casa/relativa", 1);   // a relative home is ignored, as for the settings
+    EXPECT_EQ("", caminhoDosRecordes());
     unsetenv("HOME");
     EXPECT_EQ("", caminhoDosRecordes());
     if (xdg) setenv("XDG_DATA_HOME", xdgAntes.c_str(), 1);
