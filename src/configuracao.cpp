@@ -5,6 +5,7 @@
 // ever sees bytes, which also lets it be fuzzed without the library.
 #include "configuracao.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace {
@@ -97,6 +98,9 @@ bool simOuNao(const std::string& s, bool& valor) {
     return false;
 }
 
+// A UTF-8 byte-order mark, as some editors begin a file: not part of the text.
+bool temMarcaDeOrdem(const std::string& texto) { return texto.compare(0, 3, "\xEF\xBB\xBF") == 0; }
+
 std::string nomeDoAjuste(const Ajuste& a) { return std::string("[") + a.secao + "] " + a.nome; }
 
 // Where a key or button was set: the line, 0 for the default.
@@ -155,6 +159,7 @@ LeituraDaConfiguracao lerConfiguracao(const std::string& texto, const std::strin
     auto ignorar = [&r](const std::string& porque) {
         r = LeituraDaConfiguracao{};
         r.ignorada = true;
+        r.motivo = porque;
         r.avisos.push_back(porque + ": the settings file is ignored");
         return r;
     };
@@ -168,7 +173,7 @@ LeituraDaConfiguracao lerConfiguracao(const std::string& texto, const std::strin
     Origem teclas[2][5], botoes[2][4];
     std::string secao = "general";
     bool secaoConhecida = true;
-    size_t inicio = 0;
+    size_t inicio = temMarcaDeOrdem(texto) ? 3 : 0;
     for (int numeroDaLinha = 1; inicio < texto.size(); ++numeroDaLinha) {
         size_t fim = texto.find('\n', inicio);
         if (fim == std::string::npos) fim = texto.size();
@@ -280,4 +285,104 @@ std::string textoDaConfiguracao(const Configuracao& c) {
             s += std::string(TAREFAS_DO_BOTAO[j]) + " = " + std::to_string(botao(controles, n, j)) + "\n";
     }
     return s;
+}
+
+namespace {
+
+// A setting's value as the file writes it.
+std::string valorDoAjuste(const Configuracao& c, int i) {
+    const Ajuste& a = AJUSTES[i];
+    Controles controles = c.controles;
+    switch (a.tipo) {
+    case Tipo::Escala: return std::to_string(c.escala);
+    case Tipo::SimNao: return c.telaCheia ? "yes" : "no";
+    case Tipo::Volume: return std::to_string(a.campo == 0 ? c.volumeMusica : c.volumeEfeitos);
+    case Tipo::Tecla: return nomeDaTecla(tecla(controles, a.dono, a.campo));
+    case Tipo::Botao: return std::to_string(botao(controles, a.dono, a.campo));
+    }
+    return "";
+}
+
+}  // namespace
+
+bool atualizarTextoDaConfiguracao(const std::string& texto, const Configuracao& c, std::string& novo) {
+    const Configuracao antes = lerConfiguracao(texto, "").configuracao;
+    const bool marca = temMarcaDeOrdem(texto);
+    std::vector<std::string> linhas;
+    for (size_t inicio = marca ? 3 : 0; inicio < texto.size();) {
+        size_t fim = texto.find('\n', inicio);
+        if (fim == std::string::npos) fim = texto.size();
+        linhas.push_back(texto.substr(inicio, fim - inicio));
+        inicio = fim + 1;
+    }
+    const std::string fimDeLinha = !linhas.empty() && !linhas[0].empty() && linhas[0].back() == '\r' ? "\r" : "";
+
+    // Where each setting is set (its first line) and where each section ends.
+    int linhaDoAjuste[NUMERO_DE_AJUSTES];
+    std::fill(linhaDoAjuste, linhaDoAjuste + NUMERO_DE_AJUSTES, -1);
+    int fimDaSecao[5] = {-1, -1, -1, -1, -1};   // the last line that belongs to it
+    int primeiraSecao = -1;                     // the first section name: the top is [general]
+    int secao = 0;
+    for (int n = 0; n < int(linhas.size()); ++n) {
+        const std::string linha = aparar(linhas[size_t(n)]);
+        if (linha.empty() || linha[0] == '#' || linha[0] == ';') continue;
+        if (linha[0] == '[') {
+            if (primeiraSecao < 0) primeiraSecao = n;
+            const std::string nome = minusculo(aparar(linha.substr(1, linha.size() - 2)));
+            secao = -1;
+            for (int s = 0; s < 5; ++s)
+                if (nome == SECOES[s]) secao = s;
+            if (secao >= 0) fimDaSecao[secao] = n;
+            continue;
+        }
+        if (secao < 0) continue;
+        fimDaSecao[secao] = n;
+        const size_t igual = linha.find('=');
+        if (igual == std::string::npos) continue;
+        const std::string chave = minusculo(aparar(linha.substr(0, igual)));
+        for (int i = 0; i < NUMERO_DE_AJUSTES; ++i)
+            if (SECOES[secao] == std::string(AJUSTES[i].secao) && chave == AJUSTES[i].nome && linhaDoAjuste[i] < 0)
+                linhaDoAjuste[i] = n;
+    }
+
+    std::vector<std::string> novas[5];   // lines to add, by section
+    for (int i = 0; i < NUMERO_DE_AJUSTES; ++i) {
+        const std::string valor = valorDoAjuste(c, i);
+        if (valor == valorDoAjuste(antes, i)) continue;
+        const int n = linhaDoAjuste[i];
+        if (n < 0) {
+            int s = 0;
+            while (AJUSTES[i].secao != std::string(SECOES[s])) ++s;
+            novas[s].push_back(std::string(AJUSTES[i].nome) + " = " + valor + fimDeLinha);
+            continue;
+        }
+        // The value after '=' and its spaces; the line's own end stays.
+        std::string& linha = linhas[size_t(n)];
+        size_t depois = linha.find('=') + 1;
+        while (depois < linha.size() && (linha[depois] == ' ' || linha[depois] == '\t')) ++depois;
+        const bool cr = !linha.empty() && linha.back() == '\r';
+        linha = linha.substr(0, depois) + valor + (cr ? "\r" : "");
+    }
+
+    // The additions, from the bottom up so that the line numbers above hold.
+    std::vector<std::pair<int, int>> onde;   // (insert before this line, section)
+    std::string secoesNovas;
+    for (int s = 0; s < 5; ++s) {
+        if (novas[s].empty()) continue;
+        if (fimDaSecao[s] >= 0)
+            onde.push_back({fimDaSecao[s] + 1, s});
+        else if (s == 0)
+            onde.push_back({primeiraSecao >= 0 ? primeiraSecao : int(linhas.size()), s});
+        else {
+            secoesNovas += fimDeLinha + "\n[" + SECOES[s] + "]" + fimDeLinha + "\n";
+            for (const std::string& l : novas[s]) secoesNovas += l + "\n";
+        }
+    }
+    std::sort(onde.begin(), onde.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [antesDe, s] : onde) linhas.insert(linhas.begin() + antesDe, novas[s].begin(), novas[s].end());
+
+    novo = marca ? "\xEF\xBB\xBF" : "";
+    for (const std::string& l : linhas) novo += l + "\n";   // a last line without its end gets one
+    novo += secoesNovas;
+    return lerConfiguracao(novo, "").configuracao == c;
 }

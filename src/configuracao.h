@@ -29,6 +29,7 @@ struct LeituraDaConfiguracao {
     bool encontrada = true;            // false: there is no file (the defaults, nothing to report)
     bool ignorada = false;             // the file could not be read or parsed: every setting is the default
     std::vector<std::string> avisos;   // one line each, "<file>:<line>: <setting>: <fault>..."
+    std::string motivo;                // ignorada: why, "<file>[:<line>]: <fault>"
 };
 
 // Reads the text of a settings file called `nome` (the name goes into the
@@ -36,3 +37,8 @@ struct LeituraDaConfiguracao {
 LeituraDaConfiguracao lerConfiguracao(const std::string& texto, const std::string& nome);
 // The settings as a file that reads back to the same settings.
 std::string textoDaConfiguracao(const Configuracao& c);
+// The text of a settings file with the settings that differ from what it says
+// changed in place: each on the line that sets it, or added at the end of its
+// section (or in a new one). Comments, blank lines, unknown lines and the order
+// stay as they stand. False when the result would not read back as `c`.
+bool atualizarTextoDaConfiguracao(const std::string& texto, const Configuracao& c, std::string& novo);

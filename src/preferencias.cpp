@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "arquivoNovo.h"
 #include "entrada.h"
 #include "plataforma.h"
 
@@ -19,15 +20,20 @@ std::string caminhoDaConfiguracao() {
     const char* xdg = std::getenv("XDG_CONFIG_HOME");
     if (xdg && xdg[0] == '/') return std::string(xdg) + "/kessarin/kessarin.cfg";
     const char* casa = std::getenv("HOME");
-    if (casa && *casa) return std::string(casa) + "/.config/kessarin/kessarin.cfg";
+    if (casa && casa[0] == '/') return std::string(casa) + "/.config/kessarin/kessarin.cfg";   // a relative one is ignored too
     return "";
 }
 
-LeituraDaConfiguracao carregarConfiguracao(const std::string& caminho) {
+namespace {
+
+// The file and its text (`texto`).
+LeituraDaConfiguracao lerArquivoDaConfiguracao(const std::string& caminho, std::string& texto) {
     LeituraDaConfiguracao r;
+    const std::string nome = nomeNaMensagem(caminho);
     auto ignorar = [&](const std::string& porque) {
         r.ignorada = true;
-        r.avisos.push_back(caminho + ": " + porque + ": the settings file is ignored");
+        r.motivo = nome + ": " + porque;
+        r.avisos.push_back(r.motivo + ": the settings file is ignored");
         return r;
     };
     // Not blocking: a pipe or a device in the file's place must not hold up the game.
@@ -40,7 +46,6 @@ LeituraDaConfiguracao carregarConfiguracao(const std::string& caminho) {
         return ignorar(std::string("cannot be read (") + std::strerror(errno) + ")");
     }
     struct stat info {};
-    std::string texto;
     std::string falha;
     if (fstat(fd, &info) != 0) {
         falha = std::string("cannot be read (") + std::strerror(errno) + ")";
@@ -72,7 +77,14 @@ LeituraDaConfiguracao carregarConfiguracao(const std::string& caminho) {
     }
     close(fd);
     if (!falha.empty()) return ignorar(falha);
-    return lerConfiguracao(texto, caminho);
+    return lerConfiguracao(texto, nome);
+}
+
+}  // namespace
+
+LeituraDaConfiguracao carregarConfiguracao(const std::string& caminho) {
+    std::string texto;
+    return lerArquivoDaConfiguracao(caminho, texto);
 }
 
 void aplicarOpcoes(const Opcoes& opcoes, Configuracao& c) {
@@ -86,27 +98,24 @@ std::string salvarConfiguracao(const std::string& caminho, const Configuracao& c
     const fs::path destino(caminho);
     std::error_code erro;
     fs::create_directories(destino.parent_path(), erro);
-    if (erro) return destino.parent_path().string() + ": the folder cannot be made (" + erro.message() + ")";
-    std::string temporario = caminho + ".XXXXXX";
-    const int fd = mkstemp(temporario.data());
-    if (fd < 0) return caminho + ": cannot be written (" + std::strerror(errno) + ")";
-    const std::string texto = textoDaConfiguracao(c);
-    bool escrito = fchmod(fd, 0644) == 0;
-    for (size_t feito = 0; escrito && feito < texto.size();) {
-        const ssize_t n = write(fd, texto.data() + feito, texto.size() - feito);
-        if (n < 0 && errno == EINTR) continue;
-        escrito = n > 0;
-        if (escrito) feito += size_t(n);
+    if (erro)
+        return nomeNaMensagem(destino.parent_path().string()) + ": the folder cannot be made (" + erro.message() + ")";
+    // Read again as it is now: the player's own lines are kept, and a file that
+    // cannot be read whole is never written over.
+    std::string antigo, texto;
+    const LeituraDaConfiguracao lida = lerArquivoDaConfiguracao(caminho, antigo);
+    if (lida.ignorada) return lida.motivo + ": it was not read whole, so it is left as it is and the settings are not saved";
+    if (!lida.encontrada)
+        texto = textoDaConfiguracao(c);
+    else if (!atualizarTextoDaConfiguracao(antigo, c, texto))
+        return nomeNaMensagem(caminho) + ": its settings cannot be changed in place, so it is left as it is";
+    ArquivoNovo arquivo;
+    std::string falha = arquivo.abrir(caminho);
+    if (falha.empty()) {
+        arquivo.escrever(texto);
+        falha = arquivo.concluir();
     }
-    const int erroDaEscrita = escrito ? 0 : errno;
-    escrito = escrito && fsync(fd) == 0;
-    escrito = close(fd) == 0 && escrito;
-    if (!escrito || std::rename(temporario.c_str(), caminho.c_str()) != 0) {
-        const std::string porque = std::strerror(erroDaEscrita ? erroDaEscrita : errno);
-        unlink(temporario.c_str());
-        return caminho + ": cannot be written (" + porque + ")";
-    }
-    return "";
+    return falha.empty() ? "" : nomeNaMensagem(caminho) + ": " + falha;
 }
 
 void prepararConfiguracao(Opcoes& opcoes) {
@@ -116,14 +125,16 @@ void prepararConfiguracao(Opcoes& opcoes) {
         lida.encontrada = false;
     else
         lida = carregarConfiguracao(caminho);
-    for (const std::string& aviso : lida.avisos) std::fprintf(stderr, "kessarin: %s\n", aviso.c_str());
+    // --save-settings names a file it cannot read when it refuses to write it.
+    if (!(opcoes.salvarConfiguracao && lida.ignorada))
+        for (const std::string& aviso : lida.avisos) std::fprintf(stderr, "kessarin: %s\n", aviso.c_str());
     if (opcoes.detalhado) {
         if (caminho.empty())
             std::fprintf(stderr, "kessarin: settings: neither XDG_CONFIG_HOME nor HOME is set: the defaults\n");
         else if (!lida.encontrada)
-            std::fprintf(stderr, "kessarin: settings: no file %s: the defaults\n", caminho.c_str());
+            std::fprintf(stderr, "kessarin: settings: no file %s: the defaults\n", nomeNaMensagem(caminho).c_str());
         else if (!lida.ignorada)
-            std::fprintf(stderr, "kessarin: settings: read from %s\n", caminho.c_str());
+            std::fprintf(stderr, "kessarin: settings: read from %s\n", nomeNaMensagem(caminho).c_str());
     }
     Configuracao& c = lida.configuracao;
     aplicarOpcoes(opcoes, c);
@@ -138,7 +149,7 @@ int salvarConfiguracaoDoJogo() {
     if (caminho.empty()) falhaFatal("the settings cannot be saved: neither XDG_CONFIG_HOME nor HOME is set");
     const std::string erro = salvarConfiguracao(caminho, configuracaoDoJogo);
     if (!erro.empty()) falhaFatal(erro);
-    std::printf("kessarin: settings written to %s\n", caminho.c_str());
+    escreverNaSaida("kessarin: settings written to " + nomeNaMensagem(caminho) + "\n");
     return 0;
 }
 

@@ -5,6 +5,8 @@
 
 #include <allegro.h>
 
+#include <functional>
+
 #include "apresentacao.h"
 #include "configuracao.h"
 
@@ -141,6 +143,10 @@ const std::vector<CasoDeAviso> CASOS_DE_AVISO = {
      "scale = 2\nscale = 4\n",
      {"/c/kessarin.cfg:2: [general] scale: already set on line 1: this one is skipped"},
      [](Configuracao& c) { c.escala = 2; }},
+    {"MarcaDeOrdem",
+     "\xEF\xBB\xBF[general]\nscale = 2\n",
+     {},
+     [](Configuracao& c) { c.escala = 2; }},
     {"LinhasComCRLF",
      "scale = 2\r\n[player1]\r\njump = SPACE\r\n",
      {},
@@ -200,6 +206,44 @@ TEST_P(ConfiguracaoIgnorada, UmaLinhaEOsPadroes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ArquivoDeAjustes, ConfiguracaoIgnorada, ::testing::ValuesIn(CASOS_IGNORADOS), NomeDoCaso());
+
+// --save-settings changes the player's file in place: only the settings that
+// differ, each on its own line or added to its section; everything else stays.
+TEST(ArquivoDeAjustes, AtualizarMudaSoOsValoresNoLugar) {
+    struct Caso {
+        const char* nome;
+        std::string texto;
+        std::function<void(Configuracao&)> mudar;
+        std::string esperado;
+    };
+    const Caso casos[] = {
+        {"comentarios, linhas vazias e desconhecidas ficam",
+         "# mine\n\n[general]\nscale = 2\nvolume = 3\n\n[player1]\njump = SPACE\n",
+         [](Configuracao& c) {
+             c.escala = 4;
+             c.telaCheia = true;
+         },
+         "# mine\n\n[general]\nscale = 4\nvolume = 3\nfullscreen = yes\n\n[player1]\njump = SPACE\n"},
+        {"uma secao que falta vem no fim", "scale = 2\n", [](Configuracao& c) { c.controles.botoes[1].pulo = 5; },
+         "scale = 2\n\n[pad2]\njump = 5\n"},
+        {"o alto do arquivo e a secao geral", "# top\n[player1]\njump = SPACE", [](Configuracao& c) { c.escala = 3; },
+         "# top\nscale = 3\n[player1]\njump = SPACE\n"},
+        {"marca de ordem e CR LF ficam", "\xEF\xBB\xBFscale = 2\r\n", [](Configuracao& c) { c.escala = 5; },
+         "\xEF\xBB\xBFscale = 5\r\n"},
+        {"a linha que vale e a primeira", "scale = 2\nscale = 4\n", [](Configuracao& c) { c.escala = 6; },
+         "scale = 6\nscale = 4\n"},
+        {"nada mudado, nada tocado", "[player1]\njump = SPAC\n  scale=1\n", [](Configuracao&) {},
+         "[player1]\njump = SPAC\n  scale=1\n"},
+    };
+    for (const Caso& caso : casos) {
+        Configuracao c = ler(caso.texto).configuracao;
+        caso.mudar(c);
+        std::string novo;
+        EXPECT_TRUE(atualizarTextoDaConfiguracao(caso.texto, c, novo)) << caso.nome;
+        EXPECT_EQ(caso.esperado, novo) << caso.nome;
+        EXPECT_EQ(c, ler(novo).configuracao) << caso.nome;
+    }
+}
 
 TEST(ArquivoDeAjustes, NoLimiteAindaSeLe) {
     std::string texto = "scale = 5\n";

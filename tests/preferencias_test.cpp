@@ -85,6 +85,8 @@ TEST_F(Preferencias, OndeFicaOArquivo) {
     EXPECT_EQ("/home/alguem/.config/kessarin/kessarin.cfg", caminhoDaConfiguracao());
     unsetenv("XDG_CONFIG_HOME");
     EXPECT_EQ("/home/alguem/.config/kessarin/kessarin.cfg", caminhoDaConfiguracao());
+    setenv("HOME", "casa/relativa", 1);   // a relative home is ignored, as for the best times
+    EXPECT_EQ("", caminhoDaConfiguracao());
     unsetenv("HOME");
     EXPECT_EQ("", caminhoDaConfiguracao());
     // Nowhere to look: the defaults, and the game goes on.
@@ -212,6 +214,80 @@ TEST_F(Preferencias, SalvarEscreveComNomeTemporarioERenomeia) {
     ASSERT_EQ(0, stat(arquivo.c_str(), &info));
     EXPECT_EQ(0644u, info.st_mode & 0777);
 }
+
+// --save-settings over what the player has in the file's place: a file that was
+// not read whole is never written over, one that was keeps all but the values
+// that change, a link stays a link to the file it names, a mode stays.
+struct CasoDeSalvar {
+    const char* nome;
+    std::function<void(const std::string& arquivo)> preparar;
+    const char* erro;     // after "<file>", or "" when it is saved
+    std::string depois;   // the file's text afterwards ("" for what it was)
+};
+
+void PrintTo(const CasoDeSalvar& c, std::ostream* os) { *os << c.nome; }
+
+const char NAO_SALVO[] = ": it was not read whole, so it is left as it is and the settings are not saved";
+
+const CasoDeSalvar CASOS_DE_SALVAR[] = {
+    {"LinhaSemIgual", [](const std::string& a) { escreverEm(a, "# mine\nscale = 2\nfullscreen\n"); },
+     ":3: not a setting: no '='", ""},
+    {"Fifo",
+     [](const std::string& a) {
+         fs::create_directories(fs::path(a).parent_path());
+         ASSERT_EQ(0, mkfifo(a.c_str(), 0600));
+     },
+     ": is not a regular file", ""},
+    {"Pasta", [](const std::string& a) { fs::create_directories(a); }, ": is a folder, not a file", ""},
+    {"Enorme", [](const std::string& a) { escreverEm(a, "scale = 2\n" + std::string(70000, '#')); },
+     ": is 70010 bytes, a settings file is at most 65536", ""},
+    {"MarcaDeOrdem", [](const std::string& a) { escreverEm(a, "\xEF\xBB\xBF[general]\nscale = 2\n"); }, "",
+     "\xEF\xBB\xBF[general]\nscale = 3\n"},
+    {"ComentariosEOrdem",
+     [](const std::string& a) { escreverEm(a, "# my keys\n[player1]\njump = SPACE\n\n# size\n[general]\nscale = 1\nzoom = 9\n"); },
+     "", "# my keys\n[player1]\njump = SPACE\n\n# size\n[general]\nscale = 3\nzoom = 9\n"},
+    {"LigacaoSimbolica",
+     [](const std::string& a) {
+         escreverEm(fs::path(a).parent_path().parent_path().string() + "/meu.cfg", "scale = 1\n");
+         fs::create_directories(fs::path(a).parent_path());
+         fs::create_symlink("../meu.cfg", a);
+     },
+     "", "scale = 3\n"},
+    {"ModoPrivado",
+     [](const std::string& a) {
+         escreverEm(a, "scale = 1\n");
+         ASSERT_EQ(0, chmod(a.c_str(), 0600));
+     },
+     "", "scale = 3\n"},
+};
+
+class Salvar : public Preferencias, public ::testing::WithParamInterface<CasoDeSalvar> {};
+
+TEST_P(Salvar, NuncaPerdeOQueOJogadorEscreveu) {
+    const CasoDeSalvar& caso = GetParam();
+    caso.preparar(arquivo);
+    struct stat antes {}, seguido {};
+    ASSERT_EQ(0, lstat(arquivo.c_str(), &antes));
+    const bool regular = stat(arquivo.c_str(), &seguido) == 0 && S_ISREG(seguido.st_mode);
+    const std::string original = regular ? conteudo(arquivo) : "";
+    Configuracao c = carregarConfiguracao(arquivo).configuracao;
+    c.escala = 3;
+    const std::string erro = salvarConfiguracao(arquivo, c);
+    EXPECT_EQ(*caso.erro ? arquivo + caso.erro + NAO_SALVO : "", erro);
+    struct stat depois {}, seguidoDepois {};
+    ASSERT_EQ(0, lstat(arquivo.c_str(), &depois));
+    EXPECT_EQ(antes.st_mode & S_IFMT, depois.st_mode & S_IFMT) << "the file is still what it was";
+    if (regular) {
+        EXPECT_EQ(caso.depois.empty() ? original : caso.depois, conteudo(arquivo));
+        ASSERT_EQ(0, stat(arquivo.c_str(), &seguidoDepois));
+        EXPECT_EQ(seguido.st_mode, seguidoDepois.st_mode) << "the mode is kept";
+    }
+    std::vector<std::string> nomes;
+    for (const auto& e : fs::directory_iterator(pasta + "/kessarin")) nomes.push_back(e.path().filename());
+    EXPECT_EQ(std::vector<std::string>{"kessarin.cfg"}, nomes) << "nothing is left beside it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Preferencias, Salvar, ::testing::ValuesIn(CASOS_DE_SALVAR), NomeDoCaso());
 
 TEST_F(Preferencias, SalvarOndeNaoSePodeDizPorque) {
     escreverEm(pasta + "/kessarin", "a file where the folder should be");
