@@ -163,7 +163,7 @@ void CodificadorDeGravacao::anotar(uint16_t comando) {
     comando &= BITS_DO_COMANDO;
     ++totalDeQuadros;
     if (temUltimo && comando == ultimo) {
-        // A full repeat byte is written at once: the file on disk keeps up with play.
+        // A full repeat byte is written at once; the caller may ask for the rest sooner.
         if (++repeticoes == REPETICAO_MAXIMA) fecharRepeticao();
         return;
     }

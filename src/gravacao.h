@@ -67,8 +67,11 @@ std::string lerGravacao(const unsigned char* dados, size_t n, const std::string&
 class CodificadorDeGravacao {
 public:
     explicit CodificadorDeGravacao(const CabecalhoDaGravacao& cabecalho);
-    void anotar(uint16_t comando);   // one frame
+    void anotar(uint16_t comando);   // one frame (a repeat is held back up to 128 frames)
     void concluir(FimGravado fim);   // the end of the frames and the trailer
+    // Puts the frames of the last command held back as a repeat into `bytes`, so
+    // that the bytes so far stand for every frame noted.
+    void descarregar() { fecharRepeticao(); }
     long quadros() const { return totalDeQuadros; }
     std::string bytes;
 

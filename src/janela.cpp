@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include <unistd.h>
@@ -138,11 +139,34 @@ void ampliarPixels(BITMAP* destino, BITMAP* origem, bool opaco, Pixel mascara) {
 // The X server has gone (it ended, or the session did): nothing can be shown or
 // read any more. Xlib would exit through the library's exit handler, which waits
 // for the display lock its caller holds and so hangs for ever; the game ends at
-// once instead. Its files are written whole or not at all, so none is left half.
+// once instead, once what was played is saved. Its files are written whole or not
+// at all, so none is left half.
 int aoPerderODisplay(Display*) {
     static const char aviso[] = "kessarin: the display has closed: ending\n";
     if (::write(STDERR_FILENO, aviso, sizeof aviso - 1) < 0) {}
+    salvarAntesDeSair();
     std::_Exit(1);
+}
+
+// A request the server refused: in play that is the window destroyed by another
+// program. Xlib would print its own page and end the process on the spot; the game
+// says it in one line and ends through its loops, which save what was played.
+int aoErroDoX(Display* d, XErrorEvent* e) {
+    static bool dito = false;
+    if (!dito) {
+        dito = true;
+        std::string linha;
+        if (e->error_code == BadWindow || e->error_code == BadDrawable) {
+            linha = "kessarin: the game's window was destroyed by another program: ending\n";
+        } else {
+            char texto[128] = "";
+            XGetErrorText(d, e->error_code, texto, sizeof texto);
+            linha = std::string("kessarin: the display refused a request (") + texto + "): ending\n";
+        }
+        if (::write(STDERR_FILENO, linha.data(), linha.size()) < 0) {}
+    }
+    pedirFim(1);
+    return 0;
 }
 
 // The close button ends the game as ESC does, with status 0: the callback only asks
@@ -223,8 +247,14 @@ void abrirJanela(const Opcoes& opcoes) {
     // the cost of the library's window driver doing it through its tables); else,
     // or where the library cannot open that, a 16-bit window. The game draws in
     // 16-bit colour either way.
+    // The game's 16-bit pictures on a desktop of fewer colours would show false
+    // colours: refused, naming why.
+    const int profundidade = desktop_color_depth();
+    if (profundidade > 0 && profundidade < 15)
+        falhaFatal("the desktop shows " + std::to_string(profundidade) +
+                   "-bit colour, and the game needs 15-bit colour or more");
     bool aberta = false;
-    if (desktop_color_depth() >= 24) {
+    if (profundidade >= 24) {
         set_color_depth(32);
         aberta = set_gfx_mode(GFX_AUTODETECT_WINDOWED, g.larguraJanela, g.alturaJanela, 0, 0) == 0;
     }
@@ -233,6 +263,7 @@ void abrirJanela(const Opcoes& opcoes) {
         falhaFatal("cannot open a " + std::to_string(g.larguraJanela) + " x " + std::to_string(g.alturaJanela) +
                    " window in 16-bit colour: " + allegro_error);
     XSetIOErrorHandler(aoPerderODisplay);
+    XSetErrorHandler(aoErroDoX);
     set_window_title("Kessarin");
     set_close_button_callback(aoFechar);
     usarGeometria(g);

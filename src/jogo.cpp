@@ -5,6 +5,7 @@
 #include "biblioteca.h"
 #include "fases.h"
 #include "hud.h"
+#include "arquivoNovo.h"
 #include "janela.h"
 #include "jogadores.h"
 #include "manifesto.h"
@@ -200,17 +201,24 @@ void deinit() {
 Opcoes opcoesDoJogo;
 
 int executarKessarin(int argc, char** argv) {
+    // A reader of standard output that went away is a write error, not the end.
+    std::signal(SIGPIPE, SIG_IGN);
     const ResultadoDasOpcoes lidas = lerOpcoes(argc, argv);
     if (lidas.sair) {
-        std::fputs(lidas.saida.c_str(), lidas.status == 0 ? stdout : stderr);
-        return lidas.status;
+        if (lidas.status != 0) {
+            std::fputs(lidas.saida.c_str(), stderr);
+            return lidas.status;
+        }
+        escreverNaSaida(lidas.saida);
+        return concluirSaida(0);
     }
     opcoesDoJogo = lidas.opcoes;
     prepararConfiguracao(opcoesDoJogo);   // the settings file, under the command line
-    if (opcoesDoJogo.salvarConfiguracao) return salvarConfiguracaoDoJogo();
+    if (opcoesDoJogo.salvarConfiguracao) return concluirSaida(salvarConfiguracaoDoJogo());
     char* origem = getcwd(nullptr, 0);   // the names of --record and --replay are read from here
     if (!opcoesDoJogo.pastaDeDados.empty() && chdir(opcoesDoJogo.pastaDeDados.c_str()) != 0)
-        falhaFatal(opcoesDoJogo.pastaDeDados + ": cannot be entered as the data folder (" + std::strerror(errno) + ")");
+        falhaFatal(nomeNaMensagem(opcoesDoJogo.pastaDeDados) + ": cannot be entered as the data folder (" +
+                   std::strerror(errno) + ")");
 
     // A broken install is reported before the window opens, as far as it can be
     // known without reading every file whole.
@@ -259,7 +267,8 @@ int executarKessarin(int argc, char** argv) {
         descartarReprise();
     }
     deinit();
-    return fimPedido() ? statusDoFim() : status;
+    // Everything is saved by now: a fault of standard output only changes the status.
+    return concluirSaida(fimPedido() ? statusDoFim() : status);
 }
 
 void carregarSonsDaPartida() {

@@ -4,7 +4,9 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <thread>
 
 #include <xalleg.h>
@@ -54,6 +56,30 @@ void instalarSinais() {
     sigemptyset(&acao.sa_mask);
     acao.sa_flags = SA_RESTART;
     for (const int sinal : {SIGTERM, SIGINT, SIGHUP}) sigaction(sinal, &acao, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+static int erroDaSaida = 0;
+
+void escreverNaSaida(const std::string& texto) {
+    if ((std::fputs(texto.c_str(), stdout) < 0 || std::fflush(stdout) != 0) && !erroDaSaida)
+        erroDaSaida = errno ? errno : EIO;
+}
+
+int concluirSaida(int status) {
+    if (std::fflush(stdout) != 0 && !erroDaSaida) erroDaSaida = errno ? errno : EIO;
+    if (!erroDaSaida && std::ferror(stdout)) erroDaSaida = EIO;
+    if (!erroDaSaida) return status;
+    std::fprintf(stderr, "kessarin: standard output cannot be written (%s)\n", std::strerror(erroDaSaida));
+    return status == 0 ? 1 : status;
+}
+
+static void (*salvarAoFim)() = nullptr;
+
+void aoTerminarDeRepente(void (*salvar)()) { salvarAoFim = salvar; }
+
+void salvarAntesDeSair() {
+    if (salvarAoFim) salvarAoFim();
 }
 
 void descansar(int ms) {
@@ -132,8 +158,12 @@ void definirModoTexto(int modo) {
 int modoTexto() { return modoDeTexto; }
 
 void falhaFatal(const std::string& oQue) {
+    salvarAntesDeSair();
     if (system_driver) allegro_exit();   // closes the window first
-    std::fprintf(stderr, "kessarin: %s\n", oQue.c_str());
+    std::string linha = oQue;
+    for (char& c : linha)
+        if (static_cast<unsigned char>(c) < 32 || c == 127) c = '?';
+    std::fprintf(stderr, "kessarin: %s\n", linha.c_str());
     std::fflush(stderr);
     std::_Exit(1);
 }

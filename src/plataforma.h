@@ -35,9 +35,23 @@ void pedirFim(int status);
 bool fimPedido();
 int statusDoFim();
 // Replaces the library's handlers of SIGTERM, SIGHUP (status 0) and SIGINT (status
-// 130, as a shell reports an interrupted program) by pedirFim. Called after the
-// library is started, since starting it installs handlers of its own.
+// 130, as a shell reports an interrupted program) by pedirFim, and ignores SIGPIPE
+// (a reader of standard output that went away is a write error, seen at the end).
+// Called after the library is started, since starting it installs handlers of
+// its own.
 void instalarSinais();
+
+// Standard output: each write goes out at once, and the first fault is kept.
+// concluirSaida gives the run's status: 1 (with one line on standard error) when
+// standard output could not be written, otherwise `status`.
+void escreverNaSaida(const std::string& texto);
+int concluirSaida(int status);
+
+// What must be saved however the run ends (the recording): falhaFatal and the loss
+// of the display call it, from whichever thread finds the end, before the process
+// goes.
+void aoTerminarDeRepente(void (*salvar)());
+void salvarAntesDeSair();
 
 // The library's sound calls. Without a sound device they do nothing.
 void tocarAmostra(SAMPLE* amostra, int volume, int pan, int frequencia, int laco);
@@ -59,8 +73,9 @@ extern bool somDisponivel;   // set by init when a sound device was found
 void definirModoTexto(int modo);
 int modoTexto();
 
-// Leaves graphics mode, prints "kessarin: <what>" on standard error and ends the
-// program with status 1. what names the file and the fault.
+// Saves what must be saved, leaves graphics mode, prints "kessarin: <what>" on
+// standard error (on one line: a control byte prints as '?') and ends the program
+// with status 1. what names the file and the fault.
 [[noreturn]] void falhaFatal(const std::string& oQue);
 
 // One recorded call of the platform layer.

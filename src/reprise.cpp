@@ -9,12 +9,16 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <mutex>
 
 #include <sys/stat.h>
 
 namespace {
 
-std::string nomeDaGravacao;   // the file as the command line names it
+std::string nomeDaGravacao;   // the file as the command line names it, as messages show it
+// The recording is written by the game's thread, and saved by whichever thread
+// finds the display gone; this keeps the two apart.
+std::mutex travaDaGravacao;
 bool gravando = false;
 ArquivoNovo arquivoDaGravacao;
 std::unique_ptr<CodificadorDeGravacao> codificador;
@@ -51,6 +55,7 @@ const char* nomeDoFim(FimGravado f) {
 }
 
 void fecharGravacao(Desfecho d) {
+    std::lock_guard<std::mutex> trava(travaDaGravacao);
     if (!gravando || !codificador) return;
     codificador->concluir(fimGravado(d));
     arquivoDaGravacao.escrever(codificador->bytes);
@@ -77,12 +82,47 @@ void conferirFim(Desfecho d) {
 uint16_t comandoPendente = 0;
 bool temPendente = false;
 
+// The temporary file keeps up with play: at each new screen and at least every
+// two seconds what was played is handed to the system, so that a game that is
+// killed leaves it there (the recording itself gets its name only at the end).
+constexpr long DESCARGA_MS = 2000;
+int telaDescarregada = -1;
+long ultimaDescarga = 0;
+
 void anotarQuadroJogado() {
+    std::lock_guard<std::mutex> trava(travaDaGravacao);
     if (!temPendente || !codificador) return;
     temPendente = false;
     codificador->anotar(comandoPendente);
+    const int tela = Controle.GetNumeroEstagio() * 6 + Controle.GetFaseEstagio();
+    const long agora = relogioMs();
+    const bool descarregar = tela != telaDescarregada || agora - ultimaDescarga >= DESCARGA_MS;
+    if (descarregar) codificador->descarregar();
     arquivoDaGravacao.escrever(codificador->bytes);
     codificador->bytes.clear();
+    if (descarregar) {
+        arquivoDaGravacao.descarregar();
+        telaDescarregada = tela;
+        ultimaDescarga = agora;
+    }
+}
+
+// An end that does not come back through the game's loop (a fatal fault, the
+// display gone): what was played is saved as a quit game; before play there is
+// nothing to keep, and the temporary file goes.
+void salvarDeRepente() {
+    std::lock_guard<std::mutex> trava(travaDaGravacao);
+    if (!gravando) return;
+    gravando = false;
+    if (!codificador) {
+        arquivoDaGravacao.descartar();
+        return;
+    }
+    codificador->concluir(FimGravado::Abandonada);
+    arquivoDaGravacao.escrever(codificador->bytes);
+    codificador.reset();
+    const std::string erro = arquivoDaGravacao.concluir();
+    if (!erro.empty()) std::fprintf(stderr, "kessarin: %s: %s\n", nomeDaGravacao.c_str(), erro.c_str());
 }
 
 int heroiEscolhido() { return tela.GetPlayer1() == 2 ? 2 : 1; }
@@ -145,10 +185,16 @@ std::string lerArquivoDeGravacao(const std::string& caminho, const std::string& 
 
 void prepararReprise(const Opcoes& opcoes, const std::string& origem) {
     if (opcoes.reproduzir.empty() && opcoes.gravar.empty()) return;
+    const std::string& pedido = opcoes.reproduzir.empty() ? opcoes.gravar : opcoes.reproduzir;
+    nomeDaGravacao = nomeNaMensagem(pedido);
+    // Without the folder the game was started in, a relative name would be read in
+    // the data folder instead.
+    if (pedido[0] != '/' && origem.empty())
+        falhaFatal(nomeDaGravacao + ": the folder the game was started in is gone, so a name relative to it " +
+                   "cannot be found: give the whole path");
     std::string erro = somarDadosDoJogo(somaDestesDados);
     if (!erro.empty()) falhaFatal(erro);
     if (!opcoes.reproduzir.empty()) {
-        nomeDaGravacao = opcoes.reproduzir;
         erro = lerArquivoDeGravacao(replayAchado(opcoes.reproduzir, origem), nomeDaGravacao, reprise);
         if (erro.empty()) erro = conferirGravacao(reprise, somaDestesDados, nomeDaGravacao);
         if (!erro.empty()) falhaFatal(erro);
@@ -156,10 +202,13 @@ void prepararReprise(const Opcoes& opcoes, const std::string& origem) {
         reprisaRapida = opcoes.rapido;
         esperasDesligadas = reprisaRapida;
     } else {
-        nomeDaGravacao = opcoes.gravar;
+        // The target is judged now, before the window opens: a folder, a device or a
+        // file that cannot be replaced is said at once, not after the game.
         erro = arquivoDaGravacao.abrir(absoluto(opcoes.gravar, origem));
         if (!erro.empty()) falhaFatal(nomeDaGravacao + ": " + erro);
         gravando = true;
+        aoTerminarDeRepente(salvarDeRepente);
+        instalarSinais();   // from here a signal ends the run through the game, which saves
     }
 }
 
@@ -171,6 +220,7 @@ void escolherComoNaGravacao() {
 }
 
 void comecarGravacao() {
+    std::lock_guard<std::mutex> trava(travaDaGravacao);
     if (!gravando) return;
     codificador = std::make_unique<CodificadorDeGravacao>(
         CabecalhoDaGravacao{KESSARIN_VERSAO, jogadoresEscolhidos(), heroiEscolhido(), somaDestesDados});
@@ -218,8 +268,7 @@ bool aoFimDaPartida(Desfecho d) {
         linha = registrarDerrota(caminhoDosRecordes(), jogadoresEscolhidos(), heroiEscolhido(), quadros, avisos);
     }
     std::fputs(avisos.c_str(), stderr);
-    std::fputs(linha.c_str(), stdout);
-    std::fflush(stdout);
+    escreverNaSaida(linha);
     anotarQuadroJogado();   // the frame that ended the game
     fecharGravacao(d);
     if (emReprise) conferirFim(d);
@@ -230,8 +279,7 @@ int encerrarReprise(Desfecho d) {
     if (d == Desfecho::Abandonada) {
         fecharGravacao(d);
         if (emReprise) {
-            std::fputs(linhaDoDesfecho("quit", partida.quadrosJogados, 0, false).c_str(), stdout);
-            std::fflush(stdout);
+            escreverNaSaida(linhaDoDesfecho("quit", partida.quadrosJogados, 0, false));
             if (repriseEsgotada) conferirFim(d);
         }
     }
@@ -239,6 +287,7 @@ int encerrarReprise(Desfecho d) {
 }
 
 void descartarReprise() {
+    std::lock_guard<std::mutex> trava(travaDaGravacao);
     arquivoDaGravacao.descartar();
     gravando = false;
 }

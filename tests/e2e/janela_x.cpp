@@ -5,6 +5,8 @@
 //       of the icon's dusk-blue disc), or exits 1 when the hints hold no icon
 //   kessarin-janela-x fechar WINDOW
 //       presses the close button as a window manager does (WM_DELETE_WINDOW)
+//   kessarin-janela-x destruir WINDOW
+//       destroys the window, as a misbehaving program on the desktop may
 //   kessarin-janela-x cadencia SECONDS X Y W H
 //       watches a box of the screen for SECONDS, reading it every half millisecond,
 //       and prints the new pictures seen a second and the intervals between them
@@ -67,6 +69,12 @@ int fechar(Display* d, Window w) {
     return 0;
 }
 
+int destruir(Display* d, Window w) {
+    XDestroyWindow(d, w);
+    XSync(d, False);
+    return 0;
+}
+
 int cadencia(Display* d, double segundos, int x, int y, int w, int h) {
     using relogio = std::chrono::steady_clock;
     const auto inicio = relogio::now();
@@ -103,7 +111,7 @@ int cadencia(Display* d, double segundos, int x, int y, int w, int h) {
 
 int main(int argc, char** argv) {
     if (argc != 3 && !(argc == 7 && std::string(argv[1]) == "cadencia")) {
-        std::fprintf(stderr, "use: kessarin-janela-x icone|fechar WINDOW\n"
+        std::fprintf(stderr, "use: kessarin-janela-x icone|fechar|destruir WINDOW\n"
                              "     kessarin-janela-x cadencia SECONDS X Y W H\n");
         return 2;
     }
@@ -117,7 +125,7 @@ int main(int argc, char** argv) {
     }
     const Window w = Window(std::strtoul(argv[2], nullptr, 0));
     const std::string comando = argv[1];
-    const int r = comando == "icone" ? icone(d, w) : comando == "fechar" ? fechar(d, w) : 2;
+    const int r = comando == "icone" ? icone(d, w) : comando == "fechar" ? fechar(d, w) : comando == "destruir" ? destruir(d, w) : 2;
     XCloseDisplay(d);
     return r;
 }

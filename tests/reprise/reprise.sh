@@ -62,6 +62,9 @@ ate_jogar() {
     esperar_parado play-start VoltrixEmPe.bmp 3 0 3 545
 }
 
+# The temporary file of a recording: hidden beside it, marked as the game's.
+temporarios() { ls "$(dirname "$1")/.$(basename "$1")".kessarin-?????? 2>/dev/null; }
+
 etapa "a recording killed with SIGKILL leaves nothing under its name"
 gravada="$TEMP/gravada.krp"
 abrir_jogo --no-sound --record "$gravada"
@@ -71,10 +74,10 @@ kill -KILL "$PID_JOGO"
 wait "$PID_JOGO" 2>/dev/null
 PID_JOGO=""
 [ -e "$gravada" ] && falhar "a killed recording left $gravada"
-ls "$gravada".?????? >/dev/null 2>&1 || falhar "no temporary file beside the target while recording"
-rm -f "$gravada".??????
+[ -n "$(temporarios "$gravada")" ] || falhar "no temporary file beside the target while recording"
+[ -s "$(temporarios "$gravada")" ] || falhar "the temporary file holds nothing of the second of play"
 
-etapa "a recording ended with ESC replays to its last frame"
+etapa "a recording ended with ESC replays to its last frame, and the killed one's leftover is gone"
 abrir_jogo --no-sound --record "$gravada"
 ate_jogar
 tecla Right 1.5
@@ -82,7 +85,7 @@ tecla Up 0.3
 sleep 1
 sair_com_esc
 [ -s "$gravada" ] || falhar "no recording after ESC"
-ls "$gravada".?????? >/dev/null 2>&1 && falhar "a temporary file is left beside the recording"
+[ -z "$(temporarios "$gravada")" ] || falhar "a temporary file is left beside the recording: $(temporarios "$gravada")"
 (cd "$DADOS" && exec timeout -k 5 60 "$JOGO" --no-sound --replay "$gravada" --fast) >"$TEMP/saida.txt" 2>/dev/null ||
     falhar "the replay of the recording failed"
 [[ "$(cat "$TEMP/saida.txt")" =~ ^quit:\ ([0-9]+)\ frames ]] || falhar "the replay says: $(cat "$TEMP/saida.txt")"
