@@ -26,8 +26,12 @@ if [[ -x "$raiz/tests/fuzz/fuzz.sh" ]]; then
 fi
 
 etapa "Benchmark (a short run, figures not judged)"
-if [[ -x "$raiz/build/kessarin-bench" ]]; then
+# Built here if the build was configured without it (it is built only when asked for).
+if cmake -S "$raiz" -B "$raiz/build" -DKESSARIN_BENCHMARK=ON > /dev/null &&
+    cmake --build "$raiz/build" -j"$nucleos" --target kessarin-bench; then
     (cd "$raiz/build/data" && ../kessarin-bench --benchmark_min_time=0.01 > /dev/null) || falhas=1
+else
+    falhas=1
 fi
 
 etapa "The test suite"

@@ -84,7 +84,7 @@ for alvo in mapa posicionamento cabecalhos carregadores configuracao gravacao; d
     objetos=("$pasta/arquivos.o")
     [[ "$alvo" == carregadores ]] && objetos+=("$pasta/imagens.o" $(pkg-config --libs allegro))
     [[ "$alvo" == configuracao ]] && objetos=("$pasta/configuracao.o" "$pasta/controles.o")
-    [[ "$alvo" == gravacao ]] && objetos=("$pasta/gravacao.o")
+    [[ "$alvo" == gravacao ]] && objetos=("$pasta/gravacao.o" -lz)
     "$cxx" "${bandeiras[@]}" "$aqui/alvo_$alvo.cpp" "${objetos[@]}" -o "$binario" || { falhas=1; continue; }
     while (( ${#pids[@]} >= nucleos )); do
         wait -n "${pids[@]}"

@@ -24,16 +24,15 @@ DESTDIR="$tmp/palco" cmake --install "$build" --prefix /usr > /dev/null
 for raiz in "$prefixo" "$tmp/palco/usr"; do
     for arquivo in games/kessarin lib/games/kessarin/kessarin share/games/kessarin/Mapa11.txt \
                    share/games/kessarin/InitInimigo.txt share/games/kessarin/Tela1.bmp \
-                   share/applications/kessarin.desktop share/man/man6/kessarin.6 \
-                   share/icons/hicolor/32x32/apps/kessarin.png share/icons/hicolor/64x64/apps/kessarin.png \
-                   share/icons/hicolor/128x128/apps/kessarin.png \
+                   share/applications/org.kessarin.kessarin.desktop share/man/man6/kessarin.6 \
+                   share/icons/hicolor/scalable/apps/kessarin.svg share/doc/kessarin/examples/kessarin.cfg \
                    share/metainfo/org.kessarin.kessarin.metainfo.xml; do
         [[ -e "$raiz/$arquivo" ]] || falha "$raiz/$arquivo was not installed"
     done
     [[ ! -e "$raiz/share/games/kessarin/.gerado" ]] || falha "the build stamp was installed"
 done
-desktop-file-validate "$prefixo/share/applications/kessarin.desktop" || falha "the desktop entry does not validate"
-for tamanho in 32 64 128; do
+desktop-file-validate "$prefixo/share/applications/org.kessarin.kessarin.desktop" || falha "the desktop entry does not validate"
+for tamanho in 16 24 32 48 64 128 256; do
     identify -format '%w %h' "$prefixo/share/icons/hicolor/${tamanho}x${tamanho}/apps/kessarin.png" |
         grep -qx "$tamanho $tamanho" || falha "the ${tamanho}px icon has the wrong size"
 done
