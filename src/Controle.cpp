@@ -58,11 +58,11 @@ void ControleSistema::carregarSomDoGolpe() {
 // above the top edge can still steer; a row below reads as floor, which ends
 // every fall at the bottom edge.
 int ControleSistema::check_pixel(int x, int y) const {
-    if (x < 0 || x >= LARGURA_TELA) return 3;
-    if (y < 0) return 1;
-    if (y >= ALTURA_TELA) return 0;
+    if (x < 0 || x >= LARGURA_TELA) return PAREDE;
+    if (y < 0) return LIVRE;
+    if (y >= ALTURA_TELA) return PISO;
     const int estagio = estado.numeroEstagio, fase = estado.faseEstagio;
-    if (estagio < 0 || estagio > 1 || fase < 0 || fase > 6) return 0;
+    if (estagio < 0 || estagio > 1 || fase < 0 || fase > 6) return PISO;
     return mapasDeColisao[estagio][fase][y][x];
 }
 

@@ -10,10 +10,6 @@ struct BITMAP;
 struct SAMPLE;
 class Inimigos;
 
-constexpr int LARGURA_TELA = CAIXA_TELA.largura;
-constexpr int ALTURA_TELA = CAIXA_TELA.altura;
-constexpr int TAMANHO_MAPA = 2 * LARGURA_TELA * ALTURA_TELA;   // bytes of a collision map file
-
 // The sprite bank `images[row][slot]`: rows 0 and 1 are the two hero types, then
 // the world objects, the full pictures and the heads-up display.
 enum LinhaDoBanco { LINHA_OBJETOS = 2, LINHA_FIXAS = 3, LINHA_PAINEL = 4 };

@@ -22,12 +22,12 @@ void iniciarBibliotecaDeTeste();
 
 // A collision map under construction: every cell free (1) to begin with.
 struct MapaTeste {
-    std::vector<unsigned char> celulas = std::vector<unsigned char>(size_t(LARGURA_TELA) * ALTURA_TELA, 1);
+    std::vector<unsigned char> celulas = std::vector<unsigned char>(size_t(LARGURA_TELA) * ALTURA_TELA, LIVRE);
 
     // Fills the cells x0..x1, y0..y1 (corners included) with a value.
     MapaTeste& retangulo(int x0, int y0, int x1, int y1, unsigned char valor);
     // A floor (0) over the whole width from row y down to the bottom.
-    MapaTeste& chao(int y) { return retangulo(0, y, LARGURA_TELA - 1, ALTURA_TELA - 1, 0); }
+    MapaTeste& chao(int y) { return retangulo(0, y, LARGURA_TELA - 1, ALTURA_TELA - 1, PISO); }
     MapaTeste& celula(int x, int y, unsigned char valor) { return retangulo(x, y, x, y, valor); }
     // Rows of digits, each character a block of escala x escala cells; rows and
     // columns beyond the text stay free.
