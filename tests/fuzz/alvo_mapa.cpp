@@ -16,7 +16,7 @@
 
 #include <sanitizer/asan_interface.h>
 
-#include "arquivos.h"
+#include "formatos.h"
 #include "Controle.h"
 
 namespace {

@@ -31,8 +31,8 @@ fi
 bandeiras=(-std=c++17 -g -O2 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all
            -fno-omit-frame-pointer -Wall -Wextra -I"$raiz/src" $(pkg-config --cflags allegro))
 
-# The readers are pure functions over bytes: arquivos.cpp alone, without the library.
-"$cxx" "${bandeiras[@]}" -fsanitize=fuzzer-no-link -c "$raiz/src/arquivos.cpp" -o "$pasta/arquivos.o" || exit 1
+# The readers are pure functions over bytes: formatos.cpp alone, without the library.
+"$cxx" "${bandeiras[@]}" -fsanitize=fuzzer-no-link -c "$raiz/src/formatos.cpp" -o "$pasta/formatos.o" || exit 1
 # The settings reader likewise: its text and the key names, without the library.
 for fonte in configuracao controles; do
     "$cxx" "${bandeiras[@]}" -fsanitize=fuzzer-no-link -c "$raiz/src/$fonte.cpp" -o "$pasta/$fonte.o" || exit 1
@@ -55,7 +55,7 @@ falhas=0
 resumo=()
 for alvo in mapa posicionamento cabecalhos carregadores configuracao gravacao; do
     binario="$pasta/fuzz_$alvo"
-    objetos=("$pasta/arquivos.o")
+    objetos=("$pasta/formatos.o")
     [[ "$alvo" == carregadores ]] && objetos+=("$pasta/imagens.o" $(pkg-config --libs allegro))
     [[ "$alvo" == configuracao ]] && objetos=("$pasta/configuracao.o" "$pasta/controles.o")
     [[ "$alvo" == gravacao ]] && objetos=("$pasta/gravacao.o")
