@@ -20,11 +20,17 @@
 #include <signal.h>
 
 #include "cabecalhos.h"
+#include "arquivos.h"
+#include "arranque.h"
 #include "consultas.h"
 #include "fases.h"
+#include "formatos.h"
 #include "janela.h"
+#include "jogo.h"
 #include "mundo.h"
 #include "opcoes.h"
+#include "partida.h"
+#include "plataforma.h"
 
 namespace {
 

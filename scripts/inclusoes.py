@@ -24,7 +24,7 @@ import sys
 MODULOS = ["base", "classes", "regras", "apresentacao", "casca"]
 MODULO = {
     "Character": "classes", "Heroi": "classes", "Inimigos": "classes", "Controle": "classes",
-    "partida": "regras", "fases": "regras", "jogadores": "regras", "mundo": "regras",
+    "partida": "regras", "desfecho": "regras", "fases": "regras", "jogadores": "regras", "mundo": "regras",
     "contatos": "regras", "hud": "regras",
     "Menu": "apresentacao", "Abertura": "apresentacao", "Encerramento": "apresentacao",
     "cabecalhos": "apresentacao",

@@ -1,16 +1,19 @@
-#include "cabecalhos.h"
+#include "Controle.h"
 
-#include <cstdio>
-
-#include "consultas.h"
-#include "carregamento.h"
-#include "imagens.h"
-#include "janela.h"
-#include "manifesto.h"
+#include <allegro.h>
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
+
+#include "Inimigos.h"
+#include "arquivos.h"
+#include "carregamento.h"
+#include "consultas.h"
+#include "formatos.h"
+#include "imagens.h"
+#include "janela.h"
+#include "manifesto.h"
+#include "plataforma.h"
 
 ControleSistema::ControleSistema(EstadoDoControle& estadoDaPartida) : estado(estadoDaPartida) {
     // The maps and the hit sound need the library and the data folder: they are
@@ -183,10 +186,10 @@ void ControleSistema::imprimirNaTela(BITMAP* mainBitmap, BITMAP* tempBitmap) {
         descansar(int(std::lround(estado.prazo - double(agora))));
     estado.tempo = relogioMs();
     if (!mainBitmap || !tempBitmap) return;
-    if (mainBitmap == buffer)
+    if (mainBitmap == quadro)
         copiarComMascara(mainBitmap, tempBitmap);
     else
-        apresentar(mainBitmap, tempBitmap, tempBitmap == buffer && fundoOpaco());
+        apresentar(mainBitmap, tempBitmap, tempBitmap == quadro && fundoOpaco());
 }
 
 bool ControleSistema::fundoOpaco() const {

@@ -79,6 +79,10 @@ public:
     void Show(int IdChar, BITMAP* tempBitmap, int XHero, int YHero, bool faceRight) const;
     void EraseOldSprite(BITMAP* tempBitmap) const;
     void imprimirNaTela(BITMAP* mainBitmap, BITMAP* tempBitmap);
+    // The back buffer of play, given by Setup: what imprimirNaTela lays a picture
+    // on rather than presents, and whose frames are drawn over the background.
+    void SetQuadro(BITMAP* novoQuadro) { quadro = novoQuadro; }
+    BITMAP* GetQuadro() const { return quadro; }
     // With drawing off every drawing call above does nothing: frames played only
     // for their outcome (look-aheads, the level checker) draw nothing.
     void SetDesenho(bool ligado) { desenhoLigado = ligado; }
@@ -121,6 +125,7 @@ private:
     // Cell values of the fourteen maps, kept in memory: [stage][screen][y][x].
     unsigned char mapasDeColisao[2][7][ALTURA_TELA][LARGURA_TELA] = {};
     EstadoDoControle& estado;
+    BITMAP* quadro = nullptr;
     bool desenhoLigado = true;
     mutable const BITMAP* fundoVerificado[2][7] = {};
     mutable bool opaco[2][7] = {};

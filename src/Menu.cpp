@@ -1,5 +1,11 @@
-#include "cabecalhos.h"
+#include "Menu.h"
+
+#include <allegro.h>
+
+#include "carregamento.h"
 #include "janela.h"
+#include "manifesto.h"
+#include "plataforma.h"
 
 void Menu::SetaTudo() {
     telaAtual = PRINCIPAL;

@@ -47,9 +47,9 @@ public:
 
     // Sets the outcome of the menu without running it (tools and tests that start
     // play directly).
-    void definirEscolha(int flagJogadores, int player1) {
+    void definirEscolha(int flagJogadores, int heroiDoPlayer1) {
         FlagJogadores = flagJogadores;
-        Player1 = player1;
+        Player1 = heroiDoPlayer1;
     }
 
     int GetFlagJogadores() const { return FlagJogadores; }

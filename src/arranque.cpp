@@ -163,6 +163,7 @@ void prepararHerois() {
 
 void Setup(BITMAP* saida) {
     buffer = create_bitmap(LARGURA_TELA, ALTURA_TELA);
+    Controle.SetQuadro(buffer);
     pausar = carregarImagem(FIGURA_DA_PAUSA, true);
     background = carregarImagem(FIGURA_DO_PANORAMA, true);
     for (int tipo = 0; tipo < 2; ++tipo) {

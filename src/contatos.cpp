@@ -1,9 +1,10 @@
 // Contacts at the end of a frame: the touches found in the previous frame cost
 // lives or pick up the sphere, then each living hero is tested again.
-#include "cabecalhos.h"
-
 #include "contatos.h"
+
 #include "manifesto.h"
+#include "partida.h"
+#include "plataforma.h"
 
 static constexpr int ESFERA = 10;
 

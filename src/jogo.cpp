@@ -1,30 +1,28 @@
-// The shell of the game: the global objects, the phases of a run, start-up and
-// shutdown of the library, the loading of the pictures of play, and one frame of
-// play with its pause and its end tests.
+// The run: the phases from the command line to the end, the game loop, one frame
+// of play with its pause and its end tests, and the end of a game.
+#include "jogo.h"
+
 #include "cabecalhos.h"
-#include "biblioteca.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <unistd.h>
+
+#include "arquivos.h"
+#include "arranque.h"
 #include "fases.h"
 #include "hud.h"
 #include "janela.h"
 #include "jogadores.h"
 #include "manifesto.h"
 #include "mundo.h"
-#include "reprise.h"
+#include "partida.h"
+#include "plataforma.h"
 #include "preferencias.h"
-#include "sintetizador.h"
-
-#include <algorithm>
-
-#include <cstdio>
-#include <cerrno>
-#include <csignal>
-#include <cstdlib>
-#include <cstring>
-#include <future>
-
-#include <fcntl.h>
-#include <pthread.h>
-#include <unistd.h>
+#include "reprise.h"
 
 Zorvath Encerramento;
 
@@ -97,7 +95,7 @@ Desfecho executarLacoDeJogo(BITMAP* saida, const FonteDeComandos& fonte, const A
         recolherEventos();   // the keys as they are now, for this frame
         Comando comando;
         if (!fonte)
-            comando = lerDispositivos();
+            comando = lerDispositivos(doisJogadores());
         else if (!fonte(comando))
             return Desfecho::Abandonada;
         // ESC, a signal or the window's close button.
@@ -142,7 +140,7 @@ void verificarPausa(BITMAP* saida, const Comando& comando) {
     if (!(comando.pausa && flagPause == 1)) return;
     flagPause = 0;
     bool mostrada = false;
-    for (bool p = comando.pausa; !(p && flagPause == 1) && !fimPedido(); p = lerDispositivos().pausa) {
+    for (bool p = comando.pausa; !(p && flagPause == 1) && !fimPedido(); p = lerDispositivos(doisJogadores()).pausa) {
         if (!p) {
             flagPause = 1;
             // The paused picture does not change: it is laid over the frame and

@@ -1,8 +1,7 @@
 // The run: from the command line through the opening, the menu, play and the
 // ending; the game loop, one frame of play, the pause and the end of a game.
 #pragma once
-#include <functional>
-
+#include "desfecho.h"
 #include "entrada.h"
 
 struct BITMAP;
@@ -14,12 +13,6 @@ extern Zorvath Encerramento;   // the ending (Encerramento.h)
 // exit status.
 int executarKessarin(int argc, char** argv);
 
-// How a frame of play left the game.
-enum class Desfecho { Continua, Perdida, Vencida, Abandonada };
-
-// Whether a frame draws: frames played only for their outcome draw nothing.
-enum class DesenhoDoQuadro { Completo, Nenhum };
-
 // One frame of play for one command, presented on `tela` (the screen, or a bitmap
 // standing in for it). The loop and the tests both call it. It never shows the
 // game-over picture or the ending: the shell does that when told so.
@@ -29,12 +22,6 @@ void verificarPausa(BITMAP* tela, const Comando& comando);
 // What the shell does after a frame that ended the game: the game-over picture for
 // four seconds, or the ending.
 void concluirPartida(BITMAP* tela, Desfecho desfecho);
-// Where the commands of the frames come from: it fills in the next one, or returns
-// false when it has no more (a recording that ends before the game does).
-using FonteDeComandos = std::function<bool(Comando& comando)>;
-// Told how a frame ended the game, before the game-over picture or the ending; it
-// returns whether they are shown.
-using AoFimDaPartida = std::function<bool(Desfecho desfecho)>;
 // Frames until ESC, the end of the game, or the end of the commands; they come from
 // the devices unless a source is given. Returns how the game was left.
 Desfecho executarLacoDeJogo(BITMAP* tela, const FonteDeComandos& fonte = nullptr, const AoFimDaPartida& aoFim = nullptr);

@@ -10,11 +10,19 @@
 #include <vector>
 
 #include "cabecalhos.h"
+#include "arquivos.h"
+#include "arranque.h"
+#include "carregamento.h"
 #include "contatos.h"
 #include "fases.h"
+#include "formatos.h"
 #include "hud.h"
 #include "jogadores.h"
+#include "jogo.h"
+#include "manifesto.h"
 #include "mundo.h"
+#include "partida.h"
+#include "plataforma.h"
 
 // Starts the library with no system driver (memory bitmaps, 16-bit colour) once
 // per process, from the data folder.

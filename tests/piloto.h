@@ -16,6 +16,10 @@
 #include "exploracao.h"
 #include "fases.h"
 #include "gravacao.h"
+#include "jogo.h"
+#include "mundo.h"
+#include "partida.h"
+#include "plataforma.h"
 
 // The input of one frame: the bits of the frame's command (as `codificar` writes
 // them), and Enter held on the keyboard, which the ending waits for.

@@ -17,7 +17,6 @@
 #include <sanitizer/asan_interface.h>
 
 #include "formatos.h"
-#include "Controle.h"
 
 namespace {
 

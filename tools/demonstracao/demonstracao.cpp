@@ -10,8 +10,10 @@
 #include <unistd.h>
 
 #include "arquivoNovo.h"
+#include "arranque.h"
 #include "mundo.h"
 #include "piloto.h"
+#include "plataforma.h"
 #include "reprise.h"
 #include "versao.h"
 

@@ -22,10 +22,13 @@
 #include <vector>
 
 #include "cabecalhos.h"
+#include "arranque.h"
 #include "consultas.h"
-#include "mundo.h"
 #include "exploracao.h"
 #include "manifesto.h"
+#include "mundo.h"
+#include "partida.h"
+#include "plataforma.h"
 
 namespace {
 
