@@ -3,9 +3,6 @@
 // built before the game starts and living for the whole run.
 #include "partida.h"
 
-#include <algorithm>
-#include <tuple>
-
 #include "Menu.h"
 #include "manifesto.h"
 
@@ -20,42 +17,48 @@ Menu tela;
 ControleSistema Controle(partida.controle);
 EstadoDaPartida partida;
 
-enum { KESSARIN, PEDRA_DO_BURACO, PEDRA1, PEDRA2, PEDRA3, PEDRA4, BONECO1, BONECO2, BONECO3, BONECO4, BONECO5 };
-static Inimigos objetoInicial(int qual) {
-    constexpr Caixa E = CAIXA_ESFERA, B = CAIXA_PEDREGULHO, P = CAIXA_PEDRA, Z = CAIXA_ZUMBI;
-    switch (qual) {
-    case KESSARIN: return Inimigos(3, 0, 0, E.largura, E.altura, 0, true, 0, 999, 0, 0);
-    case PEDRA_DO_BURACO: return Inimigos(2, 0, 0, B.largura, B.altura, 0, false, 0, 999, 0, 0);
-    case PEDRA1: return Inimigos(2, 500, 3, P.largura, P.altura, 1, false, 53, 1, 0, 21);
-    case PEDRA2: return Inimigos(2, 650, 3, P.largura, P.altura, 5, true, 124, 1, 0, 21);
-    case PEDRA3: return Inimigos(2, 600, 3, P.largura, P.altura, 5, true, 124, 1, 0, 21);
-    case PEDRA4: return Inimigos(2, 530, 3, P.largura, P.altura, 5, true, 124, 1, 0, 21);
-    case BONECO1: return Inimigos(2, 250, 455, Z.largura, Z.altura, 2, false, 3, 2, 0, 0);
-    case BONECO2: return Inimigos(2, 550, 455, Z.largura, Z.altura, 2, false, 39, 2, 0, 0);
-    case BONECO3: return Inimigos(2, 800, 300, Z.largura, Z.altura, 2, false, 59, 2, 0, 0);
-    case BONECO4: return Inimigos(2, 300, 455, Z.largura, Z.altura, 2, false, 90, 2, 0, 0);
-    default: return Inimigos(2, 680, 30, Z.largura, Z.altura, 2, false, 129, 2, 0, 0);
-    }
+// What each world object is built with (the arguments of its constructor): type,
+// place, box, step, facing, patrol counter, health, a rock's landing height and
+// fall counter. Its health is also what a hit that kills it gives back.
+struct InicioDoObjeto {
+    int tipo, x, y;
+    Caixa caixa;
+    int passo;
+    bool faceRight;
+    int i, health, yQueda, iParabola;
+};
+constexpr InicioDoObjeto INICIO_DOS_OBJETOS[OBJETOS_NO_MUNDO] = {
+    /* BONECO1 */ {2, 250, 455, CAIXA_ZUMBI, 2, false, 3, 2, 0, 0},
+    /* BONECO2 */ {2, 550, 455, CAIXA_ZUMBI, 2, false, 39, 2, 0, 0},
+    /* BONECO3 */ {2, 800, 300, CAIXA_ZUMBI, 2, false, 59, 2, 0, 0},
+    /* BONECO4 */ {2, 300, 455, CAIXA_ZUMBI, 2, false, 90, 2, 0, 0},
+    /* BONECO5 */ {2, 680, 30, CAIXA_ZUMBI, 2, false, 129, 2, 0, 0},
+    /* PEDRA1 */ {2, 500, 3, CAIXA_PEDRA, 1, false, 53, 1, 0, 21},
+    /* PEDRA2 */ {2, 650, 3, CAIXA_PEDRA, 5, true, 124, 1, 0, 21},
+    /* PEDRA3 */ {2, 600, 3, CAIXA_PEDRA, 5, true, 124, 1, 0, 21},
+    /* PEDRA4 */ {2, 530, 3, CAIXA_PEDRA, 5, true, 124, 1, 0, 21},
+    /* PEDRA_DO_BURACO */ {2, 0, 0, CAIXA_PEDREGULHO, 0, false, 0, 999, 0, 0},
+    /* ESFERA */ {3, 0, 0, CAIXA_ESFERA, 0, true, 0, 999, 0, 0},
+};
+
+static Inimigos objetoInicial(ObjetoNoMundo qual) {
+    const InicioDoObjeto& o = INICIO_DOS_OBJETOS[qual];
+    return Inimigos(o.tipo, o.x, o.y, o.caixa.largura, o.caixa.altura, o.passo, o.faceRight, o.i, o.health, o.yQueda,
+                    o.iParabola);
 }
 
 EstadoDaPartida::EstadoDaPartida()
     : player1(&Controle, 0, 3, 3, CAIXA_HEROI[0].largura, CAIXA_HEROI[0].altura, 4, true),
       player2(&Controle, 1, 3, 3, CAIXA_HEROI[1].largura, CAIXA_HEROI[1].altura, 4, true),
-      kessarin(objetoInicial(KESSARIN)), pedraDoBuraco(objetoInicial(PEDRA_DO_BURACO)),
+      kessarin(objetoInicial(ESFERA)), pedraDoBuraco(objetoInicial(PEDRA_DO_BURACO)),
       pedra1(objetoInicial(PEDRA1)), pedra2(objetoInicial(PEDRA2)), pedra3(objetoInicial(PEDRA3)),
       pedra4(objetoInicial(PEDRA4)), boneco1(objetoInicial(BONECO1)), boneco2(objetoInicial(BONECO2)),
       boneco3(objetoInicial(BONECO3)), boneco4(objetoInicial(BONECO4)), boneco5(objetoInicial(BONECO5)) {}
 
 bool EstadoDaPartida::operator==(const EstadoDaPartida& o) const {
-    auto objetos = [](const EstadoDaPartida& e) {
-        return std::tie(e.kessarin, e.pedraDoBuraco, e.pedra1, e.pedra2, e.pedra3, e.pedra4, e.boneco1, e.boneco2,
-                        e.boneco3, e.boneco4, e.boneco5);
-    };
-    return controle == o.controle && NumeroEsferasCapturadas == o.NumeroEsferasCapturadas &&
-           ChefaoInicializado == o.ChefaoInicializado && player1 == o.player1 && player2 == o.player2 &&
-           objetos(*this) == objetos(o) && std::equal(p1colidiu, p1colidiu + 11, o.p1colidiu) &&
-           std::equal(p2colidiu, p2colidiu + 11, o.p2colidiu) && flagPause == o.flagPause &&
-           GameOver == o.GameOver && quadrosJogados == o.quadrosJogados;
+    bool igual = true;
+    compararPartes(*this, o, [&igual](const char*, bool parte) { igual = igual && parte; });
+    return igual;
 }
 
 int& NumeroEsferasCapturadas = partida.NumeroEsferasCapturadas;
@@ -73,8 +76,8 @@ Inimigos& boneco2 = partida.boneco2;
 Inimigos& boneco3 = partida.boneco3;
 Inimigos& boneco4 = partida.boneco4;
 Inimigos& boneco5 = partida.boneco5;
-bool (&p1colidiu)[11] = partida.p1colidiu;
-bool (&p2colidiu)[11] = partida.p2colidiu;
+bool (&p1colidiu)[OBJETOS_NO_MUNDO] = partida.p1colidiu;
+bool (&p2colidiu)[OBJETOS_NO_MUNDO] = partida.p2colidiu;
 int& flagPause = partida.flagPause;
 bool& GameOver = partida.GameOver;
 
@@ -82,10 +85,16 @@ BITMAP* buffer = nullptr;
 BITMAP* background = nullptr;
 BITMAP* pausar = nullptr;
 
-const ObjetoDoMundo OBJETOS_DO_MUNDO[11] = {
-    {&partida.boneco1, 2}, {&partida.boneco2, 2}, {&partida.boneco3, 2}, {&partida.boneco4, 2},
-    {&partida.boneco5, 2}, {&partida.pedra1, 1},  {&partida.pedra2, 1},  {&partida.pedra3, 1},
-    {&partida.pedra4, 1},  {&partida.pedraDoBuraco, 999}, {&partida.kessarin, 999},
+static constexpr ObjetoDoMundo objetoDoMundo(Inimigos& objeto, ObjetoNoMundo qual) {
+    return {&objeto, INICIO_DOS_OBJETOS[qual].health};
+}
+const ObjetoDoMundo OBJETOS_DO_MUNDO[OBJETOS_NO_MUNDO] = {
+    objetoDoMundo(partida.boneco1, BONECO1),     objetoDoMundo(partida.boneco2, BONECO2),
+    objetoDoMundo(partida.boneco3, BONECO3),     objetoDoMundo(partida.boneco4, BONECO4),
+    objetoDoMundo(partida.boneco5, BONECO5),     objetoDoMundo(partida.pedra1, PEDRA1),
+    objetoDoMundo(partida.pedra2, PEDRA2),       objetoDoMundo(partida.pedra3, PEDRA3),
+    objetoDoMundo(partida.pedra4, PEDRA4),       objetoDoMundo(partida.pedraDoBuraco, PEDRA_DO_BURACO),
+    objetoDoMundo(partida.kessarin, ESFERA),
 };
 
 void reiniciarPartida() { partida = EstadoDaPartida(); }

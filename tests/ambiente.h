@@ -78,7 +78,7 @@ protected:
     bool quadro(std::initializer_list<int> teclas = {});
     // A game as main starts it: mode 3 (one player) or 4 (two players), player one's
     // hero choice (1 or 2), stage 0 screen 0 populated, heroes alive.
-    void comecarPartida(int modo = 3, int escolha = 1);
+    void comecarPartida(int modo = MODO_UM_JOGADOR, int escolha = 1);
     // Puts a hero standing at (x, y) (on the ground, not airborne, alive).
     static void colocar(Heroi& h, int x, int y);
     // The colour of a pixel of the back buffer.

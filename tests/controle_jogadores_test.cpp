@@ -152,7 +152,7 @@ TEST_F(ControleJogadores, TeclaDePularSeguradaEncadeiaSaltos) {
 TEST_F(ControleJogadores, PrimeiraQuedaDeUmHeroiNovoNoQuadroDeJogo) {
     // As main starts play: the heroes come to life in the constructor's state and
     // drop in from just above the top edge at x 3, through the real frame.
-    comecarPartida(4);
+    comecarPartida(MODO_DOIS_JOGADORES);
     std::vector<int> ys1, ys2;
     for (int i = 0; i < 18; ++i) {
         quadro();
