@@ -1,4 +1,4 @@
-// The test pilot: plays a whole game through the real frame routine, deciding the
+// The pilot: plays a whole game through the real frame routine, deciding the
 // keys of each frame from the state of the game, and records them. It finds its
 // way with the exploration of the hero's moves (geometry only) and times every
 // move by playing it ahead on a copy of the whole game state, so that no zombie,
