@@ -82,7 +82,6 @@ public:
     // The back buffer of play, given by Setup: what imprimirNaTela lays a picture
     // on rather than presents, and whose frames are drawn over the background.
     void SetQuadro(BITMAP* novoQuadro) { quadro = novoQuadro; }
-    BITMAP* GetQuadro() const { return quadro; }
     // With drawing off every drawing call above does nothing: frames played only
     // for their outcome (look-aheads, the level checker) draw nothing.
     void SetDesenho(bool ligado) { desenhoLigado = ligado; }
@@ -129,6 +128,7 @@ private:
     bool desenhoLigado = true;
     mutable const BITMAP* fundoVerificado[2][7] = {};
     mutable bool opaco[2][7] = {};
+    // The load flags; leftDone has no loader and nothing reads it.
     bool leftDone = false, rightDone = false, upDone = false, cabecinhaDone = false, levelDone = false,
          kessarinDone = false, downDone = false, golpeDone = false, inimigosDone = false;
 };
