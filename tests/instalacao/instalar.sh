@@ -16,6 +16,7 @@ limpar() {
 trap limpar EXIT
 falha() { echo "FAIL: $*" >&2; exit 1; }
 
+mkdir "$tmp/casa"   # the launcher's HOME: nothing of the machine's user, nothing shared
 prefixo="$tmp/prefixo"
 cmake --install "$build" --prefix "$prefixo" > /dev/null
 DESTDIR="$tmp/palco" cmake --install "$build" --prefix /usr > /dev/null
@@ -38,15 +39,9 @@ for tamanho in 32 64 128; do
 done
 
 # A display of our own.
-for n in $(seq 70 130); do
-    [[ -e "/tmp/.X11-unix/X$n" || -e "/tmp/.X$n-lock" ]] && continue
-    Xvfb ":$n" -screen 0 1024x768x24 -ac -nolisten tcp > /dev/null 2>&1 &
-    xvfb=$!
-    export DISPLAY=":$n"
-    break
-done
-for _ in $(seq 50); do xdpyinfo > /dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo > /dev/null 2>&1 || falha "Xvfb did not start"
+source "$(dirname "${BASH_SOURCE[0]}")/../tela_virtual.sh"
+iniciar_tela_virtual 1024x768x24 || falha "Xvfb did not start"
+xvfb=$TELA_PID
 
 comoUsuario=()
 if [[ "$(id -u)" == 0 ]] && id nobody > /dev/null 2>&1; then comoUsuario=(setpriv --reuid=nobody --regid=nogroup --clear-groups); fi
@@ -54,7 +49,7 @@ if [[ "$(id -u)" == 0 ]] && id nobody > /dev/null 2>&1; then comoUsuario=(setpri
 segurar() { xdotool keydown "$1"; sleep 0.4; xdotool keyup "$1"; }
 
 for lancador in "$prefixo/games/kessarin" "$tmp/palco/usr/games/kessarin"; do
-    (cd / && exec "${comoUsuario[@]}" env HOME=/tmp "$lancador") > "$tmp/saida.txt" 2>&1 &
+    (cd / && exec "${comoUsuario[@]}" env -u XDG_CONFIG_HOME -u XDG_DATA_HOME HOME="$tmp/casa" "$lancador") > "$tmp/saida.txt" 2>&1 &
     jogo=$!
     janela=""
     for _ in $(seq 100); do
