@@ -31,7 +31,9 @@ fi
 bandeiras=(-std=c++17 -g -O2 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all
            -fno-omit-frame-pointer -Wall -Wextra -I"$raiz/src" $(pkg-config --cflags allegro))
 
-# The readers are pure functions over bytes: arquivos.cpp alone, without the library.
+# The readers are pure functions over bytes: formatos.cpp alone, without the library.
+"$cxx" "${bandeiras[@]}" -fsanitize=fuzzer-no-link -c "$raiz/src/formatos.cpp" -o "$pasta/formatos.o" || exit 1
+# The loaders' target reads its files through the data folder's safe opening too.
 "$cxx" "${bandeiras[@]}" -fsanitize=fuzzer-no-link -c "$raiz/src/arquivos.cpp" -o "$pasta/arquivos.o" || exit 1
 # The settings reader likewise: its text and the key names, without the library.
 for fonte in configuracao controles; do
@@ -81,8 +83,8 @@ rodando=()
 pids=()
 for alvo in mapa posicionamento cabecalhos carregadores configuracao gravacao; do
     binario="$pasta/fuzz_$alvo"
-    objetos=("$pasta/arquivos.o")
-    [[ "$alvo" == carregadores ]] && objetos+=("$pasta/imagens.o" $(pkg-config --libs allegro))
+    objetos=("$pasta/formatos.o")
+    [[ "$alvo" == carregadores ]] && objetos+=("$pasta/arquivos.o" "$pasta/imagens.o" $(pkg-config --libs allegro))
     [[ "$alvo" == configuracao ]] && objetos=("$pasta/configuracao.o" "$pasta/controles.o")
     [[ "$alvo" == gravacao ]] && objetos=("$pasta/gravacao.o" -lz)
     "$cxx" "${bandeiras[@]}" "$aqui/alvo_$alvo.cpp" "${objetos[@]}" -o "$binario" || { falhas=1; continue; }
