@@ -20,11 +20,17 @@
 #include <signal.h>
 
 #include "cabecalhos.h"
+#include "arquivos.h"
+#include "arranque.h"
 #include "consultas.h"
 #include "fases.h"
+#include "formatos.h"
 #include "janela.h"
+#include "jogo.h"
 #include "mundo.h"
 #include "opcoes.h"
+#include "partida.h"
+#include "plataforma.h"
 
 namespace {
 
@@ -82,7 +88,7 @@ void reviver(Heroi& h, int x) {
 // patrolling with its life bar.
 void cenaMovimentada() {
     reiniciarPartida();
-    tela.definirEscolha(4, 1);
+    tela.definirEscolha(MODO_DOIS_JOGADORES, 1);
     prepararHerois();
     Controle.SetNumeroEstagio(1);
     Controle.SetFaseEstagio(5);
@@ -129,7 +135,7 @@ void BM_FrameBusyScale2(benchmark::State& state) {
 void BM_FrameQuiet(benchmark::State& state) {
     BITMAP* saida = telaDeMemoria();
     reiniciarPartida();
-    tela.definirEscolha(3, 1);
+    tela.definirEscolha(MODO_UM_JOGADOR, 1);
     inicializarInimigos();
     prepararHerois();
     int quadros = 0;

@@ -3,12 +3,11 @@
 # closes the game (PID_JOGO, once set) and the display. esperarJanela CLASS sets
 # JANELA to the game's window once it has appeared.
 TEMP=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$TEMP/tela" 2>/dev/null &
-PID_X=$!
+source "$(dirname "${BASH_SOURCE[0]}")/../tests/tela_virtual.sh"
+iniciar_tela_virtual 1920x1080x24 || exit 1
+PID_X=$TELA_PID
 PID_JOGO=""
 trap '[ -n "$PID_JOGO" ] && kill $PID_JOGO 2>/dev/null; kill $PID_X 2>/dev/null; wait 2>/dev/null; rm -rf "$TEMP"' EXIT
-for _ in $(seq 50); do [ -s "$TEMP/tela" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n 1 "$TEMP/tela")"
 
 esperarJanela() {
     # Once it is mapped: the focus cannot go to a window not yet on the screen.

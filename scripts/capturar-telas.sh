@@ -20,16 +20,11 @@ limpar() {
 trap limpar EXIT
 falha() { echo "capturar-telas: $*" >&2; exit 1; }
 
-for n in $(seq 140 200); do
-    [[ -e "/tmp/.X11-unix/X$n" || -e "/tmp/.X$n-lock" ]] && continue
-    Xvfb ":$n" -screen 0 800x600x24 -nolisten tcp > /dev/null 2>&1 &
-    xvfb=$!
-    export DISPLAY=":$n"
-    break
-done
-for _ in $(seq 50); do xdpyinfo > /dev/null 2>&1 && break; sleep 0.1; done
+source "$raiz/tests/tela_virtual.sh"
+iniciar_tela_virtual 800x600x24 || falha "no X server of our own"
+xvfb=$TELA_PID
 
-(cd "$build/data" && exec ../kessarin) > "$tmp/saida.txt" 2>&1 &
+(cd "$build/data" && exec env HOME="$tmp" XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/dados" ../kessarin) > "$tmp/saida.txt" 2>&1 &
 jogo=$!
 for _ in $(seq 100); do xdotool search --class kessarin > /dev/null 2>&1 && break; sleep 0.1; done
 xdotool search --class kessarin > /dev/null 2>&1 || { cat "$tmp/saida.txt" >&2; falha "no window"; }

@@ -13,8 +13,8 @@ pacotes=(build-essential cmake pkg-config liballegro4-dev zlib1g-dev freepats)
 if [[ "${1:-}" == "--testes" ]]; then
     testes=ON
     pacotes+=(libgtest-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick sox valgrind clang
-              libclang-rt-14-dev desktop-file-utils alsa-utils
-              debhelper lintian appstream)
+              libclang-rt-14-dev desktop-file-utils alsa-utils libebur128-dev
+              debhelper lintian appstream mandoc)
 fi
 
 faltando=()
@@ -29,5 +29,7 @@ if ((${#faltando[@]})); then
     "${comoRoot[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${faltando[@]}"
 fi
 
-cmake -S "$raiz" -B "$raiz/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESSARIN_TESTS="$testes" > /dev/null
+# The benchmark goes with the tests: it is built only when asked for.
+cmake -S "$raiz" -B "$raiz/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESSARIN_TESTS="$testes" \
+    -DKESSARIN_BENCHMARK="$testes" > /dev/null
 cmake --build "$raiz/build" -j"$(nproc)"

@@ -1,5 +1,11 @@
-#include "cabecalhos.h"
+#include "Abertura.h"
+
+#include <allegro.h>
+
+#include "carregamento.h"
 #include "janela.h"
+#include "manifesto.h"
+#include "plataforma.h"
 
 SAMPLE* MusicaAbertura = nullptr;
 

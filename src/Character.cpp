@@ -1,4 +1,4 @@
-#include "cabecalhos.h"
+#include "Character.h"
 
 Character::Character(int t, int X, int Y, int w, int h, int p, bool f) {
     SetX(X);

@@ -1,16 +1,19 @@
-#include "cabecalhos.h"
+#include "Controle.h"
 
-#include <cstdio>
-
-#include "consultas.h"
-#include "carregamento.h"
-#include "imagens.h"
-#include "janela.h"
-#include "manifesto.h"
+#include <allegro.h>
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
+
+#include "Inimigos.h"
+#include "arquivos.h"
+#include "carregamento.h"
+#include "consultas.h"
+#include "formatos.h"
+#include "imagens.h"
+#include "janela.h"
+#include "manifesto.h"
+#include "plataforma.h"
 
 ControleSistema::ControleSistema(EstadoDoControle& estadoDaPartida) : estado(estadoDaPartida) {
     // The maps and the hit sound need the library and the data folder: they are
@@ -58,11 +61,11 @@ void ControleSistema::carregarSomDoGolpe() {
 // above the top edge can still steer; a row below reads as floor, which ends
 // every fall at the bottom edge.
 int ControleSistema::check_pixel(int x, int y) const {
-    if (x < 0 || x >= LARGURA_TELA) return 3;
-    if (y < 0) return 1;
-    if (y >= ALTURA_TELA) return 0;
+    if (x < 0 || x >= LARGURA_TELA) return PAREDE;
+    if (y < 0) return LIVRE;
+    if (y >= ALTURA_TELA) return PISO;
     const int estagio = estado.numeroEstagio, fase = estado.faseEstagio;
-    if (estagio < 0 || estagio > 1 || fase < 0 || fase > 6) return 0;
+    if (estagio < 0 || estagio > 1 || fase < 0 || fase > 6) return PISO;
     return mapasDeColisao[estagio][fase][y][x];
 }
 
@@ -183,10 +186,10 @@ void ControleSistema::imprimirNaTela(BITMAP* mainBitmap, BITMAP* tempBitmap) {
         descansar(int(std::lround(estado.prazo - double(agora))));
     estado.tempo = relogioMs();
     if (!mainBitmap || !tempBitmap) return;
-    if (mainBitmap == buffer)
+    if (mainBitmap == quadro)
         copiarComMascara(mainBitmap, tempBitmap);
     else
-        apresentar(mainBitmap, tempBitmap, tempBitmap == buffer && fundoOpaco());
+        apresentar(mainBitmap, tempBitmap, tempBitmap == quadro && fundoOpaco());
 }
 
 bool ControleSistema::fundoOpaco() const {

@@ -10,10 +10,6 @@ struct BITMAP;
 struct SAMPLE;
 class Inimigos;
 
-constexpr int LARGURA_TELA = CAIXA_TELA.largura;
-constexpr int ALTURA_TELA = CAIXA_TELA.altura;
-constexpr int TAMANHO_MAPA = 2 * LARGURA_TELA * ALTURA_TELA;   // bytes of a collision map file
-
 // The sprite bank `images[row][slot]`: rows 0 and 1 are the two hero types, then
 // the world objects, the full pictures and the heads-up display.
 enum LinhaDoBanco { LINHA_OBJETOS = 2, LINHA_FIXAS = 3, LINHA_PAINEL = 4 };
@@ -83,6 +79,9 @@ public:
     void Show(int IdChar, BITMAP* tempBitmap, int XHero, int YHero, bool faceRight) const;
     void EraseOldSprite(BITMAP* tempBitmap) const;
     void imprimirNaTela(BITMAP* mainBitmap, BITMAP* tempBitmap);
+    // The back buffer of play, given by Setup: what imprimirNaTela lays a picture
+    // on rather than presents, and whose frames are drawn over the background.
+    void SetQuadro(BITMAP* novoQuadro) { quadro = novoQuadro; }
     // With drawing off every drawing call above does nothing: frames played only
     // for their outcome (look-aheads, the level checker) draw nothing.
     void SetDesenho(bool ligado) { desenhoLigado = ligado; }
@@ -125,9 +124,11 @@ private:
     // Cell values of the fourteen maps, kept in memory: [stage][screen][y][x].
     unsigned char mapasDeColisao[2][7][ALTURA_TELA][LARGURA_TELA] = {};
     EstadoDoControle& estado;
+    BITMAP* quadro = nullptr;
     bool desenhoLigado = true;
     mutable const BITMAP* fundoVerificado[2][7] = {};
     mutable bool opaco[2][7] = {};
+    // The load flags; leftDone has no loader and nothing reads it.
     bool leftDone = false, rightDone = false, upDone = false, cabecinhaDone = false, levelDone = false,
          kessarinDone = false, downDone = false, golpeDone = false, inimigosDone = false;
 };

@@ -1,5 +1,11 @@
-#include "cabecalhos.h"
+#include "Encerramento.h"
+
+#include <allegro.h>
+
+#include "carregamento.h"
 #include "janela.h"
+#include "manifesto.h"
+#include "plataforma.h"
 
 void Zorvath::SetarEncerramento() {
     MusicaEncerramento = carregarAmostra(AMOSTRA_DO_ENCERRAMENTO);

@@ -1,8 +1,9 @@
-#include "cabecalhos.h"
-
-#include "manifesto.h"
+#include "Heroi.h"
 
 #include <climits>
+
+#include "Controle.h"
+#include "manifesto.h"
 
 Heroi::Heroi(ControleSistema* Control, int t, int X, int Y, int w, int h, int p, bool f)
     : Character(t, X, Y, w, h, p, f) {

@@ -11,7 +11,9 @@ class Heroi : public Character {
 public:
     Heroi(ControleSistema* Control, int t, int X, int Y, int w, int h, int p, bool f);
 
-    // One frame each; the player-control routine decides which run.
+    // One frame each; the player-control routine decides which run. They draw into
+    // tempBitmap only: the direction code, the facing argument and the other
+    // bitmaps are accepted and not consulted.
     void MoveOnX(int newDirection, BITMAP* tempBitmap, BITMAP* mainBitmap, BITMAP* background);
     void MoveOnY(BITMAP* tempBitmap, bool faceRight, BITMAP* mainBitmap, BITMAP* background, BITMAP* pause);
     void Golpe(BITMAP* tempBitmap, BITMAP* mainBitmap, BITMAP* background);
@@ -62,23 +64,23 @@ public:
     bool operator==(const Heroi& o) const { return campos() == o.campos(); }
 
 private:
-    bool flagMoveOnXDireita = false;
-    bool flagMoveOnXEsquerda = false;
+    bool flagMoveOnXDireita = false;    // nothing sets it true
+    bool flagMoveOnXEsquerda = false;   // cleared when a fall begins
     bool flagMoveOnY = false;   // airborne
     bool InicioGolpe = false;   // an attack animation is running
     int iMoveOnX = 0;           // walk cycle frame, 0..12
     int iMoveOnY = 0;           // step of the jump and fall arc
-    int deslocamentoQueda = 0;
-    int parabolaPassado = 0;
+    int deslocamentoQueda = 0;  // never used
+    int parabolaPassado = 0;    // never used
     int yInicial = 0;           // base line of the current arc
     int iGolpe = 0;             // attack frame, 0..4
     int xGolpeatual = 0;        // projectile top-left
     int yGolpeatual = 0;
-    int parametro = 0;
-    int xPassadoMoveOnX = 0;
-    int yPassadoMoveOnX = 0;
+    int parametro = 0;          // never used
+    int xPassadoMoveOnX = 0;    // never used
+    int yPassadoMoveOnX = 0;    // never used
     int vidas = 0;
     bool morto = false;
     bool colisaoChao = false;   // landed in the latest vertical step
-    bool colisaoLado = false;
+    bool colisaoLado = false;   // never used
 };

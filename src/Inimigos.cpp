@@ -1,4 +1,4 @@
-#include "cabecalhos.h"
+#include "Inimigos.h"
 
 Inimigos::Inimigos(int t, int X, int Y, int w, int h, int p, bool f, int novoi, int Health, int novoyQueda,
                    int novoiParabola) {

@@ -1,5 +1,11 @@
-#include "cabecalhos.h"
+#include "Menu.h"
+
+#include <allegro.h>
+
+#include "carregamento.h"
 #include "janela.h"
+#include "manifesto.h"
+#include "plataforma.h"
 
 void Menu::SetaTudo() {
     telaAtual = PRINCIPAL;
@@ -48,7 +54,7 @@ void Menu::ExecutarMenu(BITMAP* saida, bool escDaAbertura) {
     int xAnterior = -1, yAnterior = -1;
     bool mudouAntes = false;
     std::string legendasAnteriores;
-    while (FlagJogadores != 3 && FlagJogadores != 4 && !escPressionado() && !fimPedido()) {
+    while (FlagJogadores != MODO_UM_JOGADOR && FlagJogadores != MODO_DOIS_JOGADORES && !escPressionado() && !fimPedido()) {
         figurasMostradas = 0;
         legendasDoPasso.clear();
         PassoMenu();
@@ -169,7 +175,7 @@ void Menu::PassoMenu() {
             if (em(498, 731, 21, 273)) {
                 legenda("Player One", true);
                 legenda("Player Two", false);
-                if (clique()) FlagJogadores = 4;
+                if (clique()) FlagJogadores = MODO_DOIS_JOGADORES;
             } else {
                 irPara(SelectPlayer2, HEROI_ESQUERDO);
             }
@@ -177,7 +183,7 @@ void Menu::PassoMenu() {
             if (em(87, 320, 22, 269)) {
                 legenda("Player One", false);
                 legenda("Player Two", true);
-                if (clique()) FlagJogadores = 4;
+                if (clique()) FlagJogadores = MODO_DOIS_JOGADORES;
             } else {
                 irPara(SelectPlayer3, HEROI_DIREITO);
             }
@@ -225,7 +231,7 @@ void Menu::passoHeroi(int lado) {
             legenda("Player One", l.esquerda);
             if (clique()) {
                 Player1 = l.escolha;
-                if (FlagJogadores == 1) FlagJogadores = 3;   // a one-player game is ready
+                if (FlagJogadores == 1) FlagJogadores = MODO_UM_JOGADOR;   // a one-player game is ready
             }
         } else {
             irPara(SelectPlayer1, ESCOLHA);

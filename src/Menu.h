@@ -47,9 +47,9 @@ public:
 
     // Sets the outcome of the menu without running it (tools and tests that start
     // play directly).
-    void definirEscolha(int flagJogadores, int player1) {
+    void definirEscolha(int flagJogadores, int heroiDoPlayer1) {
         FlagJogadores = flagJogadores;
-        Player1 = player1;
+        Player1 = heroiDoPlayer1;
     }
 
     int GetFlagJogadores() const { return FlagJogadores; }
@@ -68,7 +68,7 @@ private:
     int itemAceso() const;
     void apontar(int item);
 
-    int FlagJogadores = 0;   // 0 none, 1/2 one/two players choosing heroes, 3/4 one/two-player game ready
+    int FlagJogadores = 0;   // 0 none, 1/2 one/two players choosing heroes, then MODO_UM_JOGADOR/MODO_DOIS_JOGADORES
     int Player1 = 0;         // player one's hero: 0 none yet, 1 the left hero (type 0), 2 the right (type 1)
     int telaAtual = 0;       // menu state, 1..13
     BITMAP* buffer2 = nullptr;

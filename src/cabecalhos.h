@@ -1,18 +1,13 @@
-// The common header of the game: the library, the standard headers every source
-// uses, and every class and module of the game.
+// The common header of the game's classes: the library and every class header.
+// The modules of the game (the state of play, the rules of a frame, the start-up,
+// the run, the platform under them) are no classes: a source includes those it uses.
 #pragma once
 #include <allegro.h>
 
-#include <string>
-
-#include "plataforma.h"
 #include "Character.h"
 #include "Heroi.h"
 #include "Inimigos.h"
 #include "Controle.h"
-#include "arquivos.h"
-#include "carregamento.h"
 #include "Menu.h"
 #include "Abertura.h"
 #include "Encerramento.h"
-#include "jogo.h"

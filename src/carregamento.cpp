@@ -5,6 +5,7 @@
 #include <string>
 
 #include "arquivos.h"
+#include "formatos.h"
 #include "imagens.h"
 #include "manifesto.h"
 #include "plataforma.h"

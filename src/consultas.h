@@ -1,15 +1,16 @@
 // The two movement queries over a collision map, written once over any way of
 // reading a cell (the game's in-memory maps; a reference that reads the file).
 #pragma once
+#include "manifesto.h"   // the cell values
 
-inline bool celulaApoia(int celula) { return celula == 3 || celula == 0 || celula == 2; }
+inline bool celulaApoia(int celula) { return celula == PAREDE || celula == PISO || celula == PISO_2; }
 
 // The top y at which the box (x, y, w, h), moved straight down, first stands on
 // support. Only the two bottom corners are probed: support under either holds the
 // box, and the shallower landing wins. The search ends because rows below the map
 // read as floor.
-template <class Celula>
-int quedaAteApoio(const Celula& celula, int widthChar, int heightChar, int x, int y) {
+template <class LerCelula>
+int quedaAteApoio(const LerCelula& celula, int widthChar, int heightChar, int x, int y) {
     int chao1 = y;
     while (!celulaApoia(celula(x, chao1 + heightChar + 1))) ++chao1;
     int chao2 = y;
@@ -21,16 +22,16 @@ int quedaAteApoio(const Celula& celula, int widthChar, int heightChar, int x, in
 // the bottom row advance independently towards the first wall cell ahead of the
 // leading edge, and the box takes the shorter advance. Rows in between are not
 // probed; floor cells never stop a sideways move.
-template <class Celula>
-int passoAteParede(const Celula& celula, int widthChar, int heightChar, int x, int y, bool faceRight, int passo) {
+template <class LerCelula>
+int passoAteParede(const LerCelula& celula, int widthChar, int heightChar, int x, int y, bool faceRight, int passo) {
     if (faceRight) {
         int topo = x + widthChar, base = x + widthChar;
-        for (int i = 0; i < passo && celula(topo + 1, y) != 3; ++i) ++topo;
-        for (int i = 0; i < passo && celula(base + 1, y + heightChar) != 3; ++i) ++base;
+        for (int i = 0; i < passo && celula(topo + 1, y) != PAREDE; ++i) ++topo;
+        for (int i = 0; i < passo && celula(base + 1, y + heightChar) != PAREDE; ++i) ++base;
         return (topo < base ? topo : base) - widthChar;
     }
     int topo = x, base = x;
-    for (int i = 0; i < passo && celula(topo - 1, y) != 3; ++i) --topo;
-    for (int i = 0; i < passo && celula(base - 1, y + heightChar) != 3; ++i) --base;
+    for (int i = 0; i < passo && celula(topo - 1, y) != PAREDE; ++i) --topo;
+    for (int i = 0; i < passo && celula(base - 1, y + heightChar) != PAREDE; ++i) --base;
     return topo > base ? topo : base;
 }

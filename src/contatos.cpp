@@ -1,15 +1,14 @@
 // Contacts at the end of a frame: the touches found in the previous frame cost
 // lives or pick up the sphere, then each living hero is tested again.
-#include "cabecalhos.h"
-
 #include "contatos.h"
-#include "manifesto.h"
 
-static constexpr int ESFERA = 10;
+#include "manifesto.h"
+#include "partida.h"
+#include "plataforma.h"
 
 // Every deadly touch costs a life; a hero never goes below 0 lives, so one with a
 // single life touching two things at once ends at 0, dead, and the game can end.
-static void aplicarToquesMortais(Heroi& h, bool (&colidiu)[11]) {
+static void aplicarToquesMortais(Heroi& h, bool (&colidiu)[OBJETOS_NO_MUNDO]) {
     for (int n = 0; n < ESFERA; ++n) {
         if (!colidiu[n]) continue;
         h.SetMorto(true);
@@ -18,9 +17,9 @@ static void aplicarToquesMortais(Heroi& h, bool (&colidiu)[11]) {
     }
 }
 
-static void testarContatos(Heroi& h, bool (&colidiu)[11]) {
+static void testarContatos(Heroi& h, bool (&colidiu)[OBJETOS_NO_MUNDO]) {
     if (h.GetMorto()) return;
-    for (int n = 0; n < 11; ++n)
+    for (int n = 0; n < OBJETOS_NO_MUNDO; ++n)
         colidiu[n] = Controle.colisao_dinamica(buffer, h.GetTipo(), h.GetWidth(), h.GetHeight(), h.GetX(), h.GetY(),
                                                h.GetFaceRight(), h.GetPasso(), OBJETOS_DO_MUNDO[n].objeto,
                                                OBJETOS_DO_MUNDO[n].novohealth, h.GetXGolpeatual(),

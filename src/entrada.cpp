@@ -5,8 +5,6 @@
 
 #include <cstdio>
 
-#include "cabecalhos.h"
-
 namespace {
 
 uint16_t bitsDoJogador(const ComandoJogador& j) {
@@ -148,10 +146,10 @@ void instalarPads(bool detalhado) {
                                         : "the first is player one's, the second player two's");
 }
 
-Comando lerDispositivos() {
+Comando lerDispositivos(bool doisJogadores) {
     int quantos = 0;
     const JOYSTICK_INFO* pads = padsAgora(quantos);
-    return comandoDosDispositivos(key, pads, quantos, doisJogadores(), controlesDoJogo);
+    return comandoDosDispositivos(key, pads, quantos, doisJogadores, controlesDoJogo);
 }
 
 EntradaDoMenu lerEntradaDoMenu() {

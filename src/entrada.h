@@ -72,8 +72,9 @@ void usarPadsDeTeste(const JOYSTICK_INFO* pads, int quantos);
 // start, is not a fault: with detalhado one line says what was found.
 void instalarPads(bool detalhado);
 
-// The devices as they are now.
-Comando lerDispositivos();
+// The devices as they are now, in a game of one or two players (which pad is
+// whose).
+Comando lerDispositivos(bool doisJogadores);
 
 // The menu's input as it is now: the arrows (or a pad's stick and d-pad), and
 // Enter, Space or a pad's jump button to choose.

@@ -1,13 +1,16 @@
 // Screen and stage changes: crossing the right side of a screen leads to the next,
 // the first stage ends with a fanfare, the last screen gets its boss; F1 jumps to
 // the second stage.
-#include "cabecalhos.h"
+#include "fases.h"
+
+#include <allegro.h>
 
 #include <cstring>
 
-#include "fases.h"
 #include "manifesto.h"
 #include "mundo.h"
+#include "partida.h"
+#include "plataforma.h"
 
 static bool vivo(const Heroi& h) { return !h.GetMorto(); }
 
@@ -104,5 +107,3 @@ void prepararChefe() {
     ChefaoInicializado = true;
     boneco1.SetPasso(3);
 }
-
-bool telaDoChefe() { return Controle.GetNumeroEstagio() == 1 && Controle.GetFaseEstagio() == 5; }

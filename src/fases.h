@@ -10,5 +10,3 @@ void controleMudancaFase(bool atalho, BITMAP* saida);
 void startHeroi(Heroi* heroi);
 // The first zombie becomes the boss.
 void prepararChefe();
-// The last screen, where the first zombie is the boss.
-bool telaDoChefe();

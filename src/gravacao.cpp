@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include <zlib.h>
+
 namespace {
 
 const char MAGIA[] = "KESSARIN REPLAY\n";
@@ -37,22 +39,6 @@ struct Cursor {
 };
 
 }  // namespace
-
-uint32_t crc32(uint32_t crc, const unsigned char* dados, size_t n) {
-    static uint32_t tabela[256];
-    static bool pronta = false;
-    if (!pronta) {
-        for (uint32_t i = 0; i < 256; ++i) {
-            uint32_t c = i;
-            for (int k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            tabela[i] = c;
-        }
-        pronta = true;
-    }
-    crc = ~crc;
-    for (size_t i = 0; i < n; ++i) crc = tabela[(crc ^ dados[i]) & 0xFF] ^ (crc >> 8);
-    return ~crc;
-}
 
 uint64_t somaFnv(uint64_t soma, const unsigned char* dados, size_t n) {
     for (size_t i = 0; i < n; ++i) soma = (soma ^ dados[i]) * 1099511628211ull;
@@ -114,7 +100,7 @@ std::string lerGravacao(const unsigned char* dados, size_t n, const std::string&
     const uint32_t crc = uint32_t(c.numero(4));
     if (c.curto) return aqui + "is truncated";
     if (c.p != n) return aqui + "is damaged (" + std::to_string(n - c.p) + " bytes after its end)";
-    if (crc32(0, dados, inicioDoCrc) != crc) return aqui + "is damaged (its check sum does not match)";
+    if (crc32_z(0, dados, inicioDoCrc) != crc) return aqui + "is damaged (its check sum does not match)";
     if (contados != lida.quadros)
         return aqui + "is damaged (it says " + std::to_string(contados) + " frames and holds " +
                std::to_string(lida.quadros) + ")";
@@ -147,7 +133,7 @@ CodificadorDeGravacao::CodificadorDeGravacao(const CabecalhoDaGravacao& cab) {
 }
 
 void CodificadorDeGravacao::emitir(const std::string& b) {
-    crc = crc32(crc, reinterpret_cast<const unsigned char*>(b.data()), b.size());
+    crc = uint32_t(crc32_z(crc, reinterpret_cast<const unsigned char*>(b.data()), b.size()));
     bytes += b;
 }
 

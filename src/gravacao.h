@@ -12,9 +12,9 @@
 //   end of the frames          0xFF
 //   frame count                4 bytes, little-endian: the frames above
 //   outcome                    1 byte: 0 quit, 1 lost, 2 won
-//   CRC-32                     4 bytes, little-endian, of every byte before it
+//   CRC-32                     4 bytes, little-endian, of every byte before it (zlib's crc32_z)
 //
-// The reader and the coder are plain functions of bytes (no library, no files): the
+// The reader and the coder are plain functions of bytes (no game library, no files): the
 // game, its tools, its tests and the fuzzer share them.
 #pragma once
 #include <cstddef>
@@ -88,8 +88,6 @@ private:
 // The bytes of a whole replay.
 std::string bytesDaGravacao(const Gravacao& gravacao);
 
-// CRC-32 (the common polynomial), continued from `crc` (0 to begin).
-uint32_t crc32(uint32_t crc, const unsigned char* dados, size_t n);
 // FNV-1a, 64 bits, continued from `soma` (SOMA_INICIAL to begin).
 constexpr uint64_t SOMA_INICIAL = 14695981039346656037ull;
 uint64_t somaFnv(uint64_t soma, const unsigned char* dados, size_t n);

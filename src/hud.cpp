@@ -1,9 +1,12 @@
 // The heads-up display, drawn over everything else: lives or comeback prompts,
 // the stage and screen, and the boss's life bar.
-#include "cabecalhos.h"
-
-#include "fases.h"
 #include "hud.h"
+
+#include <allegro.h>
+
+#include "mundo.h"
+#include "partida.h"
+#include "plataforma.h"
 
 static void desenhar(BITMAP* figura, int x, int y) { Controle.DrawOnBuffer(buffer, figura, x, y, true); }
 

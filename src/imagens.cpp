@@ -1,6 +1,10 @@
-#include "cabecalhos.h"
-
 #include "imagens.h"
+
+#include <allegro.h>
+
+#include "arquivos.h"
+#include "formatos.h"
+#include "manifesto.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,10 +1,12 @@
 // Player control: each player's command turned into hero actions, once a frame.
-#include "cabecalhos.h"
+#include "jogadores.h"
+
+#include <allegro.h>
 
 #include "contatos.h"
 #include "fases.h"
-#include "jogadores.h"
 #include "mundo.h"
+#include "partida.h"
 
 void movePlayers(const Comando& c) {
     Controle.EraseOldSprite(buffer);

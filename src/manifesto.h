@@ -10,6 +10,8 @@ struct Caixa {
     int largura, altura;
 };
 constexpr Caixa CAIXA_TELA = {800, 600};               // the picture of play, and every full-screen picture
+constexpr int LARGURA_TELA = CAIXA_TELA.largura;
+constexpr int ALTURA_TELA = CAIXA_TELA.altura;
 constexpr Caixa CAIXA_HEROI[2] = {{55, 75}, {50, 55}};   // hero types 0 and 1
 constexpr Caixa CAIXA_ZUMBI = {44, 63};
 constexpr Caixa CAIXA_CHEFE = {48, 136};                 // the first zombie as the ghost
@@ -17,6 +19,12 @@ constexpr Caixa CAIXA_PEDRA = {27, 26};                  // a falling rock
 constexpr Caixa CAIXA_PEDREGULHO = {98, 69};             // the boulder in the pit
 constexpr Caixa CAIXA_ESFERA = {17, 17};
 constexpr Caixa CAIXA_PODER = {58, 32};                  // a hero's bolt
+
+// The cells of a collision map, one digit for each pixel of a screen, and what a
+// move finds in each: a wall stops a fall and a sideways move, a floor only a fall,
+// anything else neither. 0 and 2 are both floor, and 4 to 9 are free like 1.
+enum Celula : unsigned char { PISO = 0, LIVRE = 1, PISO_2 = 2, PAREDE = 3 };
+constexpr int TAMANHO_MAPA = 2 * LARGURA_TELA * ALTURA_TELA;   // bytes of a collision map file: a digit and a separator a cell
 
 // A fixed place on a screen column (6 x stage + screen): whether the thing is there,
 // and its top-left corner.

@@ -1,10 +1,9 @@
 // The world objects: placing them when a screen is entered, and moving and drawing
 // them every frame.
-#include "cabecalhos.h"
-
-#include "fases.h"
-#include "manifesto.h"
 #include "mundo.h"
+
+#include "manifesto.h"
+#include "partida.h"
 
 static Inimigos* const ZUMBIS[5] = {&boneco1, &boneco2, &boneco3, &boneco4, &boneco5};
 static Inimigos* const PEDRAS[4] = {&pedra1, &pedra2, &pedra3, &pedra4};
@@ -34,6 +33,8 @@ void inicializarInimigos() {
     kessarin.SetX(Controle.posKessarins[1][coluna]);
     kessarin.SetY(Controle.posKessarins[2][coluna]);
 }
+
+bool telaDoChefe() { return Controle.GetNumeroEstagio() == 1 && Controle.GetFaseEstagio() == 5; }
 
 // The picture in row `tipo` of the bank; the boss's type has no row of its own.
 static BITMAP* figura(int tipo, int slot) { return tipo >= 0 && tipo < 5 ? Controle.images[tipo][slot] : nullptr; }

@@ -4,3 +4,5 @@
 void inicializarInimigos();
 void movePedras();
 void moveInimigos();
+// The last screen, where the first zombie is the boss.
+bool telaDoChefe();

@@ -61,23 +61,46 @@ bool Opcoes::foiDada(const std::string& nome) const {
 }
 
 std::string textoDeUso() {
+    // At most 79 columns, as a terminal shows it.
     return "Usage: kessarin [OPTION]...\n"
-           "A two-player platformer: cross two stages, gather the seven Kessarins, beat the ghost.\n"
+           "A two-player platformer: cross two stages, gather the seven Kessarins and\n"
+           "beat the ghost.\n"
            "\n"
-           "  --scale N        a window N times 800 x 600 (1 to 8); by default the largest that fits\n"
-           "  --fullscreen     fill the screen, the picture scaled with its shape kept\n"
-           "  --integer        in fullscreen, scale by whole factors only\n"
-           "  --windowed       play in a window\n"
-           "  --no-sound       open no sound device: play silently\n"
-           "  --data DIR       read the game's data from DIR (default: the working directory)\n"
-           "  --record FILE    record the game into FILE, to watch again with --replay\n"
-           "  --replay FILE    watch a recorded game (ESC quits, P pauses)\n"
-           "  --fast           with --replay: as fast as the machine can\n"
-           "  --timer          show the running time of play in a corner\n"
-           "  --save-settings  write these options into the settings file and exit\n"
-           "  --verbose        say what the start-up finds (sound, gamepads, settings)\n"
-           "  --help           show this help and exit\n"
-           "  --version        show the version and exit\n";
+           "      --scale N        a window N times 800 x 600 (1 to 8); by default the\n"
+           "                         largest that fits the desktop\n"
+           "      --fullscreen     fill the screen, the picture scaled with its shape kept\n"
+           "      --integer        in fullscreen, scale by whole factors only\n"
+           "      --windowed       play in a window\n"
+           "      --no-sound       open no sound device: play silently\n"
+           "      --data DIR       read the game's data from DIR (default: the working\n"
+           "                         directory)\n"
+           "      --record FILE    record the game into FILE, to watch again with --replay\n"
+           "      --replay FILE    watch a recorded game (ESC quits, P pauses)\n"
+           "      --fast           with --replay: as fast as the machine can\n"
+           "      --timer          show the running time of play in a corner\n"
+           "      --save-settings  write these options into the settings file and exit\n"
+           "      --verbose        say what the start-up finds (sound, gamepads, settings)\n"
+           "  -h, --help           show this help and exit\n"
+           "  -V, --version        show the version and exit\n"
+           "\n"
+           "Settings are read from $XDG_CONFIG_HOME/kessarin/kessarin.cfg (by default\n"
+           "~/.config/kessarin/kessarin.cfg); options win over them. 'man 6 kessarin'\n"
+           "tells the rest.\n"
+           "\n"
+           "Exit status: 0 when the game ends, 1 on a fault (a missing data file, no\n"
+           "display), 2 on a mistake in the options, 130 when interrupted by Ctrl+C.\n"
+           "\n"
+           "To report a problem, see \"Reporting a problem\" in the README\n"
+           "(/usr/share/doc/kessarin/README.md.gz where the package is installed).\n";
+}
+
+std::string textoDaVersao() {
+    return std::string("kessarin ") + KESSARIN_VERSAO +
+           "\n"
+           "Copyright (C) 2026 The Kessarin developers.\n"
+           "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+           "This is free software: you are free to change and redistribute it.\n"
+           "There is NO WARRANTY, to the extent permitted by law.\n";
 }
 
 ResultadoDasOpcoes lerOpcoes(int argc, char** argv) {
@@ -103,7 +126,7 @@ ResultadoDasOpcoes lerOpcoes(int argc, char** argv) {
             return r;
         case VERSAO:
             r.sair = true;
-            r.saida = std::string("kessarin ") + KESSARIN_VERSAO + "\n";
+            r.saida = textoDaVersao();
             return r;
         case ESCALA:
             if (!inteiro(optarg, 1, ESCALA_MAXIMA, o.escala))

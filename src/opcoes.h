@@ -37,3 +37,4 @@ struct ResultadoDasOpcoes {
 
 ResultadoDasOpcoes lerOpcoes(int argc, char** argv);
 std::string textoDeUso();
+std::string textoDaVersao();

@@ -1,4 +1,8 @@
-#include "cabecalhos.h"
+// The platform under the game: the clock, the waits, the sounds, the display's
+// events and the one fatal error.
+#include "plataforma.h"
+
+#include <allegro.h>
 
 #include <algorithm>
 #include <chrono>

@@ -1,7 +1,14 @@
 // The recording and the replay of a run, and the outcome line with its run time.
-#include "cabecalhos.h"
-#include "arquivoNovo.h"
 #include "reprise.h"
+
+#include <allegro.h>
+
+#include "Menu.h"
+#include "arquivoNovo.h"
+#include "arquivos.h"
+#include "arranque.h"
+#include "partida.h"
+#include "plataforma.h"
 #include "tempos.h"
 #include "versao.h"
 
@@ -240,7 +247,7 @@ FonteDeComandos fonteDaPartida() {
                 return false;
             }
             ++quadroDoTrecho;
-            const Comando teclado = lerDispositivos();
+            const Comando teclado = lerDispositivos(doisJogadores());
             c = decodificar(reprise.trechos[trechoAtual].comando);
             c.pausa = teclado.pausa;
             c.sair = teclado.sair;
@@ -249,7 +256,7 @@ FonteDeComandos fonteDaPartida() {
     if (gravando)
         return [](Comando& c) {
             anotarQuadroJogado();
-            c = lerDispositivos();
+            c = lerDispositivos(doisJogadores());
             comandoPendente = codificar(c);
             temPendente = true;
             return true;

@@ -5,9 +5,10 @@
 #include <string>
 
 #include "gravacao.h"
-#include "jogo.h"
+#include "desfecho.h"
 
 struct BITMAP;
+struct Opcoes;
 
 // The check sum of the data files that decide play (the collision maps and the
 // zombie placement), read from the data folder; "" or one line naming the file.

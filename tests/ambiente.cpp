@@ -125,7 +125,7 @@ void JogoTeste::SetUp() {
     std::memset(const_cast<char*>(key), 0, KEY_MAX);
     mouse_x = mouse_y = mouse_b = 0;
     reiniciarPartida();
-    tela.definirEscolha(3, 1);
+    tela.definirEscolha(MODO_UM_JOGADOR, 1);
     Controle.SetTempo(gravacao.agora);
     MapaTeste plano;
     plano.chao(500);

@@ -10,11 +10,19 @@
 #include <vector>
 
 #include "cabecalhos.h"
+#include "arquivos.h"
+#include "arranque.h"
+#include "carregamento.h"
 #include "contatos.h"
 #include "fases.h"
+#include "formatos.h"
 #include "hud.h"
 #include "jogadores.h"
+#include "jogo.h"
+#include "manifesto.h"
 #include "mundo.h"
+#include "partida.h"
+#include "plataforma.h"
 
 // Starts the library with no system driver (memory bitmaps, 16-bit colour) once
 // per process, from the data folder.
@@ -22,12 +30,12 @@ void iniciarBibliotecaDeTeste();
 
 // A collision map under construction: every cell free (1) to begin with.
 struct MapaTeste {
-    std::vector<unsigned char> celulas = std::vector<unsigned char>(size_t(LARGURA_TELA) * ALTURA_TELA, 1);
+    std::vector<unsigned char> celulas = std::vector<unsigned char>(size_t(LARGURA_TELA) * ALTURA_TELA, LIVRE);
 
     // Fills the cells x0..x1, y0..y1 (corners included) with a value.
     MapaTeste& retangulo(int x0, int y0, int x1, int y1, unsigned char valor);
     // A floor (0) over the whole width from row y down to the bottom.
-    MapaTeste& chao(int y) { return retangulo(0, y, LARGURA_TELA - 1, ALTURA_TELA - 1, 0); }
+    MapaTeste& chao(int y) { return retangulo(0, y, LARGURA_TELA - 1, ALTURA_TELA - 1, PISO); }
     MapaTeste& celula(int x, int y, unsigned char valor) { return retangulo(x, y, x, y, valor); }
     // Rows of digits, each character a block of escala x escala cells; rows and
     // columns beyond the text stay free.
@@ -70,7 +78,7 @@ protected:
     bool quadro(std::initializer_list<int> teclas = {});
     // A game as main starts it: mode 3 (one player) or 4 (two players), player one's
     // hero choice (1 or 2), stage 0 screen 0 populated, heroes alive.
-    void comecarPartida(int modo = 3, int escolha = 1);
+    void comecarPartida(int modo = MODO_UM_JOGADOR, int escolha = 1);
     // Puts a hero standing at (x, y) (on the ground, not airborne, alive).
     static void colocar(Heroi& h, int x, int y);
     // The colour of a pixel of the back buffer.

@@ -153,10 +153,10 @@ TEST_F(Contatos, OProjetilAtingeSohOPrimeiroObjetoNaOrdem) {
     // Objects n..10 all lie under the projectile: only object n takes the hit.
     comecarPartida();
     colocar(player1, 600, Y_TIPO0);
-    for (int n = 0; n < 11; ++n) {
+    for (int n = 0; n < OBJETOS_NO_MUNDO; ++n) {
         SCOPED_TRACE(n);
         for (const ObjetoDoMundo& o : OBJETOS_DO_MUNDO) o.objeto->SetMorto(true);
-        for (int m = n; m < 11; ++m) {
+        for (int m = n; m < OBJETOS_NO_MUNDO; ++m) {
             por(*OBJETOS_DO_MUNDO[m].objeto, 300, 300);
             OBJETOS_DO_MUNDO[m].objeto->SetHealth(5);
         }
@@ -167,13 +167,13 @@ TEST_F(Contatos, OProjetilAtingeSohOPrimeiroObjetoNaOrdem) {
         aplicarContatos();
         EXPECT_FALSE(Controle.GetPoder(0));
         EXPECT_EQ(4, OBJETOS_DO_MUNDO[n].objeto->GetHealth());
-        for (int m = n + 1; m < 11; ++m) EXPECT_EQ(5, OBJETOS_DO_MUNDO[m].objeto->GetHealth()) << m;
+        for (int m = n + 1; m < OBJETOS_NO_MUNDO; ++m) EXPECT_EQ(5, OBJETOS_DO_MUNDO[m].objeto->GetHealth()) << m;
         EXPECT_EQ(1u, quantas("play_sample", SOM_GOLPE));
     }
 }
 
 TEST_F(Contatos, ProjetilDoJogadorUmVemAntesEOMortoNaoFereOJogadorDois) {
-    comecarPartida(4);
+    comecarPartida(MODO_DOIS_JOGADORES);
     colocar(player1, 600, Y_TIPO0);
     colocar(player2, 280, Y_TIPO1);   // touches boneco2
     por(boneco2, 300, Y_ZUMBI);
@@ -334,12 +334,12 @@ struct CasoFim {
 
 TEST_F(Contatos, FimDeJogoQuandoTodoHeroiQueJogaEstaSemVidas) {
     const CasoFim casos[] = {
-        {"one player, dead with no lives", 3, true, 0, true, 6, true},
-        {"one player, dead with a life left", 3, true, 1, true, 6, false},
-        {"one player, player two's state does not count", 3, true, 0, false, 6, true},
-        {"two players, both dead with no lives", 4, true, 0, true, 0, true},
-        {"two players, player two waits for F7", 4, true, 0, true, 2, false},
-        {"two players, player two still playing", 4, true, 0, false, 3, false},
+        {"one player, dead with no lives", MODO_UM_JOGADOR, true, 0, true, 6, true},
+        {"one player, dead with a life left", MODO_UM_JOGADOR, true, 1, true, 6, false},
+        {"one player, player two's state does not count", MODO_UM_JOGADOR, true, 0, false, 6, true},
+        {"two players, both dead with no lives", MODO_DOIS_JOGADORES, true, 0, true, 0, true},
+        {"two players, player two waits for F7", MODO_DOIS_JOGADORES, true, 0, true, 2, false},
+        {"two players, player two still playing", MODO_DOIS_JOGADORES, true, 0, false, 3, false},
     };
     for (const CasoFim& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -361,13 +361,13 @@ TEST_F(Contatos, FimDeJogoQuandoTodoHeroiQueJogaEstaSemVidas) {
 // ---- Sphere pickups -------------------------------------------------------------
 
 TEST_F(Contatos, OsDoisHeroisNaEsferaContamUmaVezESoamUmaVez) {
-    comecarPartida(4);
+    comecarPartida(MODO_DOIS_JOGADORES);
     colocar(player1, 480, Y_TIPO0);
     colocar(player2, 480, Y_TIPO1);
     por(kessarin, 490, 470);
     quadro();
-    EXPECT_TRUE(p1colidiu[10]);
-    EXPECT_TRUE(p2colidiu[10]);
+    EXPECT_TRUE(p1colidiu[ESFERA]);
+    EXPECT_TRUE(p2colidiu[ESFERA]);
     EXPECT_EQ(0, NumeroEsferasCapturadas);
     quadro();
     EXPECT_EQ(1, NumeroEsferasCapturadas);
@@ -375,8 +375,8 @@ TEST_F(Contatos, OsDoisHeroisNaEsferaContamUmaVezESoamUmaVez) {
     EXPECT_EQ(0, kessarin.GetHealth());
     ASSERT_EQ(1u, quantas("play_sample", SOM_ESFERA));
     EXPECT_EQ((std::vector<long>{185, 0, 1000, 0}), gravacao.de("play_sample")[0].argumentos);
-    EXPECT_FALSE(p1colidiu[10]);
-    EXPECT_FALSE(p2colidiu[10]);
+    EXPECT_FALSE(p1colidiu[ESFERA]);
+    EXPECT_FALSE(p2colidiu[ESFERA]);
     quadro();
     EXPECT_NE(corDaEsfera(0), pixel(495, 475));   // gone from the screen
     EXPECT_EQ(1, NumeroEsferasCapturadas);
@@ -384,7 +384,7 @@ TEST_F(Contatos, OsDoisHeroisNaEsferaContamUmaVezESoamUmaVez) {
 }
 
 TEST_F(Contatos, SoOJogadorDoisNaEsferaTambemContaESoa) {
-    comecarPartida(4);
+    comecarPartida(MODO_DOIS_JOGADORES);
     colocar(player1, 100, Y_TIPO0);
     colocar(player2, 480, Y_TIPO1);
     por(kessarin, 490, 470);
@@ -424,7 +424,7 @@ TEST_F(Contatos, EsferaAtingidaAntesDeSerPegaFica) {
 }
 
 TEST_F(Contatos, JogoDeUmJogadorNuncaMarcaToquesDoJogadorDois) {
-    comecarPartida(3);
+    comecarPartida(MODO_UM_JOGADOR);
     player2.SetX(480);
     player2.SetY(Y_TIPO1);
     por(kessarin, 490, 470);

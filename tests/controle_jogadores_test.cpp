@@ -79,7 +79,7 @@ TEST_F(ControleJogadores, NoArGuiaTresPixelsPorQuadroEParaNasParedes) {
         SCOPED_TRACE(c.nome);
         MapaTeste m;
         m.chao(500);
-        if (c.parede != 0) m.retangulo(300 + c.parede, 0, 300 + c.parede, 499, 3);
+        if (c.parede != 0) m.retangulo(300 + c.parede, 0, 300 + c.parede, 499, PAREDE);
         m.instalar();
         partida(3, 300);
         passo({KEY_UP});   // take-off
@@ -152,7 +152,7 @@ TEST_F(ControleJogadores, TeclaDePularSeguradaEncadeiaSaltos) {
 TEST_F(ControleJogadores, PrimeiraQuedaDeUmHeroiNovoNoQuadroDeJogo) {
     // As main starts play: the heroes come to life in the constructor's state and
     // drop in from just above the top edge at x 3, through the real frame.
-    comecarPartida(4);
+    comecarPartida(MODO_DOIS_JOGADORES);
     std::vector<int> ys1, ys2;
     for (int i = 0; i < 18; ++i) {
         quadro();
@@ -275,7 +275,7 @@ TEST_F(ControleJogadores, GolpeComOPoderVoandoNaoComecaERTerminaOsDoisEPermiteNo
 TEST_F(ControleJogadores, DepoisDeUmaParedeQueTerminaOPoderOHeroiGolpeiaNoQuadroSeguinte) {
     MapaTeste m;
     m.chao(500);
-    m.celula(160 + 61, Y1 + 3, 3);   // 2 pixels of progress from where it is placed
+    m.celula(160 + 61, Y1 + 3, PAREDE);   // 2 pixels of progress from where it is placed
     m.instalar();
     partida(3, 100);
     lancar({KEY_K});

@@ -169,7 +169,7 @@ TEST_F(EncerramentoTeste, MusicaEmLacoDoComecoAoFim) {
 // The ending as the game loop reaches it: the boss beaten, seven spheres held and a
 // hero standing; the loop ends after the dialogue.
 TEST_F(EncerramentoTeste, VitoriaTocaODialogoETerminaOJogo) {
-    comecarPartida(3, 1);
+    comecarPartida(MODO_UM_JOGADOR, 1);
     boneco1.SetMorto(true);
     NumeroEsferasCapturadas = 7;
     segurar({KEY_ENTER});

@@ -222,7 +222,7 @@ TEST_F(PadsDeTeste, OPadDaOsMesmosQuadrosQueOTeclado) {
                 roteiro[n].pads(pads);
             else
                 for (int t : roteiro[n].teclas) key[t] = 1;
-            c = lerDispositivos();
+            c = lerDispositivos(doisJogadores());
             if (n > 0) estados.push_back(capturarPartida());
             ++n;
             return true;
@@ -252,7 +252,7 @@ TEST_F(PadsDeTeste, StartPausaERetoma) {
         pads[0].button[7].b = descansos < 3 || descansos >= 6;
         if (descansos > 50) throw std::runtime_error("the pause did not end");
     };
-    const Comando c = lerDispositivos();
+    const Comando c = lerDispositivos(doisJogadores());
     ASSERT_TRUE(c.pausa);
     quadroDeJogo(telaFalsa, c);
     EXPECT_GE(descansos, 6);
@@ -268,7 +268,7 @@ TEST_F(PadsDeTeste, SemPadsInstaladosSoOTeclado) {
     joy[0].button[0].b = 1;
     num_joysticks = 1;
     segurar({KEY_RIGHT});
-    const Comando c = lerDispositivos();
+    const Comando c = lerDispositivos(doisJogadores());
     joy[0] = antes;
     num_joysticks = quantosAntes;
     EXPECT_TRUE(c.jogador[0].direita);

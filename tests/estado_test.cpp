@@ -15,25 +15,7 @@ std::string diferencas(const EstadoDaPartida& a, const EstadoDaPartida& b) {
     auto parte = [&r](bool igual, const char* nome) {
         if (!igual) r += std::string(r.empty() ? "" : ", ") + nome;
     };
-    parte(a.controle == b.controle, "screen, bolts or frame stamp");
-    parte(a.NumeroEsferasCapturadas == b.NumeroEsferasCapturadas, "spheres");
-    parte(a.ChefaoInicializado == b.ChefaoInicializado, "boss set up");
-    parte(a.player1 == b.player1, "player one");
-    parte(a.player2 == b.player2, "player two");
-    const std::pair<const char*, const Inimigos EstadoDaPartida::*> objetos[] = {
-        {"the sphere", &EstadoDaPartida::kessarin}, {"the boulder", &EstadoDaPartida::pedraDoBuraco},
-        {"rock 1", &EstadoDaPartida::pedra1},      {"rock 2", &EstadoDaPartida::pedra2},
-        {"rock 3", &EstadoDaPartida::pedra3},      {"rock 4", &EstadoDaPartida::pedra4},
-        {"zombie 1", &EstadoDaPartida::boneco1},   {"zombie 2", &EstadoDaPartida::boneco2},
-        {"zombie 3", &EstadoDaPartida::boneco3},   {"zombie 4", &EstadoDaPartida::boneco4},
-        {"zombie 5", &EstadoDaPartida::boneco5},
-    };
-    for (const auto& [nome, membro] : objetos) parte(a.*membro == b.*membro, nome);
-    parte(std::equal(a.p1colidiu, a.p1colidiu + 11, b.p1colidiu), "player one's touches");
-    parte(std::equal(a.p2colidiu, a.p2colidiu + 11, b.p2colidiu), "player two's touches");
-    parte(a.flagPause == b.flagPause, "pause latch");
-    parte(a.GameOver == b.GameOver, "end of game");
-    parte(a.quadrosJogados == b.quadrosJogados, "frames played");
+    EstadoDaPartida::compararPartes(a, b, [&parte](const char* nome, bool igual) { parte(igual, nome); });
     return r.empty() ? "equal" : r;
 }
 
@@ -60,7 +42,7 @@ protected:
     }
     void reiniciarEComecar() {
         reiniciarPartida();
-        comecarPartida(4, 1);
+        comecarPartida(MODO_DOIS_JOGADORES, 1);
     }
     void SetUp() override {
         JogoTeste::SetUp();

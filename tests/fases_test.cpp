@@ -128,7 +128,7 @@ TEST_F(Fases, ANovaTelaEhPovoadaEUmPuloContinua) {
 
 TEST_F(Fases, FimDoPrimeiroEstagio) {
     irPara(0, 5);
-    comecarPartida(4);
+    comecarPartida(MODO_DOIS_JOGADORES);
     colocar(player1, 701, Y_TIPO0);
     player1.SetFaceRight(0);
     player2.SetMorto(true);   // a dead hero keeps its place
@@ -218,7 +218,7 @@ TEST_F(Fases, OChefeEhMontadoUmaVezEATelaNuncaMaisEhPovoada) {
 
 TEST_F(Fases, NaTelaDoChefeOJogadorDoisSozinhoGuardaSeuProjetil) {
     irPara(1, 5);
-    comecarPartida(4);
+    comecarPartida(MODO_DOIS_JOGADORES);
     ChefaoInicializado = true;
     player1.SetMorto(true);
     colocar(player2, 750, Y_TIPO1);
@@ -238,7 +238,7 @@ TEST_F(Fases, F1SohNoPrimeiroEstagio) {
         reiniciarPartida();
         gravacao.chamadas.clear();
         irPara(c.estagio, c.fase);
-        comecarPartida(4);
+        comecarPartida(MODO_DOIS_JOGADORES);
         NumeroEsferasCapturadas = c.esferas;
         colocar(player1, 200, Y_TIPO0);
         colocar(player2, 300, Y_TIPO1);

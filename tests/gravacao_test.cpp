@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <zlib.h>
+
 #include "ambiente.h"
 #include "gravacao.h"
 #include "reprise.h"
@@ -53,7 +55,7 @@ std::vector<uint16_t> repetido(uint16_t comando, size_t n) { return std::vector<
 
 // The CRC put right after a change, so that the fault behind it is the one seen.
 std::string comCrcCorreto(std::string b) {
-    const uint32_t crc = crc32(0, reinterpret_cast<const unsigned char*>(b.data()), b.size() - 4);
+    const uint32_t crc = uint32_t(crc32_z(0, reinterpret_cast<const unsigned char*>(b.data()), b.size() - 4));
     for (int i = 0; i < 4; ++i) b[b.size() - 4 + size_t(i)] = char(crc >> (8 * i) & 0xFF);
     return b;
 }

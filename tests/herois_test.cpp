@@ -105,7 +105,7 @@ TEST_F(Herois, PlataformaCemPixelsAcimaEhAtravessadaNaSubidaEApoiaNaDescida) {
     for (const CasoPlataforma& c : casos) {
         SCOPED_TRACE(c.nome);
         MapaTeste m = chaoSob(400);
-        m.retangulo(c.x0, 300 + A + 1, c.x1, 300 + A + 5, 0);
+        m.retangulo(c.x0, 300 + A + 1, c.x1, 300 + A + 5, PISO);
         m.instalar();
         colocar(player1, 100, 400);
         int chamada = 0, maisAlto = 400;
@@ -140,8 +140,8 @@ TEST_F(Herois, AndarParaForaDaBordaCaiDoAltoDoArcoEPousaNoChaoDeBaixo) {
     for (const CasoBorda& c : casos) {
         SCOPED_TRACE(c.nome);
         MapaTeste m;
-        m.retangulo(c.bordaX0, 300 + A + 1, c.bordaX1, 300 + A + 5, 0);   // the ledge: standing at y 300
-        m.retangulo(0, 450 + A + 1, 799, 599, 0);                          // the ground: standing at y 450
+        m.retangulo(c.bordaX0, 300 + A + 1, c.bordaX1, 300 + A + 5, PISO);   // the ledge: standing at y 300
+        m.retangulo(0, 450 + A + 1, 799, 599, PISO);                          // the ground: standing at y 450
         m.instalar();
         colocar(player1, c.x, 300);
         player1.SetFaceRight(c.direita);
@@ -254,15 +254,15 @@ struct CasoPasso {
 TEST_F(Herois, PassoDeQuatroPixelsParadoPelasParedes) {
     const int x = 300, y = 400;
     const CasoPasso casos[] = {
-        {"right, free path", true, 0, 0, 3, 4},
-        {"right, wall at x + width + 3 on the top row", true, L + 3, 0, 3, 2},
-        {"right, wall at x + width + 3 on the bottom row", true, L + 3, A, 3, 2},
-        {"right, wall next to the edge", true, L + 1, 0, 3, 0},
-        {"right, wall only in a middle row", true, L + 3, 40, 3, 4},
-        {"right, floor cell in the path", true, L + 2, A, 0, 4},
-        {"left, free path", false, 0, 0, 3, -4},
-        {"left, wall at x - 3", false, -3, A, 3, -2},
-        {"left, wall next to the edge", false, -1, 0, 3, 0},
+        {"right, free path", true, 0, 0, PAREDE, 4},
+        {"right, wall at x + width + 3 on the top row", true, L + 3, 0, PAREDE, 2},
+        {"right, wall at x + width + 3 on the bottom row", true, L + 3, A, PAREDE, 2},
+        {"right, wall next to the edge", true, L + 1, 0, PAREDE, 0},
+        {"right, wall only in a middle row", true, L + 3, 40, PAREDE, 4},
+        {"right, floor cell in the path", true, L + 2, A, PISO, 4},
+        {"left, free path", false, 0, 0, PAREDE, -4},
+        {"left, wall at x - 3", false, -3, A, PAREDE, -2},
+        {"left, wall next to the edge", false, -1, 0, PAREDE, 0},
     };
     for (const CasoPasso& c : casos) {
         for (int direcao : {1, 2}) {   // the direction code is not consulted
@@ -391,7 +391,7 @@ TEST_F(Herois, ParedePertoDoPoderLancado) {
     for (const CasoParede& c : casos) {
         SCOPED_TRACE(c.nome);
         MapaTeste m = chaoSob(400);
-        m.celula(c.paredeX, c.paredeY, 3);
+        m.celula(c.paredeX, c.paredeY, PAREDE);
         m.instalar();
         Controle.SetPoder(0, false);
         colocar(player1, 100, 400);

@@ -22,8 +22,8 @@ TEST_F(Mapas, QuedaParaNoApoioMaisAltoDeUmDosCantos) {
     };
     for (const CasoQueda& c : casos) {
         MapaTeste m;
-        m.celula(x, y + h + c.apoioEsquerda, 0);
-        m.celula(x + w, y + h + c.apoioDireita, std::string(c.nome) == "wall cell supports too" ? 3 : 2);
+        m.celula(x, y + h + c.apoioEsquerda, PISO);
+        m.celula(x + w, y + h + c.apoioDireita, std::string(c.nome) == "wall cell supports too" ? PAREDE : PISO_2);
         m.instalar();
         EXPECT_EQ(y + c.esperado, Controle.posicaoQueda(w, h, x, y)) << c.nome;
     }
@@ -35,7 +35,7 @@ TEST_F(Mapas, QuedaSemApoioTerminaNoFundoDoMapa) {
     EXPECT_EQ(600 - 50 - 1, Controle.posicaoQueda(40, 50, 100, -300));
     // Support only under the middle of the box does not hold it.
     MapaTeste m;
-    m.retangulo(110, 300, 130, 300, 0);
+    m.retangulo(110, 300, 130, 300, PISO);
     m.instalar();
     EXPECT_EQ(549, Controle.posicaoQueda(40, 50, 100, 100));
 }
@@ -53,17 +53,17 @@ struct CasoLateral {
 TEST_F(Mapas, PassoLateralParaAntesDaParede) {
     // Box (100, 200), 40 x 50: top row 200, bottom row 250, right edge 140.
     const CasoLateral casos[] = {
-        {"free path", -1, 0, 3, true, 5, 105},
-        {"wall 3 columns ahead in the bottom row", 143, 250, 3, true, 5, 102},
-        {"wall 3 columns ahead in the top row", 143, 200, 3, true, 5, 102},
-        {"wall right next to the edge", 141, 200, 3, true, 5, 100},
-        {"wall only in a middle row is passed", 143, 225, 3, true, 5, 105},
-        {"floor cell never blocks", 142, 250, 0, true, 5, 105},
-        {"floor 2 never blocks", 142, 200, 2, true, 5, 105},
-        {"moving left, wall 3 columns ahead", 97, 250, 3, false, 5, 98},
-        {"moving left, free", -1, 0, 3, false, 4, 96},
-        {"step 0", 143, 250, 3, true, 0, 100},
-        {"negative step", -1, 0, 3, false, -3, 100},
+        {"free path", -1, 0, PAREDE, true, 5, 105},
+        {"wall 3 columns ahead in the bottom row", 143, 250, PAREDE, true, 5, 102},
+        {"wall 3 columns ahead in the top row", 143, 200, PAREDE, true, 5, 102},
+        {"wall right next to the edge", 141, 200, PAREDE, true, 5, 100},
+        {"wall only in a middle row is passed", 143, 225, PAREDE, true, 5, 105},
+        {"floor cell never blocks", 142, 250, PISO, true, 5, 105},
+        {"floor 2 never blocks", 142, 200, PISO_2, true, 5, 105},
+        {"moving left, wall 3 columns ahead", 97, 250, PAREDE, false, 5, 98},
+        {"moving left, free", -1, 0, PAREDE, false, 4, 96},
+        {"step 0", 143, 250, PAREDE, true, 0, 100},
+        {"negative step", -1, 0, PAREDE, false, -3, 100},
     };
     for (const CasoLateral& c : casos) {
         MapaTeste m;
@@ -87,8 +87,8 @@ TEST_F(Mapas, ForaDoMapaParedeDosLadosLivreEmCimaChaoEmBaixo) {
 }
 
 TEST_F(Mapas, ConsultaLeOMapaDaTelaAtual) {
-    MapaTeste().celula(5, 5, 3).instalar(0, 0);
-    MapaTeste().celula(5, 5, 2).instalar(1, 3);
+    MapaTeste().celula(5, 5, PAREDE).instalar(0, 0);
+    MapaTeste().celula(5, 5, PISO_2).instalar(1, 3);
     EXPECT_EQ(3, Controle.check_pixel(5, 5));
     Controle.SetNumeroEstagio(1);
     Controle.SetFaseEstagio(3);
@@ -128,7 +128,7 @@ TEST_F(Mapas, ArquivoDeMapaEhLidoComRigor) {
         {"empty", [](std::string) { return std::string(); }, "0 bytes"},
     };
     MapaTeste m;
-    m.celula(7, 3, 3);
+    m.celula(7, 3, PAREDE);
     const std::string bom = m.comoArquivo();
     for (const CasoArquivoDeMapa& c : casos) {
         const std::string dados = c.estragar(bom);

@@ -84,7 +84,7 @@ TEST_F(Mundo, PedrasVemDaLinhaDoNumeroDaTela) {
 TEST_F(Mundo, AlturaDePousoDasPedrasVemDoMapaDaNovaTela) {
     // Screen 2 of stage 1 is flat; on screen 3 a ledge at row 300 lies under the third rock.
     MapaTeste comRessalto;
-    comRessalto.chao(500).retangulo(440, 300, 490, 310, 0);
+    comRessalto.chao(500).retangulo(440, 300, 490, 310, PISO);
     comRessalto.instalar(1, 3);
     irPara(1, 2);
     inicializarInimigos();

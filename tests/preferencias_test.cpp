@@ -187,13 +187,13 @@ TEST_F(Preferencias, AsTeclasDoArquivoMovemOHeroi) {
     comecarPartida();
     colocar(player1, 100, 425);
     segurar({KEY_L});
-    quadroDeJogo(telaFalsa, lerDispositivos());
+    quadroDeJogo(telaFalsa, lerDispositivos(doisJogadores()));
     EXPECT_EQ(104, player1.GetX());
     segurar({KEY_RIGHT});   // the old key does nothing now
-    quadroDeJogo(telaFalsa, lerDispositivos());
+    quadroDeJogo(telaFalsa, lerDispositivos(doisJogadores()));
     EXPECT_EQ(104, player1.GetX());
     segurar({KEY_UP});      // the default kept for the bad setting
-    quadroDeJogo(telaFalsa, lerDispositivos());
+    quadroDeJogo(telaFalsa, lerDispositivos(doisJogadores()));
     EXPECT_TRUE(player1.GetFlagMoveOnY());
 }
 

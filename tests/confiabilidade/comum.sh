@@ -2,47 +2,16 @@
 # test's window never lands on someone else's display and a fault seen is the
 # game's own, and the window check made after every run.
 
-# Starts Xvfb on a free display number, answering; sets DISPLAY and XVFB_PID. (A
-# server that came up on a number whose last server was still going away can be
-# left with no socket a client reaches: it is replaced.)
+# A private X server (tests/tela_virtual.sh); sets DISPLAY and XVFB_PID.
+source "$(dirname "${BASH_SOURCE[0]}")/../tela_virtual.sh"
 iniciar_xvfb() {
-    local tentativa
-    for tentativa in 1 2 3; do
-        abrir_xvfb || return 1
-        for _ in $(seq 30); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
-        kill -KILL "$XVFB_PID" 2>/dev/null
-        wait "$XVFB_PID" 2>/dev/null
-    done
-    echo "no X server answers on a display of our own" >&2
-    return 1
-}
-
-abrir_xvfb() {
-    local arquivo
-    arquivo="$(mktemp)"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$arquivo" 2>/dev/null &
-    XVFB_PID=$!
-    local i
-    for i in $(seq 1 100); do
-        [[ -s "$arquivo" ]] && break
-        sleep 0.1
-    done
-    if [[ ! -s "$arquivo" ]]; then
-        echo "could not start Xvfb" >&2
-        rm -f "$arquivo"
-        return 1
-    fi
-    DISPLAY=":$(head -n1 "$arquivo")"
-    export DISPLAY
-    rm -f "$arquivo"
+    iniciar_tela_virtual 1024x768x24 || return 1
+    XVFB_PID=$TELA_PID
 }
 
 parar_xvfb() {
-    if [[ -n "${XVFB_PID:-}" ]]; then
-        kill "$XVFB_PID" 2>/dev/null
-        wait "$XVFB_PID" 2>/dev/null
-        XVFB_PID=
-    fi
+    parar_tela_virtual
+    XVFB_PID=
 }
 
 # The game's windows on our display (its window class is "kessarin").

@@ -20,7 +20,10 @@ ESCALA=${5:-1}
 PROFUNDIDADE=${KESSARIN_PROFUNDIDADE:-16}
 PRAZO=10          # seconds to wait for the window to show what it must
 TEMP=$(mktemp -d)
-export XDG_CONFIG_HOME="$TEMP/config"   # the player's own settings never reach a run
+# The player's own settings, best times and library settings never reach a run,
+# and runs side by side share nothing.
+export HOME="$TEMP/casa" XDG_CONFIG_HOME="$TEMP/config" XDG_DATA_HOME="$TEMP/dados-do-jogador"
+mkdir -p "$HOME"
 mkdir -p "$CAPTURAS"
 rm -f "$CAPTURAS"/*.png
 PID_X=""
@@ -48,32 +51,11 @@ for programa in Xvfb xdotool import compare convert; do
     command -v "$programa" >/dev/null || falhar "$programa is needed for the runs in a window"
 done
 
-# An X server on a display number it finds free itself, answering. (Servers of
-# other tests start and stop beside it; one that came up on a number whose last
-# server was still going away can be left with no socket a client reaches, so a
-# server that does not answer is replaced.)
+# An X server of its own at the window's size (tests/tela_virtual.sh).
+source "$(dirname "${BASH_SOURCE[0]}")/../tela_virtual.sh"
 iniciar_x() {
-    local tentativa
-    for tentativa in 1 2 3; do
-        abrir_x
-        for _ in $(seq 30); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
-        kill -KILL "$PID_X" 2>/dev/null
-        wait "$PID_X" 2>/dev/null
-    done
-    falhar "no X server answers on a display of our own"
-}
-
-abrir_x() {
-    Xvfb -displayfd 3 -screen 0 $((800 * ESCALA))x$((600 * ESCALA))x$PROFUNDIDADE -nolisten tcp 3>"$TEMP/display" 2>"$TEMP/xvfb.txt" &
-    PID_X=$!
-    local i
-    for i in $(seq 100); do
-        [ -s "$TEMP/display" ] && break
-        kill -0 "$PID_X" 2>/dev/null || falhar "Xvfb did not start: $(cat "$TEMP/xvfb.txt")"
-        sleep 0.1
-    done
-    [ -s "$TEMP/display" ] || falhar "Xvfb gave no display number"
-    export DISPLAY=":$(head -n 1 "$TEMP/display")"
+    iniciar_tela_virtual "$((800 * ESCALA))x$((600 * ESCALA))x$PROFUNDIDADE" || falhar "no X server of our own"
+    PID_X=$TELA_PID
 }
 
 iniciar_jogo() {
@@ -81,22 +63,39 @@ iniciar_jogo() {
     abrir_jogo
 }
 
-# The game with these options on the X server already started.
+# The game with these options on the X server already started. A game that could
+# not reach a server that had just answered is started once more on a fresh one
+# (saying so), so that a server's fault is not taken for the game's.
 abrir_jogo() {   # option...
-    local escala=()
+    local escala=() tentativa
     [ "$ESCALA" -gt 1 ] && escala=(--scale "$ESCALA")
-    (cd "$DADOS" && exec "$JOGO" "${escala[@]}" "$@") >"$TEMP/saida.txt" 2>"$TEMP/erros.txt" &
-    PID_JOGO=$!
+    for tentativa in 1 2 3; do
+        (cd "$DADOS" && exec "$JOGO" "${escala[@]}" "$@") >"$TEMP/saida.txt" 2>"$TEMP/erros.txt" &
+        PID_JOGO=$!
+        esperar_janela_do_jogo && break
+        grep -q '^kessarin: cannot open the display ' "$TEMP/erros.txt" && [ "$tentativa" -lt 3 ] ||
+            falhar "the game ended before its window opened"
+        etapa "the game could not reach $DISPLAY ($(cat "$TEMP/erros.txt")): again on a fresh X server"
+        wait "$PID_JOGO" 2>/dev/null
+        PID_JOGO=""
+        parar_tela_virtual
+        iniciar_x
+    done
+    xdotool windowfocus "$JANELA" 2>/dev/null
+}
+
+# Waits for the game's window (JANELA); fails when none comes in time, returns 1
+# when the game ended first.
+esperar_janela_do_jogo() {
     local i
     JANELA=""
     for i in $(seq $((PRAZO * 10))); do
         JANELA=$(xdotool search --class kessarin 2>/dev/null | head -n 1)
-        [ -n "$JANELA" ] && break
-        kill -0 "$PID_JOGO" 2>/dev/null || falhar "the game ended before its window opened"
+        [ -n "$JANELA" ] && return 0
+        kill -0 "$PID_JOGO" 2>/dev/null || return 1
         sleep 0.1
     done
-    [ -n "$JANELA" ] || falhar "no game window after $PRAZO s"
-    xdotool windowfocus "$JANELA" 2>/dev/null
+    falhar "no game window after $PRAZO s"
 }
 
 # The game reads keys as levels once a frame and the mouse once a pass: a press is

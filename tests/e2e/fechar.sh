@@ -13,8 +13,7 @@ fechar_e_esperar() {   # where
     "$JANELA_X" fechar "$JANELA"
     esperar_fim 3 "after its close button, in the $1"
     [ "$ESTADO" -eq 0 ] || falhar "$1: the close button ended the game with status $ESTADO"
-    kill "$PID_X" 2>/dev/null
-    wait "$PID_X" 2>/dev/null
+    parar_tela_virtual
     PID_X=""
     etapa "$1: the close button ended the game with status 0"
 }
@@ -25,8 +24,7 @@ perder_display_e_esperar() {   # where
     # Killed outright, as a server that crashes: one that shuts down cleanly would
     # unlink its socket late, and could take the name of a server just started by
     # another test on the same display number.
-    kill -KILL "$PID_X"
-    wait "$PID_X" 2>/dev/null
+    derrubar_tela_virtual
     PID_X=""
     esperar_fim 3 "after its display went away, in the $1"
     [ "$ESTADO" -eq 1 ] || falhar "$1: the game ended with status $ESTADO when its display went away"

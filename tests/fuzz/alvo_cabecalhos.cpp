@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "arquivos.h"
+#include "formatos.h"
 
 namespace {
 

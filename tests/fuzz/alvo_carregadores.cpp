@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "arquivos.h"
+#include "formatos.h"
 #include "imagens.h"
 
 namespace {

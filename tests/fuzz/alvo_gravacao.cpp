@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <string>
 
+#include <zlib.h>
+
 #include "gravacao.h"
 
 namespace {
@@ -40,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {
     std::string bytes(reinterpret_cast<const char*>(dados), n);
     conferir(bytes);
     if (n >= 4) {
-        const uint32_t crc = crc32(0, dados, n - 4);
+        const uint32_t crc = uint32_t(crc32_z(0, dados, n - 4));
         for (int i = 0; i < 4; ++i) bytes[n - 4 + size_t(i)] = char(crc >> (8 * i) & 0xFF);
         conferir(bytes);
     }

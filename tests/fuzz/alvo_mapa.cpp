@@ -16,8 +16,7 @@
 
 #include <sanitizer/asan_interface.h>
 
-#include "arquivos.h"
-#include "Controle.h"
+#include "formatos.h"
 
 namespace {
 

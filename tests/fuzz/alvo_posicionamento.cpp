@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "arquivos.h"
+#include "formatos.h"
 
 namespace {
 

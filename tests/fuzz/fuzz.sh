@@ -31,7 +31,9 @@ fi
 bandeiras=(-std=c++17 -g -O2 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all
            -fno-omit-frame-pointer -Wall -Wextra -I"$raiz/src" $(pkg-config --cflags allegro))
 
-# The readers are pure functions over bytes: arquivos.cpp alone, without the library.
+# The readers are pure functions over bytes: formatos.cpp alone, without the library.
+"$cxx" "${bandeiras[@]}" -fsanitize=fuzzer-no-link -c "$raiz/src/formatos.cpp" -o "$pasta/formatos.o" || exit 1
+# The loaders' target reads its files through the data folder's safe opening too.
 "$cxx" "${bandeiras[@]}" -fsanitize=fuzzer-no-link -c "$raiz/src/arquivos.cpp" -o "$pasta/arquivos.o" || exit 1
 # The settings reader likewise: its text and the key names, without the library.
 for fonte in configuracao controles; do
@@ -51,34 +53,56 @@ source "$aqui/../confiabilidade/comum.sh"
 trap parar_xvfb EXIT
 iniciar_xvfb || exit 1
 
-falhas=0
-resumo=()
-for alvo in mapa posicionamento cabecalhos carregadores configuracao gravacao; do
-    binario="$pasta/fuzz_$alvo"
-    objetos=("$pasta/arquivos.o")
-    [[ "$alvo" == carregadores ]] && objetos+=("$pasta/imagens.o" $(pkg-config --libs allegro))
-    [[ "$alvo" == configuracao ]] && objetos=("$pasta/configuracao.o" "$pasta/controles.o")
-    [[ "$alvo" == gravacao ]] && objetos=("$pasta/gravacao.o")
-    "$cxx" "${bandeiras[@]}" "$aqui/alvo_$alvo.cpp" "${objetos[@]}" -o "$binario" || { falhas=1; continue; }
+# Each target hunts for SECONDS on a core of its own: as many side by side as there
+# are cores, so every target gets the whole of one core for the whole time.
+nucleos="$(nproc)"
+rodar_alvo() {   # target binary
+    local alvo=$1 binario=$2 trabalho="$pasta/corpus_$1" maximo=4096 estado execucoes
     # New inputs go to a working corpus in the build folder; the committed seeds
     # are read only.
-    trabalho="$pasta/corpus_$alvo"
     mkdir -p "$trabalho" "$pasta/achados_$alvo"
-    maximo=4096
     [[ "$alvo" == mapa ]] && maximo=8192
     "$binario" "$trabalho" "$aqui/corpus/$alvo" -max_total_time="$segundos" -timeout=20 -rss_limit_mb=2048 \
         -max_len="$maximo" -print_final_stats=1 -artifact_prefix="$pasta/achados_$alvo/" \
         >"$pasta/fuzz_$alvo.log" 2>&1
     estado=$?
     execucoes="$(sed -n 's/^stat::number_of_executed_units: *//p' "$pasta/fuzz_$alvo.log" | tail -n1)"
-    if (( estado != 0 )); then
-        falhas=1
-        echo "fuzz: $alvo FAILED (status $estado); the last lines of $pasta/fuzz_$alvo.log:"
-        grep -v '^#' "$pasta/fuzz_$alvo.log" | tail -n 40
-        ls "$pasta/achados_$alvo/" 2>/dev/null | sed "s|^|fuzz: input kept: $pasta/achados_$alvo/|"
-    fi
-    resumo+=("$alvo: ${execucoes:-0} runs in ${segundos} s, status $estado")
-done
+    {
+        if (( estado != 0 )); then
+            echo "fuzz: $alvo FAILED (status $estado); the last lines of $pasta/fuzz_$alvo.log:"
+            grep -v '^#' "$pasta/fuzz_$alvo.log" | tail -n 40
+            ls "$pasta/achados_$alvo/" 2>/dev/null | sed "s|^|fuzz: input kept: $pasta/achados_$alvo/|"
+        fi
+        echo "fuzz: $alvo: ${execucoes:-0} runs in ${segundos} s, status $estado"
+    } >"$pasta/resumo_$alvo.txt"
+    return "$estado"
+}
 
-printf 'fuzz: %s\n' "${resumo[@]}"
+falhas=0
+rodando=()
+pids=()
+for alvo in mapa posicionamento cabecalhos carregadores configuracao gravacao; do
+    binario="$pasta/fuzz_$alvo"
+    objetos=("$pasta/formatos.o")
+    [[ "$alvo" == carregadores ]] && objetos+=("$pasta/arquivos.o" "$pasta/imagens.o" $(pkg-config --libs allegro))
+    [[ "$alvo" == configuracao ]] && objetos=("$pasta/configuracao.o" "$pasta/controles.o")
+    [[ "$alvo" == gravacao ]] && objetos=("$pasta/gravacao.o" -lz)
+    "$cxx" "${bandeiras[@]}" "$aqui/alvo_$alvo.cpp" "${objetos[@]}" -o "$binario" || { falhas=1; continue; }
+    while (( ${#pids[@]} >= nucleos )); do
+        wait -n "${pids[@]}"
+        vivos=()
+        for p in "${pids[@]}"; do kill -0 "$p" 2>/dev/null && vivos+=("$p"); done
+        pids=("${vivos[@]}")
+    done
+    rm -f "$pasta/resumo_$alvo.txt"
+    rodar_alvo "$alvo" "$binario" &
+    pids+=($!)
+    rodando+=("$alvo")
+done
+(( ${#pids[@]} )) && wait "${pids[@]}"
+for alvo in "${rodando[@]}"; do
+    [[ -s "$pasta/resumo_$alvo.txt" ]] || { echo "fuzz: $alvo left no summary"; falhas=1; continue; }
+    cat "$pasta/resumo_$alvo.txt"
+    grep -q ', status 0$' "$pasta/resumo_$alvo.txt" || falhas=1
+done
 exit "$falhas"

@@ -16,6 +16,7 @@ limpar() {
 trap limpar EXIT
 falha() { echo "FAIL: $*" >&2; exit 1; }
 
+mkdir "$tmp/casa"   # the launcher's HOME: nothing of the machine's user, nothing shared
 prefixo="$tmp/prefixo"
 cmake --install "$build" --prefix "$prefixo" > /dev/null
 DESTDIR="$tmp/palco" cmake --install "$build" --prefix /usr > /dev/null
@@ -23,30 +24,23 @@ DESTDIR="$tmp/palco" cmake --install "$build" --prefix /usr > /dev/null
 for raiz in "$prefixo" "$tmp/palco/usr"; do
     for arquivo in games/kessarin lib/games/kessarin/kessarin share/games/kessarin/Mapa11.txt \
                    share/games/kessarin/InitInimigo.txt share/games/kessarin/Tela1.bmp \
-                   share/applications/kessarin.desktop share/man/man6/kessarin.6 \
-                   share/icons/hicolor/32x32/apps/kessarin.png share/icons/hicolor/64x64/apps/kessarin.png \
-                   share/icons/hicolor/128x128/apps/kessarin.png \
+                   share/applications/org.kessarin.kessarin.desktop share/man/man6/kessarin.6 \
+                   share/icons/hicolor/scalable/apps/kessarin.svg share/doc/kessarin/examples/kessarin.cfg \
                    share/metainfo/org.kessarin.kessarin.metainfo.xml; do
         [[ -e "$raiz/$arquivo" ]] || falha "$raiz/$arquivo was not installed"
     done
     [[ ! -e "$raiz/share/games/kessarin/.gerado" ]] || falha "the build stamp was installed"
 done
-desktop-file-validate "$prefixo/share/applications/kessarin.desktop" || falha "the desktop entry does not validate"
-for tamanho in 32 64 128; do
+desktop-file-validate "$prefixo/share/applications/org.kessarin.kessarin.desktop" || falha "the desktop entry does not validate"
+for tamanho in 16 24 32 48 64 128 256; do
     identify -format '%w %h' "$prefixo/share/icons/hicolor/${tamanho}x${tamanho}/apps/kessarin.png" |
         grep -qx "$tamanho $tamanho" || falha "the ${tamanho}px icon has the wrong size"
 done
 
 # A display of our own.
-for n in $(seq 70 130); do
-    [[ -e "/tmp/.X11-unix/X$n" || -e "/tmp/.X$n-lock" ]] && continue
-    Xvfb ":$n" -screen 0 1024x768x24 -ac -nolisten tcp > /dev/null 2>&1 &
-    xvfb=$!
-    export DISPLAY=":$n"
-    break
-done
-for _ in $(seq 50); do xdpyinfo > /dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo > /dev/null 2>&1 || falha "Xvfb did not start"
+source "$(dirname "${BASH_SOURCE[0]}")/../tela_virtual.sh"
+iniciar_tela_virtual 1024x768x24 || falha "Xvfb did not start"
+xvfb=$TELA_PID
 
 comoUsuario=()
 if [[ "$(id -u)" == 0 ]] && id nobody > /dev/null 2>&1; then comoUsuario=(setpriv --reuid=nobody --regid=nogroup --clear-groups); fi
@@ -54,7 +48,7 @@ if [[ "$(id -u)" == 0 ]] && id nobody > /dev/null 2>&1; then comoUsuario=(setpri
 segurar() { xdotool keydown "$1"; sleep 0.4; xdotool keyup "$1"; }
 
 for lancador in "$prefixo/games/kessarin" "$tmp/palco/usr/games/kessarin"; do
-    (cd / && exec "${comoUsuario[@]}" env HOME=/tmp "$lancador") > "$tmp/saida.txt" 2>&1 &
+    (cd / && exec "${comoUsuario[@]}" env -u XDG_CONFIG_HOME -u XDG_DATA_HOME HOME="$tmp/casa" "$lancador") > "$tmp/saida.txt" 2>&1 &
     jogo=$!
     janela=""
     for _ in $(seq 100); do

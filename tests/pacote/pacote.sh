@@ -3,17 +3,21 @@
 # Builds the Debian packages with dpkg-buildpackage from a copy of the tree (it
 # builds in place), with Debian's default flags, and checks them: lintian without
 # errors or warnings; the versions of the packages, the changelog, the metainfo and
-# the man page are the project's; the desktop entry and the metainfo validate; and
-# the two packages together hold exactly what `cmake --install` of BUILD_DIR
-# installs, the game in kessarin and the data, byte for byte the same, in
-# kessarin-data. The package's own unit tests are not run here (nocheck): the suite
-# runs them already.
+# the man page are the project's; the desktop entry and the metainfo validate
+# (pedantically); no address the project does not have; the man page lints clean,
+# names the installed folders and every long option of --help, whose text keeps to
+# 79 columns, lists -h and -V and ends with where to report a problem, and
+# --version says the copyright and the licence; the icons at every size and
+# scalable; the build depends on no benchmark library; and the two packages
+# together hold exactly what `cmake --install` of BUILD_DIR installs, the game in
+# kessarin and the data, byte for byte the same, in kessarin-data. The package's
+# own unit tests are not run here (nocheck): the suite runs them already.
 set -euo pipefail
 fonte="$1"
 build="$2"
 versao="$3"
 falha() { echo "FAIL: $*" >&2; exit 1; }
-for programa in dpkg-buildpackage dh lintian appstreamcli desktop-file-validate; do
+for programa in dpkg-buildpackage dh lintian appstreamcli desktop-file-validate mandoc man; do
     command -v "$programa" > /dev/null ||
         falha "$programa is missing: scripts/preparar.sh --testes installs the packaging tools"
 done
@@ -59,11 +63,80 @@ mkdir "$tmp/jogo" "$tmp/dados" "$tmp/promessa"
 dpkg-deb -x "$jogo" "$tmp/jogo"
 dpkg-deb -x "$dados" "$tmp/dados"
 metainfo="$(ls "$tmp"/jogo/usr/share/metainfo/*.metainfo.xml)"
-appstreamcli validate --no-net "$metainfo" > "$tmp/appstream.txt" 2>&1 || { cat "$tmp/appstream.txt" >&2; falha "the metainfo does not validate"; }
+appstreamcli validate --pedantic --no-net "$metainfo" > "$tmp/appstream.txt" 2>&1 || { cat "$tmp/appstream.txt" >&2; falha "the metainfo does not validate"; }
 grep -q "<release version=\"$versao\"" "$metainfo" || falha "the metainfo has no release $versao"
-desktop-file-validate "$tmp/jogo/usr/share/applications/kessarin.desktop" || falha "the desktop entry does not validate"
-grep -qx "StartupWMClass=kessarin" "$tmp/jogo/usr/share/applications/kessarin.desktop" || falha "the desktop entry has no StartupWMClass=kessarin"
-zcat "$tmp/jogo/usr/share/man/man6/kessarin.6.gz" | grep -q "^\.TH .*\"Kessarin $versao\"" || falha "the man page is not of version $versao"
+for controle in keyboard pointing gamepad; do
+    grep -q "<control>$controle</control>" "$metainfo" || falha "the metainfo does not list $controle among its controls"
+done
+grep -q "<content_rating type=\"oars-1.1\">" "$metainfo" || falha "the metainfo has no content rating"
+# The desktop entry is named after the metainfo's component id.
+id="$(sed -n 's|^ *<id>\(.*\)</id>$|\1|p' "$metainfo")"
+entrada="$tmp/jogo/usr/share/applications/$id.desktop"
+[[ -f "$entrada" ]] || falha "no desktop entry $id.desktop for the component $id"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || falha "the metainfo does not launch $id.desktop"
+desktop-file-validate "$entrada" || falha "the desktop entry does not validate"
+grep -qx "StartupWMClass=kessarin" "$entrada" || falha "the desktop entry has no StartupWMClass=kessarin"
+icone="$(sed -n 's/^Icon=//p' "$entrada")"
+for tamanho in 16 24 32 48 64 128 256; do
+    png="$tmp/jogo/usr/share/icons/hicolor/${tamanho}x${tamanho}/apps/$icone.png"
+    [[ "$(head -c 24 "$png" 2>/dev/null | od -An -tx1 -j16 | tr -d ' \n')" == "$(printf '%08x%08x' "$tamanho" "$tamanho")" ]] ||
+        falha "no ${tamanho}x${tamanho} icon $icone.png in hicolor"
+done
+grep -q "<svg " "$tmp/jogo/usr/share/icons/hicolor/scalable/apps/$icone.svg" 2>/dev/null || falha "no scalable icon $icone.svg in hicolor"
+[[ -f "$tmp/jogo/usr/share/doc/kessarin/examples/kessarin.cfg" ]] || falha "no example settings file in the documentation's examples"
+
+# Only the addresses the project has: none of its own (the licences' and formats'
+# addresses are not the project's). The control fields are checked as built.
+for f in Homepage Vcs-Git Vcs-Browser; do
+    [[ -z "$(dpkg-deb -f "$jogo" "$f")" ]] || falha "kessarin has a $f field: the project has no such address"
+done
+grep -rIl -E 'kessarin\.(org|com|net)|@[a-z0-9.-]+\.(org|com|net)\b' "$fonte/debian" "$fonte/packaging" "$fonte/README.md" \
+    "$metainfo" > "$tmp/enderecos.txt" && { cat "$tmp/enderecos.txt" >&2; falha "an address the project does not have"; }
+grep -q -E '<url|<screenshot' "$metainfo" && falha "the metainfo points at web pages the project does not have"
+grep -q -E '^(Source|Upstream-Contact):' "$fonte/debian/copyright" && falha "debian/copyright names a source or contact the project does not have"
+grep -q "^License: Allegro-gift-ware" "$tmp/jogo/usr/share/doc/kessarin/copyright" || falha "the copyright file does not give the library font's licence"
+
+# The command line as GNU programs have it, and the man page that matches it.
+"$build/kessarin" --help > "$tmp/ajuda.txt" || falha "--help failed"
+awk 'length($0) > 79 { print "line " NR " is " length($0) " columns: " $0; e = 1 } END { exit e }' "$tmp/ajuda.txt" >&2 ||
+    falha "--help is wider than 79 columns"
+grep -q -E '^ +-h, --help ' "$tmp/ajuda.txt" && grep -q -E '^ +-V, --version ' "$tmp/ajuda.txt" || falha "--help does not list -h and -V"
+tail -n 2 "$tmp/ajuda.txt" | grep -q '"Reporting a problem"' || falha "--help does not end with where to report a problem"
+grep -q '^## Reporting a problem$' "$fonte/README.md" || falha "README.md has no section Reporting a problem"
+[[ -f "$tmp/jogo/usr/share/doc/kessarin/README.md.gz" ]] || falha "the README --help points at is not /usr/share/doc/kessarin/README.md.gz"
+"$build/kessarin" --version > "$tmp/versao.txt" || falha "--version failed"
+[[ "$(head -n 1 "$tmp/versao.txt")" == "kessarin $versao" ]] && grep -q '^Copyright (C) [0-9]' "$tmp/versao.txt" &&
+    grep -q '^License GPLv3+' "$tmp/versao.txt" && grep -q 'NO WARRANTY' "$tmp/versao.txt" ||
+    { cat "$tmp/versao.txt" >&2; falha "--version does not give the version, the copyright and the licence"; }
+cmp -s <("$build/kessarin" -h) "$tmp/ajuda.txt" && cmp -s <("$build/kessarin" -V) "$tmp/versao.txt" ||
+    falha "-h and -V do not do what --help and --version do"
+pagina="$tmp/kessarin.6"
+zcat "$tmp/jogo/usr/share/man/man6/kessarin.6.gz" > "$pagina"
+grep -q "^\.TH .*\"Kessarin $versao\"" "$pagina" || falha "the man page is not of version $versao"
+mandoc -T lint "$pagina" > "$tmp/mandoc.txt" 2>&1 || { cat "$tmp/mandoc.txt" >&2; falha "mandoc -T lint finds faults in the man page"; }
+LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$pagina" 2>&1 > /dev/null | tee "$tmp/man.txt" >&2
+[[ ! -s "$tmp/man.txt" ]] || falha "man --warnings complains about the man page"
+texto="$(sed 's/\\-/-/g' "$pagina")"   # the page's source: no line breaks inside a name
+for opcao in $(grep -o -E -- '--[a-z][a-z-]*' "$tmp/ajuda.txt" | sort -u); do
+    grep -q -- "$opcao" <<< "$texto" || falha "the man page does not describe $opcao, which --help lists"
+done
+for secao in SYNOPSIS OPTIONS SETTINGS ENVIRONMENT FILES "EXIT STATUS"; do
+    grep -q "^\.SH \"\?$secao\"\?$" "$pagina" || falha "the man page has no $secao section"
+done
+for variavel in DISPLAY HOME XDG_CONFIG_HOME XDG_DATA_HOME; do
+    grep -q "^\.B $variavel$" "$pagina" || falha "the man page's ENVIRONMENT does not name $variavel"
+done
+for status in 0 1 2 130; do
+    grep -q "^\.B $status$" "$pagina" || falha "the man page's EXIT STATUS does not give $status"
+done
+for caminho in /usr/games/kessarin /usr/lib/games/kessarin/kessarin /usr/share/games/kessarin/ \
+               /usr/share/doc/kessarin/examples/kessarin.cfg; do
+    grep -q "^\.I $caminho$" "$pagina" || falha "the man page's FILES does not give $caminho"
+    [[ -e "$tmp/jogo$caminho" || -e "$tmp/dados$caminho" ]] || falha "the man page names $caminho, which the packages do not hold"
+done
+# The benchmark is built only when asked for: no Google Benchmark in the package build.
+grep -q -i benchmark "$fonte/debian/control" && falha "debian/control depends on a benchmark library"
+grep -q "kessarin-bench" "$tmp/construcao.txt" && falha "the package build built the benchmark"
 
 # What the install layout promises, against what the packages hold.
 DESTDIR="$tmp/promessa" cmake --install "$build" --prefix /usr > /dev/null

@@ -18,17 +18,11 @@ falha() {
     exit 1
 }
 
-# Starts Xvfb on a display number it picks itself (free by construction); sets DISPLAY.
+# A private X server (tests/tela_virtual.sh); sets DISPLAY and XVFB_PID.
+source "$(dirname "${BASH_SOURCE[0]}")/../tela_virtual.sh"
 iniciar_xvfb() {
-    local numero="$PASTA/display" i
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$numero" 2>/dev/null &
-    XVFB_PID=$!
-    for i in $(seq 1 100); do
-        [[ -s "$numero" ]] && break
-        sleep 0.1
-    done
-    [[ -s "$numero" ]] || falha "could not start Xvfb"
-    export DISPLAY=":$(head -n1 "$numero")"
+    iniciar_tela_virtual 1024x768x24 || falha "no X server of our own"
+    XVFB_PID=$TELA_PID
 }
 
 # Makes the run's folder, and a library configuration that feeds the audio device in

@@ -2,12 +2,14 @@
 # The level rule (comum.sh) on what a player hears: every tune through the software
 # synthesizer and every sample through the mixer, started as the game starts it
 # (the unit tests hold the game to these volumes, pans and speeds), is recorded
-# whole, all side by side, each into its own file, and measured by kessarin-nivel.
-#   niveis.sh TOCADOR NIVEL DATA_DIR
+# whole, all side by side, each into its own file, and measured by kessarin-nivel;
+# its loudness agrees with libebur128's (REFERENCIA) within 0.1 LU on each.
+#   niveis.sh TOCADOR NIVEL DATA_DIR REFERENCIA
 set -u
 TOCADOR="$(realpath "$1")"
 NIVEL="$(realpath "$2")"
 DADOS="$(realpath "$3")"
+REFERENCIA="$(realpath "$4")"
 source "$(dirname "$0")/comum.sh"
 
 preparar_pasta
@@ -51,6 +53,12 @@ for som in "${nomes[@]}"; do
     [[ "$som" != *.mid ]] || grep -q "through DIGMID" "$PASTA/$som.txt" ||
         falha "$som: not played by the software synthesizer: $(cat "$PASTA/$som.txt")"
     medida="$("$NIVEL" "$PASTA/$som.raw")" || falha "$som: the capture cannot be measured"
+    referencia="$("$REFERENCIA" "$PASTA/$som.raw")" || falha "$som: libebur128 cannot measure the capture"
+    awk -v som="$som" -v nossa="${medida#* }" -v ref="$referencia" 'BEGIN {
+        d = nossa - ref; if (d < 0) d = -d
+        if (nossa == "-inf" || ref == "-inf" || d > 0.1) {
+            printf "FAIL: %s: loudness %s here, %s by libebur128: more than 0.1 LU apart\n", som, nossa, ref > "/dev/stderr"; exit 1 }
+        printf "%-26s loudness %7s here, %7s by libebur128\n", som, nossa, ref }' || exit 1
     echo "$som $medida" >>"$tabela"
 done
 exigir_niveis "$tabela" || exit 1

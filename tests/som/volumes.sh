@@ -12,7 +12,6 @@ DADOS="$(realpath "$2")"
 source "$(dirname "$0")/comum.sh"
 
 preparar_pasta
-iniciar_xvfb
 cd "$DADOS" || falha "no data folder $DADOS"
 segurar() { xdotool keydown "$1"; sleep "$2"; xdotool keyup "$1"; }
 
@@ -23,7 +22,7 @@ ouvir() {   # effects music play(yes/no)
     mkdir -p "$config/kessarin"
     printf 'effects_volume = %s\nmusic_volume = %s\n' "$1" "$2" >"$config/kessarin/kessarin.cfg"
     nova_captura "volumes-$1-$2-$3"
-    XDG_CONFIG_HOME="$config" "$JOGO" 2>"$PASTA/erros.txt" &
+    HOME="$config" XDG_CONFIG_HOME="$config" XDG_DATA_HOME="$config" "$JOGO" 2>"$config/erros.txt" &
     PROCESSO=$!
     for i in $(seq 1 300); do
         janela="$(xdotool search --class kessarin 2>/dev/null | head -n1)"
@@ -57,14 +56,28 @@ ouvir() {   # effects music play(yes/no)
     kill -0 "$PROCESSO" 2>/dev/null && falha "the game did not end on ESC"
     wait "$PROCESSO"
     PROCESSO=""
-    grep -q . "$PASTA/erros.txt" && falha "the game reported: $(cat "$PASTA/erros.txt")"
+    grep -q . "$config/erros.txt" && falha "the game reported: $(cat "$config/erros.txt")"
     echo "$(estatistica "$a0" "$a1" "RMS     amplitude") $(estatistica "$m0" "$m1" "RMS     amplitude") $pico"
 }
 
-read -r abertura100 menu100 jogo100 <<<"$(ouvir 100 100 yes)"
-read -r abertura50 menu50 _ <<<"$(ouvir 50 50 no)"
-read -r abertura0 menu0 jogoSo <<<"$(ouvir 100 0 yes)"
-read -r aberturaSo menuSo jogo0 <<<"$(ouvir 0 100 yes)"
+# The four runs side by side, each in an X server of its own (keys go to the one
+# window there) and with a capture of its own; each leaves its figures in a file.
+ouvir_a_parte() {   # effects music play(yes/no)
+    (
+        trap '[[ -n "$PROCESSO" ]] && kill "$PROCESSO" 2>/dev/null; parar_tela_virtual' EXIT
+        iniciar_xvfb
+        ouvir "$@" >"$PASTA/ouvido-$1-$2-$3"
+    ) &
+}
+ouvir_a_parte 100 100 yes; p1=$!
+ouvir_a_parte 50 50 no; p2=$!
+ouvir_a_parte 100 0 yes; p3=$!
+ouvir_a_parte 0 100 yes; p4=$!
+for p in $p1 $p2 $p3 $p4; do wait "$p" || falha "a run failed (above)"; done
+read -r abertura100 menu100 jogo100 <"$PASTA/ouvido-100-100-yes"
+read -r abertura50 menu50 _ <"$PASTA/ouvido-50-50-no"
+read -r abertura0 menu0 jogoSo <"$PASTA/ouvido-100-0-yes"
+read -r aberturaSo menuSo jogo0 <"$PASTA/ouvido-0-100-yes"
 echo "opening's music: RMS $abertura100 at 100, $abertura50 at 50, $abertura0 at 0, $aberturaSo at 100 with the effects at 0"
 echo "menu tune: RMS $menu100 at 100, $menu50 at 50, $menu0 at 0, $menuSo at 100 with the effects at 0"
 echo "play: peak $jogo100 with the effects at 100, $jogoSo at 100 with the music at 0, $jogo0 with the effects at 0"

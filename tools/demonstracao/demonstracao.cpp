@@ -1,4 +1,4 @@
-// Records a game won by the test pilot as a replay file: the demo that ships in the
+// Records a game won by the pilot (tools/piloto) as a replay file: the demo that ships in the
 // data folder, and the replays the window tests play through the real game.
 //   kessarin-demonstracao DATA_FOLDER FILE PLAYERS HERO
 // PLAYERS is 1 or 2, HERO player one's hero (1 or 2). Plays without a display (a
@@ -10,8 +10,10 @@
 #include <unistd.h>
 
 #include "arquivoNovo.h"
+#include "arranque.h"
 #include "mundo.h"
 #include "piloto.h"
+#include "plataforma.h"
 #include "reprise.h"
 #include "versao.h"
 

@@ -1,7 +1,8 @@
-#include "cabecalhos.h"
-
 #include "exploracao.h"
+
+#include "cabecalhos.h"
 #include "jogadores.h"
+#include "partida.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 // What a hero can reach on the current screen: the states of its movement
 // explored frame by frame through the game's own player control, for every key
-// combination. The level checker proves the screens with it; the test pilot finds
+// combination. The level checker proves the screens with it; the pilot finds
 // its way with it.
 #pragma once
 #include <cstdint>

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-constexpr int LARGURA_TELA = 800;
-constexpr int ALTURA_TELA = 600;
+#include "manifesto.h"   // the size of a screen
+
 constexpr int SEM_CHAO = ALTURA_TELA;  // a column with no ground: open down to the bottom
 
 // How the stage looks: the palette, the sky and the far layers.

@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "cenarios_descricao.h"
-
-enum Celula : uint8_t { PISO = 0, LIVRE = 1, PAREDE = 3 };
+#include "manifesto.h"   // the cell values
 
 class Mapa {
 public:

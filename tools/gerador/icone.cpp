@@ -3,9 +3,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <string>
 
 #include "gerador.h"
 #include "png.h"
+#include "saida.h"
 #include "sprites.h"
 
 static Imagem reduzida(const Imagem& img, int passo) {
@@ -15,8 +17,8 @@ static Imagem reduzida(const Imagem& img, int passo) {
     return r;
 }
 
-static Imagem icone(int tamanho) {
-    // Drawn at 32 x 32 pixels and enlarged, so every size keeps the pixel-art look.
+// The icon's one description: 32 x 32 pixels.
+static Imagem desenhoDoIcone() {
     Imagem base(32, 32);
     const Cor ceu{48, 40, 88}, borda{24, 18, 44}, lua{236, 226, 170};
     base.disco(15, 15, 15, borda);
@@ -26,16 +28,56 @@ static Imagem icone(int tamanho) {
     const Imagem heroi = reduzida(retratoHeroi(0), 3), esfera = reduzida(retratoEsfera(0), 2);
     base.copiar(heroi, 16 - heroi.largura() / 2, 29 - heroi.altura());
     base.copiar(esfera, 5, 20);
-    return base.ampliada(tamanho / 32);
+    return base;
+}
+
+// Every size from that drawing, pixel by pixel (each takes the drawing's pixel
+// under its centre), so every size keeps the pixel-art look; at whole multiples of
+// 32 that is plain enlargement.
+static Imagem icone(int tamanho) {
+    const Imagem base = desenhoDoIcone();
+    Imagem r(tamanho, tamanho);
+    for (int y = 0; y < tamanho; ++y)
+        for (int x = 0; x < tamanho; ++x)
+            r.ponto(x, y, base.pixel((2 * x + 1) * base.largura() / (2 * tamanho),
+                                     (2 * y + 1) * base.altura() / (2 * tamanho)));
+    return r;
+}
+
+// The scalable icon: the same drawing as squares, a run of one colour in a row one
+// rectangle, sharp-edged at any size.
+static std::string iconeSvg() {
+    const Imagem base = desenhoDoIcone();
+    const int w = base.largura(), h = base.altura();
+    std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(w) + "\" height=\"" +
+                      std::to_string(h) + "\" viewBox=\"0 0 " + std::to_string(w) + " " + std::to_string(h) +
+                      "\" shape-rendering=\"crispEdges\">\n";
+    char linha[96];
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w;) {
+            const Cor c = base.pixel(x, y);
+            int fim = x + 1;
+            while (fim < w && base.pixel(fim, y) == c) ++fim;
+            if (c != MAGENTA) {
+                std::snprintf(linha, sizeof linha, "<rect x=\"%d\" y=\"%d\" width=\"%d\" height=\"1\" fill=\"#%02x%02x%02x\"/>\n",
+                              x, y, fim - x, c.r, c.g, c.b);
+                svg += linha;
+            }
+            x = fim;
+        }
+    return svg + "</svg>\n";
 }
 
 void gerarIcones(const Pastas& p) {
     lerArteDe(p.fonte("sprites"));
-    for (int tamanho : {32, 64, 128}) {
+    for (int tamanho : {16, 24, 32, 48, 64, 128, 256}) {
         const std::string pasta = p.arquivo(std::to_string(tamanho) + "x" + std::to_string(tamanho));
         std::filesystem::create_directories(pasta);
         if (!salvarPng(icone(tamanho), pasta + "/kessarin.png")) falhaGerador(pasta + "/kessarin.png", "cannot be written");
     }
+    std::filesystem::create_directories(p.arquivo("scalable"));
+    gravarTexto(iconeSvg(), p, "scalable/kessarin.svg");
 }
 
 // The window's icon, for the hints of the game's own window: the 64-pixel icon as

@@ -22,10 +22,13 @@
 #include <vector>
 
 #include "cabecalhos.h"
+#include "arranque.h"
 #include "consultas.h"
-#include "mundo.h"
 #include "exploracao.h"
 #include "manifesto.h"
+#include "mundo.h"
+#include "partida.h"
+#include "plataforma.h"
 
 namespace {
 
@@ -109,7 +112,7 @@ std::string lugarRuim(const Inimigos& z, int x, bool flutua) {
     for (int cy = y; cy <= y + h; ++cy)
         for (int cx = x; cx <= x + w; ++cx)
             if (Controle.check_pixel(cx, cy) != 1)
-                return "walks into " + std::string(Controle.check_pixel(cx, cy) == 3 ? "a wall" : "a platform") +
+                return "walks into " + std::string(Controle.check_pixel(cx, cy) == PAREDE ? "a wall" : "a platform") +
                        " at (" + std::to_string(cx) + ", " + std::to_string(cy) + ")";
     if (!flutua)
         for (int cx = x; cx <= x + w; ++cx)

@@ -241,6 +241,7 @@ class Ensaiando {
 public:
     explicit Ensaiando(BITMAP* miniatura) : mini(miniatura), bufferReal(buffer), ensaioReal(ensaio) {
         buffer = mini;
+        Controle.SetQuadro(mini);
         // The clock stands at the frame's time stamp: no frame of a look-ahead waits.
         silencio.relogioFalso = true;
         silencio.agora = Controle.GetTempo();
@@ -251,6 +252,7 @@ public:
     ~Ensaiando() {
         restaurarPartida(inicio);
         buffer = bufferReal;
+        Controle.SetQuadro(bufferReal);
         ensaio = ensaioReal;
     }
     Ensaiando(const Ensaiando&) = delete;

@@ -1,4 +1,4 @@
-// The test pilot: plays a whole game through the real frame routine, deciding the
+// The pilot: plays a whole game through the real frame routine, deciding the
 // keys of each frame from the state of the game, and records them. It finds its
 // way with the exploration of the hero's moves (geometry only) and times every
 // move by playing it ahead on a copy of the whole game state, so that no zombie,
@@ -16,6 +16,10 @@
 #include "exploracao.h"
 #include "fases.h"
 #include "gravacao.h"
+#include "jogo.h"
+#include "mundo.h"
+#include "partida.h"
+#include "plataforma.h"
 
 // The input of one frame: the bits of the frame's command (as `codificar` writes
 // them), and Enter held on the keyboard, which the ending waits for.

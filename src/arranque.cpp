@@ -1,0 +1,189 @@
+// The start-up of a run: the library, the window and the sound, the world read
+// while they start, the sounds and pictures of play, the heroes of the mode chosen.
+#include "arranque.h"
+
+#include <allegro.h>
+
+#include <cstdio>
+#include <csignal>
+#include <cstdlib>
+#include <future>
+
+#include <fcntl.h>
+#include <pthread.h>
+#include <unistd.h>
+
+#include "Controle.h"
+#include "arquivos.h"
+#include "biblioteca.h"
+#include "carregamento.h"
+#include "entrada.h"
+#include "formatos.h"
+#include "Menu.h"
+#include "janela.h"
+#include "manifesto.h"
+#include "partida.h"
+#include "plataforma.h"
+#include "preferencias.h"
+#include "sintetizador.h"
+
+Opcoes opcoesDoJogo;
+
+static int silenciarErros() {
+    std::fflush(stderr);
+    const int copia = dup(STDERR_FILENO);
+    const int nulo = open("/dev/null", O_WRONLY);
+    if (nulo >= 0) {
+        dup2(nulo, STDERR_FILENO);
+        close(nulo);
+    }
+    return copia;
+}
+
+static void restaurarErros(int copia) {
+    if (copia < 0) return;
+    std::fflush(stderr);
+    dup2(copia, STDERR_FILENO);
+    close(copia);
+}
+
+// The collision maps are 12 MB of text: they are read while the library starts and
+// opens the window, and a fault in them is named as soon as the window is up, before
+// the sound starts (whose warnings would come first) and before the opening.
+static std::future<std::string> leituraDoMundo;
+
+void lerMundoAoFundo() {
+    leituraDoMundo = std::async(std::launch::async, [] {
+        sigset_t todos;
+        sigfillset(&todos);
+        pthread_sigmask(SIG_BLOCK, &todos, nullptr);   // signals are the main thread's
+        return carregarMundo();
+    });
+}
+
+static void esperarMundo() {
+    if (!leituraDoMundo.valid()) return;
+    if (const std::string erro = leituraDoMundo.get(); !erro.empty()) falhaFatal(erro);
+}
+
+void init() {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display)
+        falhaFatal("no display: DISPLAY is not set, and the game needs an X display for its window");
+    // The library reads its settings file as it starts: a broken one is named first.
+    const std::string configuracao = arquivoDeConfiguracao();
+    if (const std::string erro = verificarConfiguracao(configuracao); !erro.empty()) falhaFatal(erro);
+    // The library starts its X connection here: a display that does not answer
+    // makes it fail, often without a word of its own.
+    prepararJanela();   // the window is made inside allegro_init: its class and icon first
+    if (iniciarBiblioteca() != 0)
+        falhaFatal(std::string("cannot open the display ") + display + ": " +
+                   (allegro_error[0] ? allegro_error : "no X server answers there"));
+    instalarSinais();   // over the library's own, at once; again at the end, after its drivers
+    abrirJanela(opcoesDoJogo);   // its class, scale or fullscreen, title and close button
+    esperarMundo();
+    std::string avisoDeSom;
+    const std::string semPatches = configurarSintetizador(ajustesDeSomSeguros(configuracao, avisoDeSom));
+    if (!avisoDeSom.empty()) std::fprintf(stderr, "kessarin: %s\n", avisoDeSom.c_str());
+    // The sound drivers' own libraries print pages of diagnostics while they probe
+    // for devices, and go on printing while a failing device plays; the player
+    // gets one line from us instead.
+    silenciarDiagnosticosDeSom();
+    const int erroPadrao = silenciarErros();
+    bool semMusica = false;
+    // --no-sound opens no device at all.
+    const std::string silencio = opcoesDoJogo.semSom ? std::string() : instalarSom(semMusica);
+    restaurarErros(erroPadrao);
+    somDisponivel = !opcoesDoJogo.semSom && silencio.empty();
+    if (opcoesDoJogo.semSom)
+        ;   // silence was asked for: nothing to say
+    else if (!somDisponivel)
+        std::fprintf(stderr, "kessarin: %s: playing silently\n", silencio.c_str());
+    else if (!semPatches.empty())
+        std::fprintf(stderr, "kessarin: music off: %s\n", semPatches.c_str());
+    else if (semMusica)
+        std::fprintf(stderr, "kessarin: music off: no MIDI device could be started (%s)\n", allegro_error);
+    aplicarVolumes(configuracaoDoJogo);
+    install_timer();
+    install_keyboard();
+    install_mouse();
+    instalarPads(opcoesDoJogo.detalhado);
+    instalarSinais();
+}
+
+void deinit() {
+    clear_keybuf();
+    allegro_exit();
+}
+
+void carregarSonsDaPartida() {
+    midiJogando = carregarMusica(MUSICA_DA_PARTIDA);
+    pegouKessarin = carregarAmostra(AMOSTRA_DA_ESFERA);
+    somGameOver = carregarAmostra(AMOSTRA_DO_FIM_DE_JOGO);
+    stageCleared = carregarMusica(MUSICA_DO_ESTAGIO_VENCIDO);
+}
+
+std::string carregarMundo() {
+    std::string erro = Controle.carregarMapas();
+    if (!erro.empty()) return erro;
+    const char* const nome = POSICIONAMENTO;
+    registrarCarga(nome);
+    std::string texto;
+    erro = lerArquivoDeDados(nome, TipoArquivo::Posicionamento, texto);
+    TabelaInimigos posicionamento;
+    if (erro.empty()) erro = lerPosicionamento(texto, nome, posicionamento);
+    if (erro.empty()) aplicarPosicionamento(posicionamento);
+    return erro;
+}
+
+// The zombie tables; a zombie's y is stored 14 pixels lower, except 0.
+void aplicarPosicionamento(const TabelaInimigos& t) {
+    for (int k = 0; k < 5; ++k)
+        for (int j = 0; j < 12; ++j) {
+            Controle.XInimigos[k][j] = t.x[k][j];
+            Controle.YInimigos[k][j] = t.y[k][j] != 0 ? t.y[k][j] + 14 : 0;
+            Controle.estadoInimigo[k][j] = t.estado[k][j];
+        }
+}
+
+// Player one always plays; player two only in a two-player game. When player one
+// took the second hero the two swap types and sizes.
+void prepararHerois() {
+    player1.SetMorto(false);
+    if (doisJogadores()) player2.SetMorto(false);
+    if (tela.GetPlayer1() == 2) {
+        player1.SetTipo(1);
+        player2.SetTipo(0);
+        player1.SetWidth(CAIXA_HEROI[1].largura);
+        player2.SetWidth(CAIXA_HEROI[0].largura);
+        player1.SetHeight(CAIXA_HEROI[1].altura);
+        player2.SetHeight(CAIXA_HEROI[0].altura);
+    }
+}
+
+void Setup(BITMAP* saida) {
+    buffer = create_bitmap(LARGURA_TELA, ALTURA_TELA);
+    Controle.SetQuadro(buffer);
+    pausar = carregarImagem(FIGURA_DA_PAUSA, true);
+    background = carregarImagem(FIGURA_DO_PANORAMA, true);
+    for (int tipo = 0; tipo < 2; ++tipo) {
+        const PosesDoHeroi& p = POSES_DOS_HEROIS[tipo];
+        Controle.SetImagesRight(tipo, p.andando[0], p.andando[1], p.andando[2], p.andando[3]);
+        Controle.SetImagesUp(tipo, p.pulo[0], p.pulo[1], p.pulo[2]);
+        Controle.SetImagesDown(tipo, p.abaixado[0], p.abaixado[1]);
+        Controle.SetImagesGolpe(tipo, p.golpe[0], p.golpe[1], p.golpe[2], p.golpe[3], p.golpe[4]);
+    }
+    Controle.SetImagesInimigo(LINHA_OBJETOS, FIGURAS_DOS_OBJETOS);
+    Controle.SetImagesInimigo(LINHA_FIXAS, FIGURAS_FIXAS);
+    Controle.SetImagesEstagio(0, FIGURAS_DAS_TELAS[0]);
+    Controle.SetImagesEstagio(1, FIGURAS_DAS_TELAS[1]);
+    Controle.SetImagesKessarins(FIGURAS_DAS_ESFERAS);
+    Controle.SetImagesCabecinha(0, FIGURAS_DE_VIDA[0]);
+    Controle.SetImagesCabecinha(1, FIGURAS_DE_VIDA[1]);
+    Controle.SetImagesLevel();
+
+    Controle.EraseOldSprite(buffer);
+    Controle.Show(player1.GetTipo(), buffer, player1.GetX(), player1.GetY(), player1.faceRight);
+    Controle.imprimirNaTela(saida, buffer);
+    Controle.SetTempo(relogioMs());
+}

@@ -1,0 +1,29 @@
+// The start-up of a run: the options, the library, the window and the sound, the
+// world and the pictures and sounds of play, the heroes of the mode chosen.
+#pragma once
+#include <string>
+
+#include "formatos.h"   // TabelaInimigos
+#include "opcoes.h"
+
+struct BITMAP;
+
+// The options of this run (the command line's).
+extern Opcoes opcoesDoJogo;
+void init();
+void deinit();
+// The pictures of play; shows the first frame on `tela` and starts the frame clock.
+void Setup(BITMAP* tela);
+// The collision maps and the placement of the zombies, read from the data folder
+// into Controle: the world that play needs, for the game, its tools and tests.
+// Returns "" or one line naming the file and the fault.
+std::string carregarMundo();
+// Starts carregarMundo on a thread of its own; init waits for it once the window
+// is open and ends the game with its fault, if any.
+void lerMundoAoFundo();
+// The tunes and samples of play.
+void carregarSonsDaPartida();
+// Fills the zombie tables of Controle from the placement file's records.
+void aplicarPosicionamento(const TabelaInimigos& posicionamento);
+// Brings the heroes of the mode chosen in the menu to life.
+void prepararHerois();
