@@ -38,6 +38,13 @@ void criarPastas(const std::string& caminho) {
         mkdir(caminho.substr(0, p).c_str(), 0700);
 }
 
+// A word of the file as a message shows it: printable, short.
+std::string palavra(const std::string& p) {
+    std::string r;
+    for (size_t i = 0; i < p.size() && i < 20; ++i) r += static_cast<unsigned char>(p[i]) < 32 || p[i] == 127 ? '?' : p[i];
+    return p.size() > 20 ? r + "..." : r;
+}
+
 std::string porque(int erro) { return std::string("cannot be read (") + std::strerror(erro) + ")"; }
 
 // The file as the game found it.
@@ -190,11 +197,11 @@ LeituraDosRecordes lerRecordes(const std::string& texto, const std::string& nome
         if (k != 3)
             falta = onde + "not three numbers (players, hero, frames)";
         else if (!numero(p[0], 1, 2, jogadores))
-            falta = onde + "players \"" + p[0] + "\" is not 1 or 2";
+            falta = onde + "players \"" + palavra(p[0]) + "\" is not 1 or 2";
         else if (!numero(p[1], 1, 2, heroi))
-            falta = onde + "hero \"" + p[1] + "\" is not 1 or 2";
+            falta = onde + "hero \"" + palavra(p[1]) + "\" is not 1 or 2";
         else if (!numero(p[2], 1, QUADROS_MAXIMOS, quadros))
-            falta = onde + "frames \"" + p[2] + "\" is not a whole number from 1 to " + std::to_string(QUADROS_MAXIMOS);
+            falta = onde + "frames \"" + palavra(p[2]) + "\" is not a whole number from 1 to " + std::to_string(QUADROS_MAXIMOS);
         if (!falta.empty()) {
             if (faltas++ == 0) l.falta = falta;
             continue;

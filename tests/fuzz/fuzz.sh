@@ -2,8 +2,8 @@
 # Fuzzing of the data-file readers with libFuzzer under AddressSanitizer and
 # UndefinedBehaviorSanitizer: the collision-map reader, the placement-file reader,
 # the BMP/WAV/MIDI checks, the loaders and the library's tune player behind them,
-# the settings reader and the replay reader, each against a reference or invariants of its own
-# (alvo_*.cpp). Builds the targets with clang, then runs each for SECONDS
+# the settings reader, the replay reader and the best times' reader, each against
+# a reference or invariants of its own (alvo_*.cpp). Builds the targets with clang, then runs each for SECONDS
 # from the seed corpus committed in corpus/<target>. Fails on any crash, leak,
 # time-out, sanitizer report or broken invariant; the input that did it is left in
 # the build folder and named in the output.
@@ -40,6 +40,10 @@ for fonte in configuracao controles; do
     "$cxx" "${bandeiras[@]}" -fsanitize=fuzzer-no-link -c "$raiz/src/$fonte.cpp" -o "$pasta/$fonte.o" || exit 1
 done
 "$cxx" "${bandeiras[@]}" -fsanitize=fuzzer-no-link -c "$raiz/src/gravacao.cpp" -o "$pasta/gravacao.o" || exit 1
+# The best times' reader, with the file helper it writes through.
+for fonte in tempos arquivoNovo; do
+    "$cxx" "${bandeiras[@]}" -fsanitize=fuzzer-no-link -c "$raiz/src/$fonte.cpp" -o "$pasta/$fonte.o" || exit 1
+done
 
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:strict_string_checks=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
@@ -81,12 +85,13 @@ rodar_alvo() {   # target binary
 falhas=0
 rodando=()
 pids=()
-for alvo in mapa posicionamento cabecalhos carregadores configuracao gravacao; do
+for alvo in mapa posicionamento cabecalhos carregadores configuracao gravacao tempos; do
     binario="$pasta/fuzz_$alvo"
     objetos=("$pasta/formatos.o")
     [[ "$alvo" == carregadores ]] && objetos+=("$pasta/arquivos.o" "$pasta/imagens.o" $(pkg-config --libs allegro))
     [[ "$alvo" == configuracao ]] && objetos=("$pasta/configuracao.o" "$pasta/controles.o")
     [[ "$alvo" == gravacao ]] && objetos=("$pasta/gravacao.o" -lz)
+    [[ "$alvo" == tempos ]] && objetos=("$pasta/tempos.o" "$pasta/arquivoNovo.o")
     "$cxx" "${bandeiras[@]}" "$aqui/alvo_$alvo.cpp" "${objetos[@]}" -o "$binario" || { falhas=1; continue; }
     while (( ${#pids[@]} >= nucleos )); do
         wait -n "${pids[@]}"
