@@ -10,15 +10,22 @@
 #   - a sound device that never answers or fails every write: one line, the game
 #     runs silently, and no diagnostics of the sound system reach the terminal;
 #   - started in a folder without its data: one line saying so, exit 1;
-#   - SIGTERM, SIGHUP (exit 0) and SIGINT (exit 130) end the game cleanly, silently.
+#   - SIGTERM, SIGHUP (exit 0) and SIGINT (exit 130) end the game cleanly, silently;
+#   - the player's files: a recording's target, a settings file or standard output
+#     the game cannot use is one line and exit 1 before any window, and what stood
+#     there is still there afterwards; every end of a recorded game the game sees
+#     (a signal, the window destroyed by another program, the display gone) leaves
+#     the game played so far as a replay that ends as quit, and no temporary file;
+#   - an 8-bit desktop: one line, exit 1.
 # The sound device is the sound library's null device, or a file of raw samples,
 # chosen through a private HOME (the library's and the player's settings are read
 # from there, so the player's own configuration never gets in the way).
-# Usage: dispositivos.sh KESSARIN DATA_FOLDER
+# Usage: dispositivos.sh KESSARIN DATA_FOLDER WINDOW_TOOL (kessarin-janela-x)
 set -uo pipefail
 
 jogo="$(realpath "$1")"
 dados="$(realpath "$2")"
+janela_x="$(realpath "$3")"
 aqui="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$aqui/comum.sh"
 
@@ -217,6 +224,129 @@ sinal "SIGTERM in the menu" TERM "Escape" 0
 sinal "SIGHUP in play" HUP "Escape jogar" 0
 sinal "SIGTERM in play" TERM "Escape jogar" 0
 sinal "SIGTERM in the pause" TERM "Escape jogar p" 0
+
+# --- the player's files -----------------------------------------------------------
+# A run refused at once: exit 1, one line beginning with $2, no window, and $3 (a
+# test of what stood there) still true. The game's options follow; ANTES is run in
+# the folder the game starts in (PARTIDA, the data copy by default), SAIDA takes
+# its standard output.
+pf="$trabalho/do_jogador"
+mkdir -p "$pf"
+cfg="$casa/.config/kessarin/kessarin.cfg"
+do_jogador() { [[ "$(cat "$1" 2>/dev/null)" == "the player's" ]]; }
+recusa() {   # name, expected line start, check, options...
+    local nome="$1" espera="$2" confere="$3"; shift 3
+    ( cd "${PARTIDA:-$trabalho/dados}" && eval "${ANTES:-:}" &&
+      exec env -u XDG_CONFIG_HOME -u XDG_DATA_HOME HOME="$casa" timeout -k 5 20 "$jogo" --no-sound "$@" ) \
+        >"${SAIDA:-/dev/null}" 2>"$trabalho/erro" </dev/null
+    local estado=$? p=()
+    (( estado == 1 )) || p+=("exit status $estado, expected 1")
+    local l; l="$(uma_linha "$espera")"; [[ -n "$l" ]] && p+=("$l")
+    [[ -z "$(janelas_do_jogo)" ]] || p+=("a game window is still open")
+    eval "$confere" || p+=("what stood there is not as it was: $confere")
+    resultado "$nome" "${p[@]}"
+}
+mkdir "$pf/pasta.krp"; echo "the player's" >"$pf/pasta.krp/dentro"
+recusa "--record into a folder" "kessarin: $pf/pasta.krp: is a folder, not a file" \
+    'do_jogador "$pf/pasta.krp/dentro"' --record "$pf/pasta.krp"
+mkfifo "$pf/fifo.krp"
+recusa "--record into a FIFO" "kessarin: $pf/fifo.krp: is not a regular file" '[[ -p "$pf/fifo.krp" ]]' \
+    --record "$pf/fifo.krp"
+ln -s /dev/null "$pf/nulo.krp"
+recusa "--record through a link to a device" "kessarin: $pf/nulo.krp: is not a regular file" \
+    '[[ -L "$pf/nulo.krp" && -c /dev/null ]]' --record "$pf/nulo.krp"
+recusa "--record with a newline in its name" "kessarin: \"$pf/a?b/c.krp\": cannot be written" true \
+    --record "$pf/a"$'\n'"b/c.krp"
+mkdir "$pf/sumida"
+PARTIDA="$pf/sumida" ANTES='rmdir "$pf/sumida"' recusa "--record relative, from a deleted folder" \
+    "kessarin: x.krp: the folder the game was started in is gone" \
+    '[[ ! -e "$trabalho/dados/x.krp" ]]' --data "$trabalho/dados" --record x.krp
+mkdir "$pf/sumida"
+PARTIDA="$pf/sumida" ANTES='rmdir "$pf/sumida"' recusa "--replay relative, from a deleted folder" \
+    "kessarin: demo.krp: the folder the game was started in is gone" true --data "$trabalho/dados" --replay demo.krp
+# A fault of the data found after the recording's temporary file was made.
+copiar_dados "$dados" "$trabalho/dados_mapa"
+separar "$trabalho/dados_mapa/Mapa25.txt"
+printf 'x' | dd of="$trabalho/dados_mapa/Mapa25.txt" bs=1 seek=4820 conv=notrunc status=none
+PARTIDA="$trabalho/dados_mapa" recusa "--record, a map fault found after it began" "kessarin: Mapa25.txt: cell (10, 3)" \
+    '[[ -z "$(ls -A "$pf" | grep falha)" ]]' --record "$pf/falha.krp"
+mkdir -p "$(dirname "$cfg")"
+printf '# mine\nscale = 2\nfullscreen\n' >"$cfg"; cp "$cfg" "$pf/cfg.antes"
+recusa "--save-settings over a file not read whole" "kessarin: $cfg:3: not a setting: no '=': it was not read whole" \
+    'cmp -s "$cfg" "$pf/cfg.antes"' --save-settings --scale 2
+rm -f "$cfg"; mkfifo "$cfg"
+recusa "--save-settings over a FIFO" "kessarin: $cfg: is not a regular file: it was not read whole" '[[ -p "$cfg" ]]' \
+    --save-settings
+rm -f "$cfg"
+SAIDA=/dev/full recusa "--help into a full device" "kessarin: standard output cannot be written (No space left" true --help
+SAIDA=/dev/full recusa "--version into a full device" "kessarin: standard output cannot be written (No space left" true \
+    --version
+
+# A fast replay whose reader has gone: the whole game is played, then exit 1.
+( cd "$trabalho/dados" && exec env HOME="$casa" timeout -k 5 60 "$jogo" --no-sound --replay demo.krp --fast ) \
+    2>"$trabalho/erro" </dev/null | true
+estado=${PIPESTATUS[0]}
+p=()
+(( estado == 1 )) || p+=("exit status $estado, expected 1")
+l="$(uma_linha "kessarin: standard output cannot be written (Broken pipe)")"; [[ -n "$l" ]] && p+=("$l")
+resultado "a fast replay into a pipe nobody reads" "${p[@]}"
+
+# A recorded game ended from outside in play ($2: TERM, destruir the window, or
+# desligar the display's connection); $3 the status, $4 the line (- for none).
+gravada_ate_o_fim() {
+    local alvo="$pf/fim.krp" p=()
+    rm -f "$alvo"
+    ( cd "$trabalho/dados" && exec env HOME="$casa" timeout -k 5 60 "$jogo" --no-sound --record "$alvo" ) >/dev/null 2>"$trabalho/erro" </dev/null &
+    jogoPid=$!
+    janela="$(esperar_janela 60)"
+    if [[ -n "$janela" ]]; then
+        xdotool mousemove --window "$janela" 400 300
+        esperar_figura_na_janela "$janela" "$dados/Tela1.bmp" 60 "$jogoPid" || echo "(the opening was not seen)"
+        segurar Escape
+        esperar_figura_na_janela "$janela" "$dados/Menuinicial.bmp" 60 "$jogoPid" || echo "(the menu was not seen)"
+        clicar_na_janela 400 280
+        esperar_figura_na_janela "$janela" "$dados/SP1.bmp" 60 "$jogoPid" || echo "(the hero choice was not seen)"
+        clicar_na_janela 600 150
+        sleep 1.5
+        case "$2" in
+            TERM) kill -TERM "$jogoPid" ;;
+            destruir) "$janela_x" destruir "$janela" ;;
+            desligar) xdotool windowkill "$janela" ;;
+        esac
+    else
+        p+=("no window opened")
+    fi
+    wait "$jogoPid"
+    estado=$?
+    jogoPid=
+    (( estado == $3 )) || p+=("exit status $estado, expected $3")
+    if [[ "$4" == - ]]; then
+        grep -qvE '^kessarin: (no sound device found|music off): ' "$trabalho/erro" && p+=("something was printed")
+    else
+        grep -qxF -- "$4" "$trabalho/erro" || p+=("standard error does not say: $4")
+        (( $(grep -cvE '^kessarin: (no sound device found|music off): ' "$trabalho/erro") == 1 )) ||
+            p+=("more than one line of our own on standard error")
+    fi
+    [[ -z "$(ls -A "$pf" | grep kessarin-)" ]] || p+=("a temporary file is left: $(ls -A "$pf" | grep kessarin-)")
+    local dito
+    dito="$( cd "$trabalho/dados" && env HOME="$casa" timeout -k 5 30 "$jogo" --no-sound --replay "$alvo" --fast 2>&1 )"
+    [[ "$dito" =~ ^quit:\ ([0-9]+)\ frames ]] && (( BASH_REMATCH[1] >= 20 )) ||
+        p+=("the recording does not replay as a quit game of the play so far: $dito")
+    resultado "$1 ($dito)" "${p[@]}"
+}
+gravada_ate_o_fim "a recorded game ended by SIGTERM" TERM 0 -
+gravada_ate_o_fim "a recorded game whose window another program destroyed" destruir 1 \
+    "kessarin: the game's window was destroyed by another program: ending"
+gravada_ate_o_fim "a recorded game whose display went away" desligar 1 "kessarin: the display has closed: ending"
+
+# An 8-bit desktop, on a server of its own.
+parar_xvfb
+if iniciar_tela_virtual 1024x768x8; then
+    recusa "an 8-bit desktop" "kessarin: the desktop shows 8-bit colour, and the game needs 15-bit colour or more" true
+    parar_tela_virtual
+else
+    resultado "an 8-bit desktop" "no 8-bit X server could be started"
+fi
 
 echo "$linhas device rows, $falhas failed"
 (( falhas == 0 ))
