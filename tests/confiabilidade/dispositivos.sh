@@ -182,13 +182,19 @@ mkdir -p "$trabalho/vazia"
 falha_na_partida "started outside its data folder" "kessarin: $trabalho/vazia: holds none of the game's data files" "$trabalho/vazia"
 
 # --- signals: the end as the close button ends it ---------------------------------
-# $2 the signal, $3 the keys first (Escape to the menu, jogar into play), $4 the status.
+# $2 the signal (or destruir: another program destroys the window; desligar: the
+# display drops the game's connection), $3 the keys first (Escape to the menu,
+# jogar into play), $4 the status, $5 the one line said (none when not given).
+# With GRAVAR the game records into that file, which must then replay as a quit
+# game of the play so far, with no temporary file left beside it.
 clicar_na_janela() {
     xdotool mousemove --window "$janela" "$1" "$2"; sleep 0.3
     xdotool mousedown 1; sleep 0.2; xdotool mouseup 1; sleep 0.3
 }
 sinal() {
-    ( cd "$trabalho/dados" && exec env HOME="$casa" timeout -k 5 60 "$jogo" ) >/dev/null 2>"$trabalho/erro" </dev/null &
+    local opcoes=()
+    [[ -n "${GRAVAR:-}" ]] && opcoes=(--no-sound --record "$GRAVAR")
+    ( cd "$trabalho/dados" && exec env HOME="$casa" timeout -k 5 60 "$jogo" "${opcoes[@]}" ) >/dev/null 2>"$trabalho/erro" </dev/null &
     jogoPid=$!
     janela="$(esperar_janela 60)"
     local p=() k
@@ -207,7 +213,11 @@ sinal() {
             [[ "$k" == Escape ]] && { esperar_figura_na_janela "$janela" "$dados/Menuinicial.bmp" 60 "$jogoPid" || echo "(the menu was not seen)"; }
         done
         sleep 1
-        kill -"$2" "$jogoPid"
+        case "$2" in
+            destruir) "$janela_x" destruir "$janela" ;;
+            desligar) xdotool windowkill "$janela" ;;
+            *) kill -"$2" "$jogoPid" ;;
+        esac
     else
         p+=("no window opened")
     fi
@@ -215,9 +225,23 @@ sinal() {
     estado=$?
     jogoPid=
     (( estado == $4 )) || p+=("exit status $estado, expected $4")
-    [[ -s "$trabalho/erro" ]] && p+=("something was printed")
+    if [[ -z "${5:-}" ]]; then
+        [[ -s "$trabalho/erro" ]] && p+=("something was printed")
+    else
+        [[ "$(cat "$trabalho/erro")" == "$5" ]] || p+=("standard error is not the one line: $5")
+    fi
     [[ -z "$(janelas_do_jogo)" ]] || p+=("a game window is still open")
-    resultado "$1" "${p[@]}"
+    local nome="$1"
+    if [[ -n "${GRAVAR:-}" ]]; then
+        [[ -z "$(ls -A "$(dirname "$GRAVAR")" | grep kessarin-)" ]] || p+=("a temporary file is left beside the recording")
+        local dito
+        dito="$( cd "$trabalho/dados" && env HOME="$casa" timeout -k 5 30 "$jogo" --no-sound --replay "$GRAVAR" --fast 2>&1 )"
+        [[ "$dito" =~ ^quit:\ ([0-9]+)\ frames ]] && (( BASH_REMATCH[1] >= 40 )) ||
+            p+=("the recording does not replay as a quit game of the play so far: $dito")
+        nome+=" ($dito)"
+        rm -f "$GRAVAR"
+    fi
+    resultado "$nome" "${p[@]}"
 }
 sinal "SIGINT in the opening" INT "" 130
 sinal "SIGTERM in the menu" TERM "Escape" 0
@@ -291,53 +315,13 @@ p=()
 l="$(uma_linha "kessarin: standard output cannot be written (Broken pipe)")"; [[ -n "$l" ]] && p+=("$l")
 resultado "a fast replay into a pipe nobody reads" "${p[@]}"
 
-# A recorded game ended from outside in play ($2: TERM, destruir the window, or
-# desligar the display's connection); $3 the status, $4 the line (- for none).
-gravada_ate_o_fim() {
-    local alvo="$pf/fim.krp" p=()
-    rm -f "$alvo"
-    ( cd "$trabalho/dados" && exec env HOME="$casa" timeout -k 5 60 "$jogo" --no-sound --record "$alvo" ) >/dev/null 2>"$trabalho/erro" </dev/null &
-    jogoPid=$!
-    janela="$(esperar_janela 60)"
-    if [[ -n "$janela" ]]; then
-        xdotool mousemove --window "$janela" 400 300
-        esperar_figura_na_janela "$janela" "$dados/Tela1.bmp" 60 "$jogoPid" || echo "(the opening was not seen)"
-        segurar Escape
-        esperar_figura_na_janela "$janela" "$dados/Menuinicial.bmp" 60 "$jogoPid" || echo "(the menu was not seen)"
-        clicar_na_janela 400 280
-        esperar_figura_na_janela "$janela" "$dados/SP1.bmp" 60 "$jogoPid" || echo "(the hero choice was not seen)"
-        clicar_na_janela 600 150
-        sleep 1.5
-        case "$2" in
-            TERM) kill -TERM "$jogoPid" ;;
-            destruir) "$janela_x" destruir "$janela" ;;
-            desligar) xdotool windowkill "$janela" ;;
-        esac
-    else
-        p+=("no window opened")
-    fi
-    wait "$jogoPid"
-    estado=$?
-    jogoPid=
-    (( estado == $3 )) || p+=("exit status $estado, expected $3")
-    if [[ "$4" == - ]]; then
-        grep -qvE '^kessarin: (no sound device found|music off): ' "$trabalho/erro" && p+=("something was printed")
-    else
-        grep -qxF -- "$4" "$trabalho/erro" || p+=("standard error does not say: $4")
-        (( $(grep -cvE '^kessarin: (no sound device found|music off): ' "$trabalho/erro") == 1 )) ||
-            p+=("more than one line of our own on standard error")
-    fi
-    [[ -z "$(ls -A "$pf" | grep kessarin-)" ]] || p+=("a temporary file is left: $(ls -A "$pf" | grep kessarin-)")
-    local dito
-    dito="$( cd "$trabalho/dados" && env HOME="$casa" timeout -k 5 30 "$jogo" --no-sound --replay "$alvo" --fast 2>&1 )"
-    [[ "$dito" =~ ^quit:\ ([0-9]+)\ frames ]] && (( BASH_REMATCH[1] >= 20 )) ||
-        p+=("the recording does not replay as a quit game of the play so far: $dito")
-    resultado "$1 ($dito)" "${p[@]}"
-}
-gravada_ate_o_fim "a recorded game ended by SIGTERM" TERM 0 -
-gravada_ate_o_fim "a recorded game whose window another program destroyed" destruir 1 \
+# A recorded game ended from outside in play: each leaves the game played so far.
+rm -f "$pf/fim.krp"
+GRAVAR="$pf/fim.krp" sinal "a recorded game ended by SIGTERM" TERM "Escape jogar" 0
+GRAVAR="$pf/fim.krp" sinal "a recorded game whose window another program destroyed" destruir "Escape jogar" 1 \
     "kessarin: the game's window was destroyed by another program: ending"
-gravada_ate_o_fim "a recorded game whose display went away" desligar 1 "kessarin: the display has closed: ending"
+GRAVAR="$pf/fim.krp" sinal "a recorded game whose display went away" desligar "Escape jogar" 1 \
+    "kessarin: the display has closed: ending"
 
 # An 8-bit desktop, on a server of its own.
 parar_xvfb
