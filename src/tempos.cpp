@@ -105,7 +105,8 @@ ArquivoDosRecordes lerArquivo(const std::string& caminho) {
 std::string guardarComoEstava(const std::string& caminho, const std::string& texto) {
     for (int n = 1; n < 100; ++n) {
         const std::string copia = caminho + ".damaged" + (n > 1 ? "-" + std::to_string(n) : "");
-        if (link(caminho.c_str(), copia.c_str()) == 0) return copia;
+        // The file a link names, not the link: the rewrite goes through it.
+        if (linkat(AT_FDCWD, caminho.c_str(), AT_FDCWD, copia.c_str(), AT_SYMLINK_FOLLOW) == 0) return copia;
         if (errno == EEXIST) continue;
         const int fd = open(copia.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0) {

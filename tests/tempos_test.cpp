@@ -184,6 +184,14 @@ const CasoHostil CASOS_HOSTIS[] = {
          fs::create_symlink("tempos.txt.real", c);
      },
      1, 1, 2000, "won: 2000 frames, 00:45.00; best: 00:45.00 (new best)\n", "", ".real", {{1, 1, 2000}}},
+    {"LigacaoParaUmArquivoRuim",
+     [](const std::string& c) {
+         escreverEm(c + ".real", "1 1 3000\nbanana\n");
+         fs::create_symlink("tempos.txt.real", c);
+     },
+     1, 2, 2000, "won: 2000 frames, 00:45.00; best: 00:45.00 (new best)\n",
+     ": line 2: not three numbers (players, hero, frames): the file as it was is kept as <file>.damaged", ".damaged",
+     {{1, 1, 3000}, {1, 2, 2000}}},
 };
 
 class RecordesHostis : public Recordes_, public ::testing::WithParamInterface<CasoHostil> {};
