@@ -19,6 +19,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "arquivoNovo.h"
+
 int iniciarBiblioteca() {
     prctl(PR_SET_TIMERSLACK, 16000000UL, 0UL, 0UL, 0UL);
     const int resultado = allegro_init();
@@ -52,7 +54,7 @@ std::string arquivoDeConfiguracao() {
 
 std::string verificarConfiguracao(const std::string& arquivo) {
     if (arquivo.empty()) return "";
-    const std::string quem = arquivo + ": the library's settings file ";
+    const std::string quem = nomeNaMensagem(arquivo) + ": the library's settings file ";
     const std::string conserto = " (mend or remove it)";
     struct stat info {};
     if (::stat(arquivo.c_str(), &info) != 0) return "";
