@@ -4,9 +4,11 @@
 # ends the program with a failure), a full build (generator, data, game, tests),
 # then every unit and behaviour test (the long soak and the pilot's wins among them)
 # and the tests labelled "sanitizers": the bad-data and device tables, the
-# generator's and the level checker's refusals, and one run in a window through
-# play. The other runs in a window and of sound wait on the game's pace through
-# code that these already take under the sanitizers; the plain pass runs them all.
+# generator's and the level checker's refusals, one run in a window through play,
+# the close button and the display's loss, and the level rule over every sound.
+# Every source file of the game, the generator, the tools and the test instruments
+# runs here; the other runs in a window and of sound, which wait on the game's pace
+# through the same code, are left to the plain pass.
 # Any report fails the run.
 #
 # Usage: tests/confiabilidade/sanitizadores.sh BUILD_DIR
@@ -37,5 +39,6 @@ export ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:exitcode=99:detect_leaks=0
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:exitcode=98"
 export KESSARIN_SOAK_QUADROS="${KESSARIN_SOAK_QUADROS:-100000}"
 
-ctest --test-dir "$pasta" --output-on-failure -j"$nucleos" --timeout 1800 -L '^(unit|sanitizers)$'
+# Two beyond the cores: the window and sound runs mostly wait on the game's pace.
+ctest --test-dir "$pasta" --output-on-failure -j"$(( nucleos + 2 ))" --timeout 1800 -L '^(unit|sanitizers)$'
 
