@@ -1,8 +1,15 @@
 #!/usr/bin/env bash
-# The whole test suite under AddressSanitizer and UndefinedBehaviorSanitizer: a build
+# The game's code under AddressSanitizer and UndefinedBehaviorSanitizer: a build
 # folder of its own configured with KESSARIN_SANITIZE (no recovery: the first report
 # ends the program with a failure), a full build (generator, data, game, tests),
-# then every ctest test, the long soak among them. Any report fails the run.
+# then every unit and behaviour test (the long soak and the pilot's wins among them)
+# and the tests labelled "sanitizers": the bad-data and device tables, the
+# generator's and the level checker's refusals, one run in a window through play,
+# the close button and the display's loss, and the level rule over every sound.
+# Every source file of the game, the generator, the tools and the test instruments
+# runs here; the other runs in a window and of sound, which wait on the game's pace
+# through the same code, are left to the plain pass.
+# Any report fails the run.
 #
 # Usage: tests/confiabilidade/sanitizadores.sh BUILD_DIR
 #   KESSARIN_SOAK_QUADROS  frames of the soak (default here 100000)
@@ -17,7 +24,10 @@ raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 pasta="$1"
 nucleos="$(nproc)"
 
-cmake -S "$raiz" -B "$pasta" -DKESSARIN_SANITIZE=ON -DKESSARIN_TESTS=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# -O1 with line tables only: what the sanitizers' reports need, half the
+# compilation of -O2 with full debugging information, and no slower to run.
+cmake -S "$raiz" -B "$pasta" -DKESSARIN_SANITIZE=ON -DKESSARIN_TESTS=ON -DCMAKE_BUILD_TYPE=None \
+    -DCMAKE_CXX_FLAGS="-O1 -g1"
 cmake --build "$pasta" -j"$nucleos"
 
 # halt_on_error and the exit codes make every report a failed test. Leak checking
@@ -29,7 +39,6 @@ export ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:exitcode=99:detect_leaks=0
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:exitcode=98"
 export KESSARIN_SOAK_QUADROS="${KESSARIN_SOAK_QUADROS:-100000}"
 
-# The package test is left to the plain run: it builds the packages from a copy of
-# the tree with Debian's own flags, the same work whatever this build's are.
-ctest --test-dir "$pasta" --output-on-failure -j"$nucleos" --timeout 1800 -E '^pacote\.'
+# Two beyond the cores: the window and sound runs mostly wait on the game's pace.
+ctest --test-dir "$pasta" --output-on-failure -j"$(( nucleos + 2 ))" --timeout 1800 -L '^(unit|sanitizers)$'
 
