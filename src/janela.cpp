@@ -119,17 +119,17 @@ void abrirJanela(const Opcoes& opcoes) {
     int w = 0, h = 0;
     if (get_desktop_resolution(&w, &h) != 0) w = h = 0;
     const Geometria g = escolherGeometria(opcoes, w, h);
-    // The window takes the desktop's own pixels where it has 24 or 32-bit ones, and
-    // the game converts its picture on the way, in one vectorised pass (a third of
-    // the cost of the library's window driver doing it through its tables); else,
-    // or where the library cannot open that, a 16-bit window. The game draws in
-    // 16-bit colour either way.
     // The game's 16-bit pictures on a desktop of fewer colours would show false
     // colours: refused, naming why.
     const int profundidade = desktop_color_depth();
     if (profundidade > 0 && profundidade < 15)
         falhaFatal("the desktop shows " + std::to_string(profundidade) +
                    "-bit colour, and the game needs 15-bit colour or more");
+    // The window takes the desktop's own pixels where it has 24 or 32-bit ones, and
+    // the game converts its picture on the way, in one vectorised pass (a third of
+    // the cost of the library's window driver doing it through its tables); else,
+    // or where the library cannot open that, a 16-bit window. The game draws in
+    // 16-bit colour either way.
     bool aberta = false;
     if (profundidade >= 24) {
         set_color_depth(32);

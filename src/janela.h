@@ -13,8 +13,9 @@ void prepararJanela();
 
 // Opens the window after allegro_init: its name and class, the mode the options
 // ask for (in 32-bit pixels on a 24 or 32-bit desktop, else 16-bit; the game draws
-// in 16-bit colour either way), the title, the close button. A window that cannot
-// be opened ends the game naming why.
+// in 16-bit colour either way), the title, the close button. A desktop of fewer
+// than 15 bits of colour, or a window that cannot be opened, ends the game naming
+// why.
 void abrirJanela(const Opcoes& opcoes);
 
 // The geometry in use (scale 1 until abrirJanela, or what a test sets).
