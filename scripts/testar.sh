@@ -22,6 +22,10 @@ fi
 # Each phase's name as it begins; its minutes and outcome as it ends, and all of
 # them again at the end.
 resumo=()
+if [[ -n "${KESSARIN_TEMPO_DA_PREPARACAO:-}" ]]; then   # run-tests.sh's own phase
+    s=$KESSARIN_TEMPO_DA_PREPARACAO
+    resumo+=("$(printf '%-44s %2d min %02d s  %s' "Set-up (packages, the build)" $(( s / 60 )) $(( s % 60 )) ok)")
+fi
 etapa_nome="" etapa_inicio=0
 etapa() {
     etapa_nome=$1
@@ -62,6 +66,8 @@ etapa "The Debian packages"
 ctest --test-dir "$raiz/build" --output-on-failure --timeout 900 -R '^pacote\.'
 fim_da_etapa $?
 
+total=$(( SECONDS + ${KESSARIN_TEMPO_DA_PREPARACAO:-0} ))
 printf '\n=== Phases (%d cores) ===\n' "$nucleos"
 printf '%s\n' "${resumo[@]}"
+printf '%-44s %2d min %02d s\n' "All" $(( total / 60 )) $(( total % 60 ))
 exit "$falhas"
