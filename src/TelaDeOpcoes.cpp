@@ -182,7 +182,7 @@ std::string TelaDeOpcoes::valor(int n) const {
     case EFEITOS: return std::to_string(config.volumeEfeitos) + "%";
     case JANELA:
         if (config.telaCheia) return "FULLSCREEN";
-        if (config.escala == 0) return "LARGEST THAT FITS";
+        if (config.escala == 0) return "BEST FIT";
         return std::to_string(config.escala) + "X WINDOW";
     case TECLA: return rotuloDaTecla(teclaDaTarefa(config.controles.teclas[l.dono], l.tarefa));
     case BOTAO: return rotuloDoBotao(botaoDaTarefa(config.controles.botoes[l.dono], l.tarefa));
