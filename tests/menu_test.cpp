@@ -600,37 +600,18 @@ INSTANTIATE_TEST_SUITE_P(Menu, HeroisDaEscolha,
 // A pad drives the menu through the library's joystick state: its d-pad moves the
 // highlight and its jump button chooses, from the title to a two-player game.
 TEST_F(LacoDoMenu, UmPadAtravessaOMenuAteUmJogoDeDois) {
-    JOYSTICK_INFO pad;
-    std::memset(&pad, 0, sizeof pad);
-    pad.num_sticks = 2;
-    pad.stick[0].num_axis = pad.stick[1].num_axis = 2;
-    pad.num_buttons = 8;
-    usarPadsDeTeste(&pad, 1);
     // Each press held for three passes and let go for three.
-    enum { BAIXO_, ESQ_, DIR_, PULO };
-    const int roteiro[] = {BAIXO_, BAIXO_, PULO, ESQ_, PULO, DIR_, PULO};
+    using R = RoteiroDoPad;
+    RoteiroDoPad roteiro;
+    roteiro.gestos = {R::BAIXO, R::BAIXO, 0, R::ESQUERDA, 0, R::DIREITA, 0};
+    roteiro.ligar();
     int passes = 0;
     std::vector<int> estados;
     mouse_x = NADA_X;
     mouse_y = NADA_Y;
     gravacao.aoDescansar = [&](int) {
-        ++passes;
         estados.push_back(menu.GetTelaAtual());
-        std::memset(&pad.stick[1], 0, sizeof pad.stick[1]);
-        pad.stick[1].num_axis = 2;
-        pad.button[0].b = 0;
-        const size_t n = size_t(passes / 6);
-        if (n >= std::size(roteiro)) {
-            if (passes > 100) throw std::runtime_error("the menu did not end");
-            return;
-        }
-        if (passes % 6 >= 3) return;
-        switch (roteiro[n]) {
-        case BAIXO_: pad.stick[1].axis[1].d2 = 1; break;
-        case ESQ_: pad.stick[1].axis[0].d1 = 1; break;
-        case DIR_: pad.stick[1].axis[0].d2 = 1; break;
-        default: pad.button[0].b = 1; break;
-        }
+        if (!roteiro.passo(++passes) && passes > 100) throw std::runtime_error("the menu did not end");
     };
     menu.ExecutarMenu(telaFalsa, false);
     usarPadsDeTeste(nullptr, 0);

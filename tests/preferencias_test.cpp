@@ -409,36 +409,17 @@ TEST_F(Preferencias, TelaDeOpcoesPeloPad) {
     fs::create_directories(pasta + "/kessarin");
     std::ofstream(arquivo) << "# mine\n[general]\neffects_volume = 70\n";
     configuracaoDoJogo.volumeEfeitos = 70;
-    JOYSTICK_INFO pad;
-    std::memset(&pad, 0, sizeof pad);
-    pad.num_sticks = 2;
-    pad.stick[0].num_axis = pad.stick[1].num_axis = 2;
-    pad.num_buttons = 11;
-    usarPadsDeTeste(&pad, 1);
-    enum { BAIXO, ESQ, A, X, START };
-    std::vector<int> roteiro = {ESQ};
-    for (int i = 0; i < 13; ++i) roteiro.push_back(BAIXO);   // to pad one's jump
-    for (int b : {A, X, START}) roteiro.push_back(b);
+    using R = RoteiroDoPad;
+    RoteiroDoPad roteiro;
+    roteiro.periodo = 4;
+    roteiro.gestos = {R::ESQUERDA};
+    for (int i = 0; i < 13; ++i) roteiro.gestos.push_back(R::BAIXO);   // to pad one's jump
+    for (int b : {0, 2, 7}) roteiro.gestos.push_back(b);               // A, then X, then Start
+    roteiro.ligar();
     int passes = 0;
     TelaDeOpcoes tela;
     gravacao.aoDescansar = [&](int) {
-        ++passes;
-        std::memset(&pad.stick[1], 0, sizeof pad.stick[1]);
-        pad.stick[1].num_axis = 2;
-        for (int b : {0, 2, 7}) pad.button[b].b = 0;
-        const size_t n = size_t(passes / 4);   // each press held two passes, let go two
-        if (n >= roteiro.size()) {
-            if (passes > 400) throw std::runtime_error("the options screen did not end");
-            return;
-        }
-        if (passes % 4 >= 2) return;
-        switch (roteiro[n]) {
-        case BAIXO: pad.stick[1].axis[1].d2 = 1; break;
-        case ESQ: pad.stick[1].axis[0].d1 = 1; break;
-        case A: pad.button[0].b = 1; break;
-        case X: pad.button[2].b = 1; break;
-        default: pad.button[7].b = 1; break;
-        }
+        if (!roteiro.passo(++passes) && passes > 400) throw std::runtime_error("the options screen did not end");
     };
     tela.SetarOpcoes();
     tela.abrir = [](const Opcoes&) { ADD_FAILURE() << "the window was opened again"; };
