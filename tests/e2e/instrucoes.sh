@@ -21,12 +21,12 @@ esperar_figura title-menu Menuinicial.bmp 400
 apontar 400 445
 esperar_figura instructions-lit Menuinicial4.bmp 400
 clicar 400 445
-esperar_figura instructions Instrucoes.bmp 100 $PAGINA
+esperar_figura instructions Instrucoes.bmp 300 $PAGINA
 clicar 400 300
 sleep 0.5
-esperar_figura instructions-after-a-click-elsewhere Instrucoes.bmp 100 $PAGINA
+esperar_figura instructions-after-a-click-elsewhere Instrucoes.bmp 300 $PAGINA
 apontar 60 530
-esperar_figura back-lit Instrucoes2.bmp 100 $PAGINA
+esperar_figura back-lit Instrucoes2.bmp 300 $PAGINA
 clicar 60 530
 esperar_figura back-in-the-menu Menuinicial.bmp 400
 

@@ -39,7 +39,7 @@ esperar_figura title-menu Menuinicial.bmp 400
 tecla Up
 esperar_figura instructions-lit Menuinicial4.bmp 400
 tecla Return
-esperar_figura instructions-back-lit Instrucoes2.bmp 100 110x600+0+0
+esperar_figura instructions-back-lit Instrucoes2.bmp 300 110x600+0+0
 tecla Return
 esperar_figura back-in-the-menu-first-item-lit Menuinicial2.bmp 400
 tecla Down
