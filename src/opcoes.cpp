@@ -80,7 +80,7 @@ namespace {
 bool melhorPartidaValida(const std::string& valor) {
     std::string nome;
     int j = 0, h = 0;
-    return !pedeMelhorPartida(valor, nome) || nome.empty() || melhorPartidaDoNome(nome, j, h);
+    return !pedeMelhorPartida(valor, nome) || valor == "best" || melhorPartidaDoNome(nome, j, h);
 }
 
 }  // namespace
@@ -155,6 +155,8 @@ ResultadoDasOpcoes lerOpcoes(int argc, char** argv) {
         const int c = getopt_long(argc, argv, ":hV", OPCOES, &indice);
         if (c == -1) break;
         if (c == '?') {
+            // A long option given a value it does not take comes back as its own code.
+            if (optopt >= ESCALA) return erro("option '" + std::string(argv[optind - 1]) + "' doesn't allow an argument");
             const std::string dada = optopt ? std::string("-") + char(optopt) : std::string(argv[optind - 1]);
             return erro("unknown option '" + dada + "'");
         }

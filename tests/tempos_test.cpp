@@ -239,6 +239,17 @@ const CasoHostil CASOS_HOSTIS[] = {
          fs::create_symlink("tempos.txt.real", c);
      },
      1, 1, 2000, "won: 2000 frames, 00:45.00; best: 00:45.00 (new best)\n", "", ".real", {{1, 1, 2000}}},
+    // Splits that do not add up: the time is kept without them, and the file kept
+    // aside before a new best rewrites it.
+    {"ParciaisQueNaoSomam",
+     [](const std::string& c) { escreverEm(c, "1 1 3000 1 1 1 1 1 1 1 1 1 1 1 1\n2 1 5000\n"); }, 1, 1, 2000,
+     "won: 2000 frames, 00:45.00; best: 00:45.00 (new best)\n",
+     ": line 1: the splits add up to 12 frames, not 3000: the file as it was is kept as <file>.damaged", ".damaged",
+     {{1, 1, 2000}, {2, 1, 5000}}},
+    {"ParciaisRuinsSemRecordeNovo",
+     [](const std::string& c) { escreverEm(c, "1 1 3000 1 1 1 1 1 1 1 1 1 1 1 z\n"); }, 1, 1, 4000,
+     "won: 4000 frames, 01:30.00; best: 01:07.50\n",
+     ": line 1: split \"z\" is not a whole number of frames: that line is left as it is", "", {{1, 1, 3000}}},
     {"LigacaoParaUmArquivoRuim",
      [](const std::string& c) {
          escreverEm(c + ".real", "1 1 3000\nbanana\n");
