@@ -81,6 +81,11 @@ void Fantasma::comecar(const Gravacao& g) {
     ligado = true;
 }
 
+void Fantasma::comecarDe(const Gravacao& g, const EstadoDaPartida& inicio) {
+    comecar(g);
+    seu = inicio;
+}
+
 void Fantasma::avancar() {
     if (!ligado || parado) return;
     while (trecho < gravacao.trechos.size() && quadroDoTrecho == gravacao.trechos[trecho].quadros) {

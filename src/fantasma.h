@@ -18,6 +18,8 @@ public:
     // Races this recording from the start of its game (its mode and heroes, its
     // assists). The world (maps and placement) must be loaded.
     void comecar(const Gravacao& gravacao);
+    // Races it from a state of play given instead (the benchmark's busy scene).
+    void comecarDe(const Gravacao& gravacao, const EstadoDaPartida& inicio);
     void desligar() { ligado = false; }
     bool ativo() const { return ligado; }
     // One frame of the ghost's game; a ghost whose game has ended, or whose
