@@ -57,17 +57,9 @@ bool simNao(const Configuracao& c, int campo) {
     return campos[campo];
 }
 
-int& tecla(Controles& c, int jogador, int campo) {
-    TeclasDoJogador& t = c.teclas[jogador];
-    int* const campos[] = {&t.esquerda, &t.direita, &t.pulo, &t.golpe, &t.volta};
-    return *campos[campo];
-}
+int& tecla(Controles& c, int jogador, int campo) { return teclaDaTarefa(c.teclas[jogador], campo); }
 
-int& botao(Controles& c, int pad, int campo) {
-    BotoesDoPad& b = c.botoes[pad];
-    int* const campos[] = {&b.pulo, &b.golpe, &b.pausa, &b.volta};
-    return *campos[campo];
-}
+int& botao(Controles& c, int pad, int campo) { return botaoDaTarefa(c.botoes[pad], campo); }
 
 std::string aparar(const std::string& s) {
     size_t a = 0, b = s.size();

@@ -25,6 +25,13 @@ iniciar_xvfb() {
     XVFB_PID=$TELA_PID
 }
 
+# What is captured is what the game's mixer wrote, in the mixer's own time: when a
+# busy machine holds the mixer back, the effects started meanwhile are mixed from the
+# same moment on, one over the other, louder than a player would ever hear them. So
+# the game runs ahead of the other tests where the machine allows it (as root).
+PRIMEIRO=()
+nice -n -5 true 2>/dev/null && PRIMEIRO=(nice -n -5)
+
 # Makes the run's folder, and a library configuration that feeds the audio device in
 # real time (a fragment of 10 ms on each 10 ms tick of the mixer).
 preparar_pasta() {

@@ -17,7 +17,7 @@ nova_captura jogo
 cd "$DADOS" || falha "no data folder $DADOS"
 
 configuracao="$(cat "$ALLEGRO/allegro.cfg")"
-"$JOGO" 2>"$PASTA/erros.txt" &
+"${PRIMEIRO[@]}" "$JOGO" 2>"$PASTA/erros.txt" &
 PROCESSO=$!
 
 # Bounded waits that poll for what they expect.

@@ -22,7 +22,7 @@ ouvir() {   # effects music play(yes/no)
     mkdir -p "$config/kessarin"
     printf 'effects_volume = %s\nmusic_volume = %s\n' "$1" "$2" >"$config/kessarin/kessarin.cfg"
     nova_captura "volumes-$1-$2-$3"
-    HOME="$config" XDG_CONFIG_HOME="$config" XDG_DATA_HOME="$config" "$JOGO" 2>"$config/erros.txt" &
+    HOME="$config" XDG_CONFIG_HOME="$config" XDG_DATA_HOME="$config" "${PRIMEIRO[@]}" "$JOGO" 2>"$config/erros.txt" &
     PROCESSO=$!
     for i in $(seq 1 300); do
         janela="$(xdotool search --class kessarin 2>/dev/null | head -n1)"
