@@ -181,6 +181,59 @@ TEST_P(Precedencia, PadroesArquivoELinhaDeComando) {
 
 INSTANTIATE_TEST_SUITE_P(Preferencias, Precedencia, ::testing::ValuesIn(PRECEDENCIAS), NomeDoCaso());
 
+// The race and the assists: the settings under the command line; --ghost takes
+// its file as the next word or after '='.
+TEST_F(Preferencias, OFantasmaEAsAjudasDoArquivoEDaLinha) {
+    escrever("ghost = yes\nspeed = 70\n");
+    Opcoes o = opcoesCom({});
+    EXPECT_EQ("", avisos);
+    EXPECT_TRUE(o.fantasma);
+    EXPECT_EQ(70, o.velocidade);
+    EXPECT_FALSE(o.vidasInfinitas);
+    o = opcoesCom({"--speed", "90", "--infinite-lives", "--ghost", "corrida.krp", "--timer"});
+    EXPECT_EQ(90, o.velocidade);
+    EXPECT_TRUE(o.vidasInfinitas);
+    EXPECT_EQ("corrida.krp", o.arquivoDoFantasma);
+    EXPECT_TRUE(o.cronometro);
+    o = opcoesCom({"--ghost=best:2p-voltrix"});
+    EXPECT_EQ("best:2p-voltrix", o.arquivoDoFantasma);
+    o = opcoesCom({"--ghost", "--timer"});
+    EXPECT_TRUE(o.fantasma);
+    EXPECT_EQ("", o.arquivoDoFantasma);
+    EXPECT_TRUE(o.cronometro);
+}
+
+// Command lines that are mistakes: status 2 and one line saying what is wrong.
+TEST(Opcoes, OsErrosDasNovasOpcoesSaoDitosNumaLinha) {
+    const struct {
+        std::vector<std::string> linha;
+        const char* erro;
+    } casos[] = {
+        {{"--speed", "55"}, "--speed: '55' is not 50, 60, 70, 80, 90 or 100"},
+        {{"--speed", "40"}, "--speed: '40' is not 50, 60, 70, 80, 90 or 100"},
+        {{"--speed", "fast"}, "--speed: 'fast' is not 50, 60, 70, 80, 90 or 100"},
+        {{"--speed"}, "option '--speed' needs a value"},
+        {{"--ghost="}, "--ghost: the file name is empty"},
+        {{"--ghost", "best:3p-tavo"},
+         "--ghost: 'best:3p-tavo' is not a best run (best, best:1p-tavo, best:1p-voltrix, best:2p-tavo, best:2p-voltrix)"},
+        {{"--replay", "best:"},
+         "--replay: 'best:' is not a best run (best, best:1p-tavo, best:1p-voltrix, best:2p-tavo, best:2p-voltrix)"},
+        {{"--ghost", "a.krp", "b.krp"}, "unexpected argument 'b.krp'"},
+        {{"--infinite-lives=yes"}, "option '--infinite-lives=yes' doesn't allow an argument"},
+    };
+    for (const auto& c : casos) {
+        std::vector<std::string> argumentos = c.linha;
+        argumentos.insert(argumentos.begin(), "kessarin");
+        std::vector<char*> argv;
+        for (std::string& a : argumentos) argv.push_back(a.data());
+        const ResultadoDasOpcoes r = lerOpcoes(int(argv.size()), argv.data());
+        SCOPED_TRACE(c.erro);
+        EXPECT_TRUE(r.sair);
+        EXPECT_EQ(2, r.status);
+        EXPECT_EQ(std::string("kessarin: ") + c.erro, r.saida.substr(0, r.saida.find('\n')));
+    }
+}
+
 // The file's keys drive play, its faults said once each, the rest of it kept.
 TEST_F(Preferencias, AsTeclasDoArquivoMovemOHeroi) {
     escrever("[player1]\nright = L\njump = SPAC\n");
