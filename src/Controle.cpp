@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "Inimigos.h"
 #include "arquivos.h"
@@ -32,6 +33,11 @@ ControleSistema::ControleSistema(EstadoDoControle& estadoDaPartida) : estado(est
 std::string ControleSistema::carregarMapas() {
     for (int e = 0; e < 2; ++e)
         for (int f = 0; f < 7; ++f) {
+            // A slot that names the file of the one before it holds the same map.
+            if (f > 0 && mesmoNome(NOMES_MAPAS[e][f], NOMES_MAPAS[e][f - 1])) {
+                mapasDeColisao[e][f] = mapasDeColisao[e][f - 1];
+                continue;
+            }
             std::string erro = carregarMapa(e, f, NOMES_MAPAS[e][f]);
             if (!erro.empty()) return erro;
         }
@@ -43,13 +49,15 @@ std::string ControleSistema::carregarMapa(int estagio, int fase, const char* nom
     std::string dados;
     const std::string erro = lerArquivoDeDados(nome, TipoArquivo::Mapa, dados);
     if (!erro.empty()) return erro;
-    return lerCelulasDoMapa(reinterpret_cast<const unsigned char*>(dados.data()), dados.size(), nome,
-                            &mapasDeColisao[estagio][fase][0][0]);
+    std::vector<unsigned char> celulas(size_t(LARGURA_TELA) * ALTURA_TELA);
+    const std::string falha =
+        lerCelulasDoMapa(reinterpret_cast<const unsigned char*>(dados.data()), dados.size(), nome, celulas.data());
+    if (falha.empty()) mapasDeColisao[estagio][fase].definir(celulas.data());
+    return falha;
 }
 
 void ControleSistema::definirMapa(int estagio, int fase, const unsigned char* celulas) {
-    for (int y = 0; y < ALTURA_TELA; ++y)
-        for (int x = 0; x < LARGURA_TELA; ++x) mapasDeColisao[estagio][fase][y][x] = celulas[y * LARGURA_TELA + x];
+    mapasDeColisao[estagio][fase].definir(celulas);
 }
 
 void ControleSistema::carregarSomDoGolpe() {
@@ -66,7 +74,7 @@ int ControleSistema::check_pixel(int x, int y) const {
     if (y >= ALTURA_TELA) return PISO;
     const int estagio = estado.numeroEstagio, fase = estado.faseEstagio;
     if (estagio < 0 || estagio > 1 || fase < 0 || fase > 6) return PISO;
-    return mapasDeColisao[estagio][fase][y][x];
+    return mapasDeColisao[estagio][fase].celula(x, y);
 }
 
 int ControleSistema::posicaoQueda(int widthChar, int heightChar, int x, int y) const {

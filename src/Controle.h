@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "manifesto.h"
+#include "mapaDeColisao.h"
 
 struct BITMAP;
 struct SAMPLE;
@@ -136,8 +137,8 @@ public:
     SAMPLE* hit = nullptr;
 
 private:
-    // Cell values of the fourteen maps, kept in memory: [stage][screen][y][x].
-    unsigned char mapasDeColisao[2][7][ALTURA_TELA][LARGURA_TELA] = {};
+    // The fourteen maps, kept in memory: [stage][screen].
+    MapaDeColisao mapasDeColisao[2][7];
     EstadoDoControle& estado;
     BITMAP* quadro = nullptr;
     bool desenhoLigado = true;

@@ -76,6 +76,7 @@ void init() {
     // The library starts its X connection here: a display that does not answer
     // makes it fail, often without a word of its own.
     prepararJanela();   // the window is made inside allegro_init: its class and icon first
+    const bool semComposicao = dispensarComposicao();
     if (iniciarBiblioteca() != 0)
         falhaFatal(std::string("cannot open the display ") + display + ": " +
                    (allegro_error[0] ? allegro_error : "no X server answers there"));
@@ -91,7 +92,8 @@ void init() {
     silenciarDiagnosticosDeSom();
     const int erroPadrao = silenciarErros();
     bool semMusica = false;
-    // --no-sound opens no device at all.
+    // --no-sound opens no device at all, and reads no sound.
+    lerSons = !opcoesDoJogo.semSom;
     const std::string silencio = opcoesDoJogo.semSom ? std::string() : instalarSom(semMusica);
     restaurarErros(erroPadrao);
     somDisponivel = !opcoesDoJogo.semSom && silencio.empty();
@@ -106,6 +108,7 @@ void init() {
     aplicarVolumes(configuracaoDoJogo);
     install_timer();
     install_keyboard();
+    restaurarComposicao(semComposicao);
     install_mouse();
     instalarPads(opcoesDoJogo.detalhado);
     instalarSinais();

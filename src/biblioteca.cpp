@@ -28,6 +28,15 @@ int iniciarBiblioteca() {
     return resultado;
 }
 
+bool dispensarComposicao() {
+    if (std::getenv("XCOMPOSEFILE")) return false;   // the player's own, even empty
+    return ::setenv("XCOMPOSEFILE", "/dev/null", 0) == 0;
+}
+
+void restaurarComposicao(bool dispensada) {
+    if (dispensada) ::unsetenv("XCOMPOSEFILE");
+}
+
 std::string arquivoDeConfiguracao() {
     // Where the library looks, in its order; the first file found is the one read.
     std::string lugares[6];

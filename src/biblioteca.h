@@ -34,6 +34,14 @@ void silenciarDiagnosticosDeSom();
 // spacing of its frames.
 int iniciarBiblioteca();
 
+// The library's keyboard opens an X input method, for which Xlib reads the locale's
+// table of composed characters: half a megabyte of text parsed on the way to the
+// first picture. The game takes no composed text, so until the keyboard is in, an
+// empty table (/dev/null) stands in for it, unless the player named one in
+// XCOMPOSEFILE. True when the table was set here; restaurarComposicao undoes it.
+bool dispensarComposicao();
+void restaurarComposicao(bool dispensada);
+
 // Starts the library's sound, with MIDI or else without (semMusica: MIDI failed).
 // The device is first opened and played a moment of silence (one that fails every
 // write would have the library's driver print a line for each, for the whole run),

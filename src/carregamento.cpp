@@ -10,6 +10,8 @@
 #include "manifesto.h"
 #include "plataforma.h"
 
+bool lerSons = true;
+
 BITMAP* carregarImagem(const char* nome, bool telaCheia) {
     registrarCarga(nome);
     BITMAP* b = lerImagem(nome);
@@ -25,6 +27,7 @@ BITMAP* carregarImagem(const char* nome, bool telaCheia) {
 template <typename T>
 static T* carregarSom(const char* nome, TipoArquivo tipo, const char* comoOQue, T* (*carregar)(PACKFILE*)) {
     registrarCarga(nome);
+    if (!lerSons) return nullptr;
     std::string dados;
     std::string erro = lerArquivoDeDados(nome, tipo, dados);
     const auto* bytes = reinterpret_cast<const unsigned char*>(dados.data());

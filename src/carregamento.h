@@ -9,5 +9,8 @@ struct SAMPLE;
 
 // Full-screen pictures must be at least 800 x 600.
 BITMAP* carregarImagem(const char* nome, bool telaCheia = false);
+// Sounds: null without a read while lerSons is false (--no-sound: nothing would
+// play them; the start-up check has still looked at their files).
+extern bool lerSons;
 SAMPLE* carregarAmostra(const char* nome);
 MIDI* carregarMusica(const char* nome);

@@ -289,6 +289,28 @@ std::string verificarMidi(const unsigned char* d, size_t n, const std::string& n
     return "";
 }
 
+// One row of a map, 800 cells of a digit and a space, the last one's separator a
+// space or a line feed: true when it is sound, its cell values then in destino
+// (when not null). Written without an early exit, so that the compiler makes it
+// vector code: a map is read at a few bytes a nanosecond, not one.
+__attribute__((optimize("tree-vectorize"))) static bool linhaDoMapa(const unsigned char* __restrict linha,
+                                                                    unsigned char* __restrict destino) {
+    unsigned char ruim = 0;
+    unsigned char valores[LARGURA_TELA];
+    for (int x = 0; x < LARGURA_TELA - 1; ++x) {
+        const unsigned char v = static_cast<unsigned char>(linha[2 * x] - '0');
+        ruim |= static_cast<unsigned char>((v > 9) | (linha[2 * x + 1] != ' '));
+        valores[x] = v;
+    }
+    const unsigned char ultimo = static_cast<unsigned char>(linha[2 * LARGURA_TELA - 2] - '0');
+    const unsigned char fim = linha[2 * LARGURA_TELA - 1];
+    ruim |= static_cast<unsigned char>((ultimo > 9) | (fim != ' ' && fim != '\n'));
+    valores[LARGURA_TELA - 1] = ultimo;
+    if (ruim) return false;
+    if (destino) std::memcpy(destino, valores, sizeof valores);
+    return true;
+}
+
 std::string lerCelulasDoMapa(const unsigned char* d, size_t n, const std::string& nome, unsigned char* destino) {
     // A map saved with CR LF line ends is also the wrong size; the line ends are the
     // fault to name, since that is what the author has to change.
@@ -299,19 +321,19 @@ std::string lerCelulasDoMapa(const unsigned char* d, size_t n, const std::string
     if (n != size_t(TAMANHO_MAPA))
         return nome + ": is " + std::to_string(n) + " bytes, a collision map is " + std::to_string(TAMANHO_MAPA) +
                " (800 x 600 cells of a digit and a separator)";
-    for (size_t i = 0; i < size_t(TAMANHO_MAPA); i += 2) {
-        const size_t celula = i / 2;
-        const bool fimDeLinha = celula % LARGURA_TELA == LARGURA_TELA - 1;
-        const bool digito = d[i] >= '0' && d[i] <= '9';
-        const bool separador = d[i + 1] == ' ' || (fimDeLinha && d[i + 1] == '\n');
-        if (digito && separador) {
-            if (destino) destino[celula] = static_cast<unsigned char>(d[i] - '0');
-            continue;
+    for (int y = 0; y < ALTURA_TELA; ++y) {
+        const unsigned char* linha = d + size_t(y) * 2 * LARGURA_TELA;
+        if (linhaDoMapa(linha, destino ? destino + size_t(y) * LARGURA_TELA : nullptr)) continue;
+        // The row is broken somewhere: its first bad cell is the one named.
+        for (int x = 0; x < LARGURA_TELA; ++x) {
+            const bool fimDeLinha = x == LARGURA_TELA - 1;
+            const unsigned char c = linha[2 * x], s = linha[2 * x + 1];
+            const bool digito = c >= '0' && c <= '9';
+            if (digito && (s == ' ' || (fimDeLinha && s == '\n'))) continue;
+            const std::string onde = "cell (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+            if (!digito) return nome + ": " + onde + " is not a digit";
+            return nome + ": " + onde + " is not followed by a space" + (fimDeLinha ? " or a line feed" : "");
         }
-        const std::string onde = "cell (" + std::to_string(celula % LARGURA_TELA) + ", " +
-                                 std::to_string(celula / LARGURA_TELA) + ")";
-        if (!digito) return nome + ": " + onde + " is not a digit";
-        return nome + ": " + onde + " is not followed by a space" + (fimDeLinha ? " or a line feed" : "");
     }
     return "";
 }

@@ -1,0 +1,39 @@
+#include "mapaDeColisao.h"
+
+#include <cstring>
+#include <unordered_map>
+
+MapaDeColisao::MapaDeColisao() : linhas(LARGURA_TELA, 0), indice{} {}
+
+// A row's fingerprint, to find the rows already kept that it may equal.
+static uint64_t resumo(const unsigned char* linha) {
+    uint64_t h = 1469598103934665603ull;
+    for (int x = 0; x < LARGURA_TELA; x += 8) {
+        uint64_t bloco;
+        std::memcpy(&bloco, linha + x, sizeof bloco);
+        h = (h ^ bloco) * 1099511628211ull;
+    }
+    return h;
+}
+
+void MapaDeColisao::definir(const unsigned char* celulas) {
+    static_assert(LARGURA_TELA % 8 == 0, "rows are fingerprinted eight cells at a time");
+    linhas.clear();
+    std::unordered_multimap<uint64_t, uint16_t> guardadas;
+    for (int y = 0; y < ALTURA_TELA; ++y) {
+        const unsigned char* linha = celulas + size_t(y) * LARGURA_TELA;
+        const uint64_t h = resumo(linha);
+        bool achada = false;
+        for (auto [i, fim] = guardadas.equal_range(h); i != fim && !achada; ++i)
+            if (std::memcmp(linhas.data() + size_t(i->second) * LARGURA_TELA, linha, LARGURA_TELA) == 0) {
+                indice[y] = i->second;
+                achada = true;
+            }
+        if (achada) continue;
+        const auto nova = static_cast<uint16_t>(linhas.size() / LARGURA_TELA);
+        linhas.insert(linhas.end(), linha, linha + LARGURA_TELA);
+        guardadas.emplace(h, nova);
+        indice[y] = nova;
+    }
+    linhas.shrink_to_fit();
+}

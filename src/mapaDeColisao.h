@@ -1,0 +1,24 @@
+// One screen's collision map in memory: 800 x 600 cells, each row kept once however
+// often it repeats. A screen's map is a handful of distinct rows (open air, the
+// floor, a ledge), so the fourteen maps take a few tens of kilobytes rather than
+// 6.7 MB, and a cell is still one look-up away.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "manifesto.h"
+
+class MapaDeColisao {
+public:
+    MapaDeColisao();   // every cell 0
+    // From 800 x 600 cell values, row by row.
+    void definir(const unsigned char* celulas);
+    // The cell at (x, y), both within the screen.
+    unsigned char celula(int x, int y) const { return linhas[size_t(indice[y]) * LARGURA_TELA + size_t(x)]; }
+    // How many distinct rows it keeps.
+    size_t linhasGuardadas() const { return linhas.size() / LARGURA_TELA; }
+
+private:
+    std::vector<unsigned char> linhas;   // the distinct rows, one after another
+    uint16_t indice[ALTURA_TELA];        // each row of the screen: which of them
+};
