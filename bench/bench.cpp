@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -398,14 +399,16 @@ void BM_PresentFullscreen1080(benchmark::State& state) { presentarEmJanela(state
 // The real game started by exec, watched from here over the X connection: the
 // window's appearance is the server's MapNotify event for it; the first opening
 // picture is the moment the middle of the window stops being black (looked at
-// every half millisecond from the map on).
+// every half millisecond from the map on; the middle of the window that was
+// mapped, whatever its size, so that another game's smaller window is timed by
+// its own picture, not by the desktop beside it).
 struct Partida {
     double janela = 0, figura = 0;
 };
 
 // d stays connected from one start to the next: the server would reset itself
 // when its last client left.
-Partida medirPartida(Display* d, const ServidorX& x, const std::string& jogo) {
+Partida medirPartida(Display* d, const ServidorX& x, const std::string& jogo, bool semSom) {
     const Window raiz = DefaultRootWindow(d);
     XSync(d, False);
     while (XPending(d)) {   // what the previous start left
@@ -420,21 +423,32 @@ Partida medirPartida(Display* d, const ServidorX& x, const std::string& jogo) {
         const int nulo = open("/dev/null", O_WRONLY);
         dup2(nulo, STDOUT_FILENO);
         dup2(nulo, STDERR_FILENO);
-        execl(jogo.c_str(), jogo.c_str(), "--no-sound", static_cast<char*>(nullptr));
+        if (semSom)
+            execl(jogo.c_str(), jogo.c_str(), "--no-sound", static_cast<char*>(nullptr));
+        else
+            execl(jogo.c_str(), jogo.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     const double prazo = inicio + 10e9;
+    int meioX = 400, meioY = 300;
     while (p.janela == 0 && agoraNs() < prazo) {
         pollfd pf{ConnectionNumber(d), POLLIN, 0};
         if (!XPending(d)) poll(&pf, 1, 100);
         while (XPending(d)) {
             XEvent e;
             XNextEvent(d, &e);
-            if (e.type == MapNotify && p.janela == 0) p.janela = agoraNs() - inicio;
+            if (e.type == MapNotify && p.janela == 0) {
+                p.janela = agoraNs() - inicio;
+                XWindowAttributes a{};
+                if (XGetWindowAttributes(d, e.xmap.window, &a)) {
+                    meioX = a.x + a.width / 2;
+                    meioY = a.y + a.height / 2;
+                }
+            }
         }
     }
     while (p.janela > 0 && p.figura == 0 && agoraNs() < prazo) {
-        XImage* img = XGetImage(d, raiz, 392, 292, 16, 16, AllPlanes, ZPixmap);
+        XImage* img = XGetImage(d, raiz, meioX - 8, meioY - 8, 16, 16, AllPlanes, ZPixmap);
         bool preto = true;
         for (int j = 0; img && j < 16 && preto; ++j)
             for (int i = 0; i < 16 && preto; ++i) preto = XGetPixel(img, i, j) == 0;
@@ -444,10 +458,19 @@ Partida medirPartida(Display* d, const ServidorX& x, const std::string& jogo) {
     }
     kill(filho, SIGKILL);
     waitpid(filho, nullptr, 0);
-    if (p.janela == 0 || p.figura == 0) falhar("the game showed no window or no picture within 10 s");
+    if (p.janela == 0 || p.figura == 0) falhar(jogo + " showed no window or no picture within 10 s");
     return p;
 }
 
+double mediana(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// KESSARIN_JOGO names the game timed (by default the one beside the benchmark);
+// KESSARIN_PAR another game to time beside it, started in turn with it in the same
+// run (as it is, with no options), whose medians and the ratios to them are counted too.
 void medirInicio(benchmark::State& state, bool figura) {
     ServidorX x(1920, 1080);
     // The game beside the benchmark, or another build of it to compare with.
@@ -456,18 +479,31 @@ void medirInicio(benchmark::State& state, bool figura) {
                                              : esteExecutavel().substr(0, esteExecutavel().rfind('/')) + "/kessarin";
     Display* d = XOpenDisplay(x.tela.c_str());
     if (!d) falhar("cannot connect to its own X server");
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });   // a window gone before it was looked at
     XSelectInput(d, DefaultRootWindow(d), SubstructureNotifyMask);
-    double janela = 0, primeira = 0;
+    const char* par = std::getenv("KESSARIN_PAR");
+    const bool comPar = par && *par;
+    std::vector<double> janelas, figuras, janelasDoPar, figurasDoPar;
     for (auto _ : state) {
-        const Partida p = medirPartida(d, x, jogo);
+        const Partida p = medirPartida(d, x, jogo, true);
         state.SetIterationTime((figura ? p.figura : p.janela) / 1e9);
-        janela += p.janela;
-        primeira += p.figura;
+        janelas.push_back(p.janela / 1e6);
+        figuras.push_back(p.figura / 1e6);
+        if (comPar) {
+            const Partida doPar = medirPartida(d, x, par, false);
+            janelasDoPar.push_back(doPar.janela / 1e6);
+            figurasDoPar.push_back(doPar.figura / 1e6);
+        }
     }
     XCloseDisplay(d);
-    const double n = double(state.iterations());
-    state.counters["window_ms"] = benchmark::Counter(janela / n / 1e6);
-    state.counters["first_picture_ms"] = benchmark::Counter(primeira / n / 1e6);
+    state.counters["window_ms"] = benchmark::Counter(mediana(janelas));
+    state.counters["first_picture_ms"] = benchmark::Counter(mediana(figuras));
+    if (comPar) {
+        state.counters["pair_window_ms"] = benchmark::Counter(mediana(janelasDoPar));
+        state.counters["pair_first_picture_ms"] = benchmark::Counter(mediana(figurasDoPar));
+        state.counters["window_ratio"] = benchmark::Counter(mediana(janelas) / mediana(janelasDoPar));
+        state.counters["first_picture_ratio"] = benchmark::Counter(mediana(figuras) / mediana(figurasDoPar));
+    }
 }
 
 void BM_StartToWindow(benchmark::State& state) { medirInicio(state, false); }
@@ -483,12 +519,12 @@ BENCHMARK(BM_CollisionMemory)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(
 BENCHMARK(BM_CollisionFileSeek)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CollisionRatio)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadAll)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-// The real window under Xvfb: 600 busy frames each, and five starts of the game.
+// The real window under Xvfb: 600 busy frames each, and eight starts of the game.
 BENCHMARK(BM_PresentWindow)->Iterations(600)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PresentScale2)->Iterations(600)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PresentFullscreen1080)->Iterations(600)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_StartToWindow)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StartToFirstPicture)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartToWindow)->Iterations(8)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartToFirstPicture)->Iterations(8)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     if (argc == 5 && std::strcmp(argv[1], "--apresentar") == 0)

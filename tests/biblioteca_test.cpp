@@ -119,4 +119,26 @@ TEST_F(Configuracao, IndiceQueNaoSeLeNaoMandaInstalarPatches) {
     EXPECT_EQ("instrumentos.cfg in the data folder is not a regular file", motivo);
 }
 
+// The library's keyboard is given an empty table of composed characters, unless
+// the player named one; either way the environment is as it was afterwards.
+TEST(Composicao, TabelaVaziaSoQuandoOJogadorNaoNomeouUma) {
+    const char* antes = std::getenv("XCOMPOSEFILE");
+    const std::string guardado = antes ? antes : "";
+    for (const char* doJogador : {static_cast<const char*>(nullptr), "/home/x/.XCompose", ""}) {
+        SCOPED_TRACE(doJogador ? doJogador : "(none)");
+        if (doJogador) setenv("XCOMPOSEFILE", doJogador, 1);
+        else unsetenv("XCOMPOSEFILE");
+        const bool dispensada = dispensarComposicao();
+        EXPECT_EQ(!doJogador, dispensada);
+        const char* durante = std::getenv("XCOMPOSEFILE");
+        ASSERT_NE(nullptr, durante);
+        EXPECT_STREQ(doJogador ? doJogador : "/dev/null", durante);
+        restaurarComposicao(dispensada);
+        const char* depois = std::getenv("XCOMPOSEFILE");
+        EXPECT_EQ(doJogador == nullptr, depois == nullptr);
+    }
+    if (antes) setenv("XCOMPOSEFILE", guardado.c_str(), 1);
+    else unsetenv("XCOMPOSEFILE");
+}
+
 }  // namespace

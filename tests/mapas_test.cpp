@@ -125,6 +125,18 @@ TEST_F(Mapas, ArquivoDeMapaEhLidoComRigor) {
              return s;
          },
          "cell (1, 0) is not followed by a space"},
+        {"the last separator of the last row",
+         [](std::string s) {
+             s.back() = 'x';
+             return s;
+         },
+         "cell (799, 599) is not followed by a space or a line feed"},
+        {"a byte below '0' at the end of the last row",
+         [](std::string s) {
+             s[2 * (800 * 599 + 798)] = '/';
+             return s;
+         },
+         "cell (798, 599) is not a digit"},
         {"empty", [](std::string) { return std::string(); }, "0 bytes"},
     };
     MapaTeste m;
@@ -143,6 +155,34 @@ TEST_F(Mapas, ArquivoDeMapaEhLidoComRigor) {
             EXPECT_NE(std::string::npos, erro.find("Mapa13.txt: ")) << c.nome << ": " << erro;
             EXPECT_NE(std::string::npos, erro.find(c.falha)) << c.nome << ": " << erro;
         }
+    }
+}
+
+// A map keeps each distinct row once: every cell reads back as it was given,
+// whether the rows repeat (as on every screen of the game) or all differ.
+TEST_F(Mapas, MapaGuardaCadaLinhaDistintaUmaVezELeCadaCelulaComoFoiDada) {
+    struct Caso {
+        const char* nome;
+        MapaTeste mapa;
+        size_t linhas;   // distinct rows kept
+    };
+    MapaTeste todasDiferentes;
+    for (int y = 0; y < ALTURA_TELA; ++y)
+        for (int x = 0; x < LARGURA_TELA; ++x)
+            todasDiferentes.celula(x, y, static_cast<unsigned char>((x * 7 + y * 13 + (x == y % 800)) % 10));
+    Caso casos[] = {
+        {"open air only", MapaTeste(), 1},
+        {"a floor and a ledge", MapaTeste().retangulo(0, 550, 799, 599, PISO).retangulo(200, 300, 400, 310, PAREDE), 3},
+        {"every row its own", todasDiferentes, 600},
+    };
+    for (const Caso& c : casos) {
+        MapaDeColisao m;
+        m.definir(c.mapa.celulas.data());
+        EXPECT_EQ(c.linhas, m.linhasGuardadas()) << c.nome;
+        int diferentes = 0;
+        for (int y = 0; y < ALTURA_TELA; ++y)
+            for (int x = 0; x < LARGURA_TELA; ++x) diferentes += m.celula(x, y) != c.mapa.celulas[size_t(y) * 800 + x];
+        EXPECT_EQ(0, diferentes) << c.nome;
     }
 }
 
