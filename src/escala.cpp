@@ -138,27 +138,40 @@ inline uint16_t para16(uint32_t p) {
 
 struct TabelasSuaves {
     int largura = 0, altura = 0;
-    std::vector<Passo> colunas, linhas;
-    std::vector<uint32_t> linhaA, linhaB, saida;   // two rows of the picture enlarged across, a row out
+    std::vector<Passo> linhas;
+    std::vector<int> colunaA, colunaB;   // the column steps, each part in a row of its own
+    std::vector<uint32_t> pesoColuna;
+    std::vector<uint32_t> linhaA, linhaB, saida, fonte;   // two rows enlarged across, a row out, a row in
 };
 TabelasSuaves suaves;
 
+__attribute__((optimize("tree-vectorize"), target_clones("avx2", "default"))) void misturarColunas(
+    uint32_t* __restrict d, const uint32_t* __restrict s, const int* __restrict a, const int* __restrict b,
+    const uint32_t* __restrict peso, int n) {
+    for (int x = 0; x < n; ++x) d[x] = misturar(s[a[x]], s[b[x]], peso[x]);
+}
+
+__attribute__((optimize("tree-vectorize"), target_clones("avx2", "default"))) void linhaDe16(
+    uint32_t* __restrict d, const uint16_t* __restrict s, int n) {
+    for (int x = 0; x < n; ++x) d[x] = de16(s[x]);
+}
+
+__attribute__((optimize("tree-vectorize"), target_clones("avx2", "default"))) void linhaPara16(
+    uint16_t* __restrict d, const uint32_t* __restrict s, int n) {
+    for (int x = 0; x < n; ++x) d[x] = para16(s[x]);
+}
+
 // A row of the picture enlarged across by the column steps.
 template <typename Pixel>
-void ampliarLinha(uint32_t* __restrict d, const Pixel* __restrict s, const std::vector<Passo>& passos) {
-    const int n = int(passos.size());
-    const Passo* p = passos.data();
-    for (int x = 0; x < n; ++x) {
-        uint32_t a, b;
-        if constexpr (sizeof(Pixel) == 2) {
-            a = de16(s[p[x].a]);
-            b = de16(s[p[x].b]);
-        } else {
-            a = s[p[x].a];
-            b = s[p[x].b];
-        }
-        d[x] = misturar(a, b, uint32_t(p[x].peso));
+void ampliarLinha(uint32_t* d, const Pixel* s, TabelasSuaves& t) {
+    const uint32_t* fonte;
+    if constexpr (sizeof(Pixel) == 2) {
+        linhaDe16(t.fonte.data(), s, LARGURA_TELA);
+        fonte = t.fonte.data();
+    } else {
+        fonte = s;
     }
+    misturarColunas(d, fonte, t.colunaA.data(), t.colunaB.data(), t.pesoColuna.data(), t.largura);
 }
 
 // The sharp enlargement: across first, each row of the picture once (the rows out
@@ -171,10 +184,19 @@ void ampliarSuave(BITMAP* destino, BITMAP* origem) {
     if (t.largura != w || t.altura != h) {
         t.largura = w;
         t.altura = h;
-        t.colunas.assign(size_t(w), Passo{});
+        std::vector<Passo> passos(size_t(w), Passo{});
         t.linhas.assign(size_t(h), Passo{});
-        passosSuaves(w, LARGURA_TELA, t.colunas.data());
+        passosSuaves(w, LARGURA_TELA, passos.data());
         passosSuaves(h, ALTURA_TELA, t.linhas.data());
+        t.colunaA.resize(size_t(w));
+        t.colunaB.resize(size_t(w));
+        t.pesoColuna.resize(size_t(w));
+        for (size_t x = 0; x < size_t(w); ++x) {
+            t.colunaA[x] = passos[x].a;
+            t.colunaB[x] = passos[x].b;
+            t.pesoColuna[x] = uint32_t(passos[x].peso);
+        }
+        t.fonte.assign(size_t(LARGURA_TELA), 0);
         t.linhaA.assign(size_t(w), 0);
         t.linhaB.assign(size_t(w), 0);
         t.saida.assign(size_t(w), 0);
@@ -185,7 +207,7 @@ void ampliarSuave(BITMAP* destino, BITMAP* origem) {
         if (sy == emB) return t.linhaB.data();
         const bool usarB = emA == manter;   // never over the row still needed for this row out
         std::vector<uint32_t>& destinoLinha = usarB ? t.linhaB : t.linhaA;
-        ampliarLinha(destinoLinha.data(), reinterpret_cast<const Pixel*>(origem->line[sy]), t.colunas);
+        ampliarLinha(destinoLinha.data(), reinterpret_cast<const Pixel*>(origem->line[sy]), t);
         (usarB ? emB : emA) = sy;
         return destinoLinha.data();
     };
@@ -205,11 +227,10 @@ void ampliarSuave(BITMAP* destino, BITMAP* origem) {
             if (sizeof(Pixel) == 4) continue;
             linha = alvo;
         }
-        if constexpr (sizeof(Pixel) == 4) {
+        if constexpr (sizeof(Pixel) == 4)
             std::memcpy(d, linha, size_t(w) * sizeof(uint32_t));
-        } else {
-            for (int x = 0; x < w; ++x) d[x] = para16(linha[x]);
-        }
+        else
+            linhaPara16(reinterpret_cast<uint16_t*>(d), linha, w);
     }
 }
 
