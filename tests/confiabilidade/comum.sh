@@ -55,6 +55,9 @@ diferenca_da_janela() {
     if ! import -window "$1" "$captura" 2>/dev/null; then
         rm -f "$captura"; echo 480000; return
     fi
+    # The window is the largest 4:3 one the desktop takes: brought back to the
+    # picture's 800 x 600, a pixel a pixel.
+    mogrify -sample '800x600!' "$captura" 2>/dev/null
     n="$(compare -metric AE -fuzz 6% "$captura" "$2" null: 2>&1 | cut -d' ' -f1)"
     rm -f "$captura"
     if [[ "$n" =~ ^[0-9.e+]+$ ]]; then printf '%.0f\n' "$n"; else echo 480000; fi
