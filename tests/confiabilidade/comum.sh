@@ -75,3 +75,12 @@ esperar_figura_na_janela() {
     done
     return 1
 }
+
+# Moves the pointer over the middle of pixel ($2, $3) of the 800 x 600 picture in
+# window $1, at whatever size the desktop gave the window (its picture fills it:
+# a default window is 4:3).
+apontar_no_quadro() {
+    local w h
+    read -r w h < <(xwininfo -id "$1" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')
+    xdotool mousemove --window "$1" $(( (2 * $2 + 1) * ${w:-800} / 1600 )) $(( (2 * $3 + 1) * ${h:-600} / 1200 ))
+}
