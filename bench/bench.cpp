@@ -23,6 +23,7 @@
 #include "arquivos.h"
 #include "arranque.h"
 #include "consultas.h"
+#include "fantasma.h"
 #include "fases.h"
 #include "formatos.h"
 #include "janela.h"
@@ -117,6 +118,27 @@ void BM_FrameBusy(benchmark::State& state) {
     cenaMovimentada();
     int quadros = 0;
     for (auto _ : state) quadroMovimentado(saida, quadros);
+}
+
+// The busy frame with a ghost racing on the same screen: its game played a frame
+// on its own copy of the state of play, its two heroes blended over the frame.
+// The budget: at most 0.1 ms over BM_FrameBusy.
+void BM_FrameGhost(benchmark::State& state) {
+    BITMAP* saida = telaDeMemoria();
+    cenaMovimentada();
+    const EstadoDaPartida inicio = capturarPartida();
+    Gravacao corrida;
+    corrida.cabecalho.jogadores = 2;
+    corrida.trechos.push_back({codificar(atacandoParaADireita()), 1u << 30});
+    corrida.quadros = 1L << 30;
+    fantasmaDaPartida.comecarDe(corrida, inicio);
+    int quadros = 0;
+    for (auto _ : state) {
+        // The ghost starts again with the scene, so that it stays on it and busy.
+        if ((quadros + 1) % 64 == 0) fantasmaDaPartida.comecarDe(corrida, inicio);
+        quadroMovimentado(saida, quadros);
+    }
+    fantasmaDaPartida.desligar();
 }
 
 // The busy frame presented twice as large, into a memory bitmap the window's size:
@@ -471,6 +493,7 @@ void BM_StartToFirstPicture(benchmark::State& state) { medirInicio(state, true);
 }  // namespace
 
 BENCHMARK(BM_FrameBusy)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameGhost)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameBusyScale2)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameBusyResized)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameQuiet)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);

@@ -3,6 +3,7 @@
 #include <allegro.h>
 
 #include "carregamento.h"
+#include "entrada.h"
 #include "janela.h"
 #include "manifesto.h"
 #include "plataforma.h"
@@ -47,8 +48,11 @@ void Abertura::MostrarTela(BITMAP* saida, int IndiceTela, int TempoMs) {
     textout_ex(buffer3, font, "(Press ESC to Skip the opening)", 0, 0, branco, modoTexto());
     apresentar(saida, buffer3, !temMascara(buffer3));
     carregarDemaisTelas();
-    while (!key[KEY_ENTER] && !key[KEY_ESC] && !fimPedido()) descansar(INTERVALO_DE_ESPERA);
-    if (key[KEY_ESC] || fimPedido())
+    // A pad steps as the keys do: its jump button is Enter, its Start ESC.
+    auto enter = [] { return key[KEY_ENTER] || lerEntradaDoMenu().escolherNoPad; };
+    auto esc = [] { return key[KEY_ESC] || lerEntradaDoMenu().voltarNoPad; };
+    while (!enter() && !esc() && !fimPedido()) descansar(INTERVALO_DE_ESPERA);
+    if (esc() || fimPedido())
         AberturaEnabled = false;
     else
         descansar(TempoMs);

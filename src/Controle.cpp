@@ -140,6 +140,7 @@ bool ControleSistema::CheckImages() const {
 
 void ControleSistema::DrawOnBuffer(BITMAP* tempBitmap, BITMAP* spriteToDraw, int XHero, int YHero,
                                    bool faceRight) const {
+    if (anotacao && spriteToDraw) anotacao->push_back({spriteToDraw, XHero, YHero, faceRight});
     if (!desenhoLigado || !tempBitmap || !spriteToDraw) return;
     if (faceRight)
         draw_sprite(tempBitmap, spriteToDraw, XHero, YHero);
@@ -178,7 +179,8 @@ constexpr int PERIODO_ANTIGO = 45;
 void ControleSistema::imprimirNaTela(BITMAP* mainBitmap, BITMAP* tempBitmap) {
     const long agora = relogioMs();
     const double trabalho = double(std::clamp(agora - estado.tempo, 0L, long(PERIODO_ANTIGO)));
-    const double periodo = PERIODO_ANTIGO / 2.0 + trabalho / 2.0;
+    double periodo = PERIODO_ANTIGO / 2.0 + trabalho / 2.0;
+    if (velocidade != 100) periodo = periodo * 100.0 / velocidade;
     estado.prazo += periodo;
     if (double(agora) - estado.prazo > periodo)
         estado.prazo = double(agora);

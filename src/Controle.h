@@ -3,6 +3,7 @@
 // tables, the projectile flags, and the box test between heroes and world objects.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "manifesto.h"
 
@@ -42,6 +43,13 @@ struct EstadoDoControle {
                poderExecutando[0] == o.poderExecutando[0] && poderExecutando[1] == o.poderExecutando[1] &&
                xTela == o.xTela && tempo == o.tempo && prazo == o.prazo;
     }
+};
+
+// One picture a drawing call was asked to draw: which, where, which way.
+struct FiguraDesenhada {
+    BITMAP* figura;
+    int x, y;
+    bool faceRight;
 };
 
 class ControleSistema {
@@ -86,6 +94,13 @@ public:
     // for their outcome (look-aheads, the level checker) draw nothing.
     void SetDesenho(bool ligado) { desenhoLigado = ligado; }
     bool GetDesenho() const { return desenhoLigado; }
+    // While a list is set, DrawOnBuffer notes there every picture it is asked to
+    // draw, drawing on or off: how the ghost's heroes are known without drawing.
+    void SetAnotacao(std::vector<FiguraDesenhada>* lista) { anotacao = lista; }
+    // The assist --speed: the game at this share of its speed (50..100 per cent),
+    // the frame period stretched; the frames themselves are the same.
+    void SetVelocidade(int porCento) { velocidade = porCento; }
+    int GetVelocidade() const { return velocidade; }
 
     // Frame time stamps, in milliseconds of real time. SetTempo starts the pacing
     // afresh: the next frame is due one period after time.
@@ -126,6 +141,8 @@ private:
     EstadoDoControle& estado;
     BITMAP* quadro = nullptr;
     bool desenhoLigado = true;
+    std::vector<FiguraDesenhada>* anotacao = nullptr;
+    int velocidade = 100;
     mutable const BITMAP* fundoVerificado[2][7] = {};
     mutable bool opaco[2][7] = {};
     // The load flags; leftDone has no loader and nothing reads it.

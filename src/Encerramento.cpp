@@ -3,6 +3,7 @@
 #include <allegro.h>
 
 #include "carregamento.h"
+#include "entrada.h"
 #include "janela.h"
 #include "manifesto.h"
 #include "plataforma.h"
@@ -41,7 +42,8 @@ void Zorvath::pagina(BITMAP* saida, BITMAP* figura, const char* texto, int x) {
 }
 
 void Zorvath::esperarEnter(bool comPausa) {
-    while (!key[KEY_ENTER] && !fimPedido()) descansar(INTERVALO_DE_ESPERA);
+    // A pad's jump button is Enter here too.
+    while (!key[KEY_ENTER] && !lerEntradaDoMenu().escolherNoPad && !fimPedido()) descansar(INTERVALO_DE_ESPERA);
     if (comPausa) descansar(500);
 }
 

@@ -3,9 +3,11 @@
 #include <allegro.h>
 
 #include "carregamento.h"
+#include "instrucoes.h"
 #include "janela.h"
 #include "manifesto.h"
 #include "plataforma.h"
+#include "TelaDeOpcoes.h"
 
 void Menu::SetaTudo() {
     telaAtual = PRINCIPAL;
@@ -50,7 +52,7 @@ void Menu::ExecutarMenu(BITMAP* saida, bool escDaAbertura) {
         }
         return key[KEY_ESC] != 0;
     };
-    entradaAnterior = lerEntradaDoMenu();   // keys held on the way in (the opening's Enter) do not count
+    bordas.ignorarOQueEstaSeguro();   // keys held on the way in (the opening's Enter) do not count
     int xAnterior = -1, yAnterior = -1;
     bool mudouAntes = false;
     std::string legendasAnteriores;
@@ -58,6 +60,13 @@ void Menu::ExecutarMenu(BITMAP* saida, bool escDaAbertura) {
         figurasMostradas = 0;
         legendasDoPasso.clear();
         PassoMenu();
+        if (opcoesPedidas) {
+            opcoesPedidas = false;
+            abrirOpcoes(saida);
+            escAntigo = true;   // the ESC that left the options does not end the game
+            xAnterior = -1;     // the whole menu again
+            continue;
+        }
         // The window is only redrawn when the pass changed something: a picture,
         // the captions or the pointer. Redrawing an unchanged picture a thousand
         // times a second would keep a whole core busy.
@@ -79,6 +88,23 @@ void Menu::ExecutarMenu(BITMAP* saida, bool escDaAbertura) {
     }
 }
 
+// The options screen over the menu; the main menu again when it is left, its
+// item lit if the keys had it. The window may have been opened again at another
+// size meanwhile: the game's screen is then a new bitmap.
+void Menu::abrirOpcoes(BITMAP*& saida) {
+    const bool eraATela = saida == screen;
+    TelaDeOpcoes opcoes;
+    opcoes.SetarOpcoes();
+    opcoes.ExecutarOpcoes(saida);
+    opcoes.LiberarOpcoes();
+    if (eraATela) saida = screen;
+    mouseXVisto = mouse_x;   // a pointer moved by the options screen does not take the highlight
+    mouseYVisto = mouse_y;
+    mouseBVisto = mouse_b;
+    bordas.ignorarOQueEstaSeguro();   // ESC or Start that left the options does not count here
+    irPara(MenuInicial, PRINCIPAL);
+}
+
 bool Menu::em(int x0, int x1, int y0, int y1) const {
     // The keyboard's item, or the pointer on the 800 x 600 picture.
     const int x = tecladoNoComando ? xDoItem : ponteiroX(), y = tecladoNoComando ? yDoItem : ponteiroY();
@@ -90,6 +116,8 @@ bool Menu::clique() const { return tecladoNoComando ? escolhaNoPasso : (mouse_b 
 void Menu::mostrar(BITMAP* figura) {
     ++figurasMostradas;
     if (figura && buffer2) draw_sprite(buffer2, figura, 0, 0);
+    // The instruction page names the keys and pad buttons in force.
+    if (figura && (figura == Instrucoes || figura == Instrucoes2)) desenharTeclasDasInstrucoes(buffer2, controlesDoJogo);
 }
 
 void Menu::irPara(BITMAP* figura, int estado) {
@@ -292,12 +320,14 @@ int Menu::itemAceso() const {
 
 void Menu::apontar(int item) {
     tecladoNoComando = true;
+    grupoDoPonto = grupoDaTela();
     xDoItem = PONTO_DO_ITEM[item][0];
     yDoItem = PONTO_DO_ITEM[item][1];
 }
 
 // One thing a pass: an arrow moves the highlight; a choose press chooses the
-// item lit, or, with nothing lit, lights the screen's first item. The mouse takes
+// item lit. While the keys or a pad have the highlight, a screen never stands
+// with nothing lit: its first item lights in the pass it appears. The mouse takes
 // the highlight back as soon as it moves or its button goes down.
 void Menu::lerTecladoEPads() {
     escolhaNoPasso = false;
@@ -307,20 +337,20 @@ void Menu::lerTecladoEPads() {
     mouseYVisto = mouse_y;
     mouseBVisto = mouse_b;
 
-    const EntradaDoMenu e = lerEntradaDoMenu();
-    const EntradaDoMenu a = entradaAnterior;
-    entradaAnterior = e;
-    const bool escolher = (e.escolher && !a.escolher) || escolhaPendente;
+    bordas.ler();
+    const EntradaDoMenu& e = bordas.nova;
+    const bool escolher = e.escolher || escolhaPendente;
     int direcao = -1;
-    if (e.cima && !a.cima) direcao = CIMA;
-    else if (e.baixo && !a.baixo) direcao = BAIXO;
-    else if (e.esquerda && !a.esquerda) direcao = ESQUERDA;
-    else if (e.direita && !a.direita) direcao = DIREITA;
+    if (e.cima) direcao = CIMA;
+    else if (e.baixo) direcao = BAIXO;
+    else if (e.esquerda) direcao = ESQUERDA;
+    else if (e.direita) direcao = DIREITA;
 
     const int aceso = itemAceso();
-    const bool principal = telaAtual == PRINCIPAL || telaAtual == ITEM_UM_JOGADOR ||
-                           telaAtual == ITEM_DOIS_JOGADORES || telaAtual == ITEM_INSTRUCOES;
+    const bool principal = naTelaPrincipal();
     const bool instrucoes = telaAtual == INSTRUCOES || telaAtual == INSTRUCOES_VOLTAR;
+    const int primeiro = instrucoes ? item::VOLTAR : principal ? item::UM : item::ESQ;
+    opcoesPedidas = e.opcoes && principal;
     if (direcao >= 0) {
         escolhaPendente = escolher;
         if (instrucoes) {
@@ -332,7 +362,20 @@ void Menu::lerTecladoEPads() {
         }
     } else if (escolher) {
         escolhaPendente = false;
-        apontar(aceso != item::NADA ? aceso : instrucoes ? item::VOLTAR : principal ? item::UM : item::ESQ);
+        apontar(aceso != item::NADA ? aceso : primeiro);
         escolhaNoPasso = aceso != item::NADA;
+    } else if (tecladoNoComando && grupoDaTela() != grupoDoPonto) {
+        apontar(primeiro);   // a new screen, reached by a key
     }
+}
+
+int Menu::grupoDaTela() const {
+    if (naTelaPrincipal()) return 0;
+    if (telaAtual == INSTRUCOES || telaAtual == INSTRUCOES_VOLTAR) return 1;
+    return 2;
+}
+
+bool Menu::naTelaPrincipal() const {
+    return telaAtual == PRINCIPAL || telaAtual == ITEM_UM_JOGADOR || telaAtual == ITEM_DOIS_JOGADORES ||
+           telaAtual == ITEM_INSTRUCOES;
 }

@@ -40,6 +40,8 @@ public:
     // Runs the menu on `saida` until a game is ready or ESC is held. When the
     // opening was skipped with ESC, that press does not count here: the menu ends
     // only on a new press, after ESC has been let go.
+    // O or a pad's Start in the main menu opens the options screen; ESC there
+    // comes back to the menu.
     void ExecutarMenu(BITMAP* saida, bool escDaAbertura = false);
     // One pass of the state machine for the pointer and button, the keys and the
     // pads as they are now.
@@ -67,6 +69,9 @@ private:
     void lerTecladoEPads();
     int itemAceso() const;
     void apontar(int item);
+    bool naTelaPrincipal() const;
+    int grupoDaTela() const;   // 0 the main menu, 1 the instruction page, 2 the hero selection
+    void abrirOpcoes(BITMAP*& saida);
 
     int FlagJogadores = 0;   // 0 none, 1/2 one/two players choosing heroes, then MODO_UM_JOGADOR/MODO_DOIS_JOGADORES
     int Player1 = 0;         // player one's hero: 0 none yet, 1 the left hero (type 0), 2 the right (type 1)
@@ -93,8 +98,10 @@ private:
     // last, the mouse or they, owns the highlight.
     bool tecladoNoComando = false;
     int xDoItem = 0, yDoItem = 0;
+    int grupoDoPonto = 0;   // the screen the keys' point was set on
     int mouseXVisto = -1, mouseYVisto = -1, mouseBVisto = 0;
-    EntradaDoMenu entradaAnterior;
+    BordasDoMenu bordas;
+    bool opcoesPedidas = false;     // O or Start in the main menu: the options screen after this pass
     bool escolhaPendente = false;   // a choose press that came with an arrow: for the next pass
     bool escolhaNoPasso = false;
 };

@@ -10,7 +10,7 @@
 
 namespace {
 
-enum class Tipo { Escala, SimNao, Volume, Tecla, Botao };
+enum class Tipo { Escala, SimNao, Volume, Tecla, Botao, Velocidade };
 
 // One setting: its section and name, and where it goes. For a key `dono` is the
 // player (0, 1), for a button the pad; `campo` is the field within.
@@ -31,6 +31,9 @@ const Ajuste AJUSTES[] = {
     {"general", "fullscreen", Tipo::SimNao, -1, 0},
     {"general", "music_volume", Tipo::Volume, -1, 0},
     {"general", "effects_volume", Tipo::Volume, -1, 1},
+    {"general", "ghost", Tipo::SimNao, -1, 1},
+    {"general", "speed", Tipo::Velocidade, -1, 0},
+    {"general", "infinite_lives", Tipo::SimNao, -1, 2},
     {"player1", "left", Tipo::Tecla, 0, 0},   {"player1", "right", Tipo::Tecla, 0, 1},
     {"player1", "jump", Tipo::Tecla, 0, 2},   {"player1", "attack", Tipo::Tecla, 0, 3},
     {"player1", "comeback", Tipo::Tecla, 0, 4},
@@ -44,17 +47,19 @@ const Ajuste AJUSTES[] = {
 };
 constexpr int NUMERO_DE_AJUSTES = int(sizeof AJUSTES / sizeof AJUSTES[0]);
 
-int& tecla(Controles& c, int jogador, int campo) {
-    TeclasDoJogador& t = c.teclas[jogador];
-    int* const campos[] = {&t.esquerda, &t.direita, &t.pulo, &t.golpe, &t.volta};
+// The yes-or-no settings, by their field: fullscreen, ghost, infinite lives.
+bool& simNao(Configuracao& c, int campo) {
+    bool* const campos[] = {&c.telaCheia, &c.fantasma, &c.vidasInfinitas};
     return *campos[campo];
+}
+bool simNao(const Configuracao& c, int campo) {
+    const bool campos[] = {c.telaCheia, c.fantasma, c.vidasInfinitas};
+    return campos[campo];
 }
 
-int& botao(Controles& c, int pad, int campo) {
-    BotoesDoPad& b = c.botoes[pad];
-    int* const campos[] = {&b.pulo, &b.golpe, &b.pausa, &b.volta};
-    return *campos[campo];
-}
+int& tecla(Controles& c, int jogador, int campo) { return teclaDaTarefa(c.teclas[jogador], campo); }
+
+int& botao(Controles& c, int pad, int campo) { return botaoDaTarefa(c.botoes[pad], campo); }
 
 std::string aparar(const std::string& s) {
     size_t a = 0, b = s.size();
@@ -222,8 +227,14 @@ LeituraDaConfiguracao lerConfiguracao(const std::string& texto, const std::strin
                                    std::to_string(ESCALA_MAXIMA_CONFIGURACAO) + ": the scale stays 0 (the largest that fits)");
             break;
         case Tipo::SimNao:
-            if (!simOuNao(valor, c.telaCheia))
-                r.avisos.push_back(prefixo + citar(valor) + " is not yes or no: fullscreen stays no");
+            if (!simOuNao(valor, simNao(c, a.campo)))
+                r.avisos.push_back(prefixo + citar(valor) + " is not yes or no: " + a.nome + " stays no");
+            break;
+        case Tipo::Velocidade:
+            if (!numero(valor, 50, 100, c.velocidade) || c.velocidade % 10 != 0) {
+                c.velocidade = 100;
+                r.avisos.push_back(prefixo + citar(valor) + " is not 50, 60, 70, 80, 90 or 100: the speed stays 100");
+            }
             break;
         case Tipo::Volume:
             if (!numero(valor, 0, 100, a.campo == 0 ? c.volumeMusica : c.volumeEfeitos))
@@ -274,6 +285,10 @@ std::string textoDaConfiguracao(const Configuracao& c) {
     s += std::string("fullscreen = ") + (c.telaCheia ? "yes" : "no") + "\n";
     s += "music_volume = " + std::to_string(c.volumeMusica) + "\n";
     s += "effects_volume = " + std::to_string(c.volumeEfeitos) + "\n";
+    // The race and the assists only when set: a file of today's settings stays as it was.
+    if (c.fantasma) s += "ghost = yes\n";
+    if (c.velocidade != 100) s += "speed = " + std::to_string(c.velocidade) + "\n";
+    if (c.vidasInfinitas) s += "infinite_lives = yes\n";
     for (int n = 0; n < 2; ++n) {
         s += "\n[player" + std::to_string(n + 1) + "]\n";
         for (int j = 0; j < 5; ++j)
@@ -295,7 +310,8 @@ std::string valorDoAjuste(const Configuracao& c, int i) {
     Controles controles = c.controles;
     switch (a.tipo) {
     case Tipo::Escala: return std::to_string(c.escala);
-    case Tipo::SimNao: return c.telaCheia ? "yes" : "no";
+    case Tipo::SimNao: return simNao(c, a.campo) ? "yes" : "no";
+    case Tipo::Velocidade: return std::to_string(c.velocidade);
     case Tipo::Volume: return std::to_string(a.campo == 0 ? c.volumeMusica : c.volumeEfeitos);
     case Tipo::Tecla: return nomeDaTecla(tecla(controles, a.dono, a.campo));
     case Tipo::Botao: return std::to_string(botao(controles, a.dono, a.campo));

@@ -15,9 +15,13 @@ struct Configuracao {
     int volumeMusica = 100;    // 0..100
     int volumeEfeitos = 100;   // 0..100
     Controles controles = controlesPadrao();
+    bool fantasma = false;          // race the best run as a ghost
+    int velocidade = 100;           // an assist: 50..100 per cent, in steps of 10
+    bool vidasInfinitas = false;    // an assist
     bool operator==(const Configuracao& o) const {
         return escala == o.escala && telaCheia == o.telaCheia && volumeMusica == o.volumeMusica &&
-               volumeEfeitos == o.volumeEfeitos && controles == o.controles;
+               volumeEfeitos == o.volumeEfeitos && controles == o.controles && fantasma == o.fantasma &&
+               velocidade == o.velocidade && vidasInfinitas == o.vidasInfinitas;
     }
 };
 

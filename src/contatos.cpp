@@ -8,11 +8,12 @@
 
 // Every deadly touch costs a life; a hero never goes below 0 lives, so one with a
 // single life touching two things at once ends at 0, dead, and the game can end.
+// With infinite lives the hero falls all the same, and keeps its lives.
 static void aplicarToquesMortais(Heroi& h, bool (&colidiu)[OBJETOS_NO_MUNDO]) {
     for (int n = 0; n < ESFERA; ++n) {
         if (!colidiu[n]) continue;
         h.SetMorto(true);
-        if (h.GetVidas() > 0) h.SetVidas(h.GetVidas() - 1);
+        if (h.GetVidas() > 0 && !partida.vidasInfinitas) h.SetVidas(h.GetVidas() - 1);
         colidiu[n] = false;
     }
 }

@@ -56,3 +56,62 @@ std::string nomeDaTecla(int tecla) {
         if (t.tecla == tecla) return t.nome;
     return "";
 }
+
+int& teclaDaTarefa(TeclasDoJogador& t, int tarefa) {
+    int* const campos[TAREFAS_DO_JOGADOR] = {&t.esquerda, &t.direita, &t.pulo, &t.golpe, &t.volta};
+    return *campos[tarefa];
+}
+
+int teclaDaTarefa(const TeclasDoJogador& t, int tarefa) { return teclaDaTarefa(const_cast<TeclasDoJogador&>(t), tarefa); }
+
+int& botaoDaTarefa(BotoesDoPad& b, int tarefa) {
+    int* const campos[TAREFAS_DO_PAD] = {&b.pulo, &b.golpe, &b.pausa, &b.volta};
+    return *campos[tarefa];
+}
+
+int botaoDaTarefa(const BotoesDoPad& b, int tarefa) { return botaoDaTarefa(const_cast<BotoesDoPad&>(b), tarefa); }
+
+const char* nomeDaTarefa(int tarefa) {
+    static const char* const nomes[TAREFAS_DO_JOGADOR] = {"Walk left", "Walk right", "Jump", "Attack", "Come back"};
+    return nomes[tarefa];
+}
+
+const char* nomeDaTarefaDoPad(int tarefa) {
+    static const char* const nomes[TAREFAS_DO_PAD] = {"Jump", "Attack", "Pause", "Come back"};
+    return nomes[tarefa];
+}
+
+std::string rotuloDaTecla(int tecla) {
+    std::string nome = nomeDaTecla(tecla);
+    for (char& c : nome)
+        if (c == '_') c = ' ';
+    return nome.empty() ? "?" : nome;
+}
+
+std::string rotuloDoBotao(int botao) {
+    static const char* const nomes[] = {"A", "B", "X", "Y", "LB", "RB", "BACK", "START", "GUIDE", "L3", "R3"};
+    if (botao >= 0 && botao < int(sizeof nomes / sizeof nomes[0])) return nomes[botao];
+    return "BUTTON " + std::to_string(botao);
+}
+
+static const char* const JOGADORES[2] = {"player one's", "player two's"};
+
+std::string recusaDaTecla(const Controles& c, int jogador, int tarefa, int tecla) {
+    if (nomeDaTecla(tecla).empty()) return "That key cannot be used";
+    if (teclaComum(tecla)) return rotuloDaTecla(tecla) + " is shared by both players";
+    for (int j = 0; j < 2; ++j)
+        for (int t = 0; t < TAREFAS_DO_JOGADOR; ++t) {
+            if (j == jogador && t == tarefa) continue;
+            if (teclaDaTarefa(c.teclas[j], t) == tecla)
+                return rotuloDaTecla(tecla) + " is taken: " + JOGADORES[j] + " " + nomeDaTarefa(t);
+        }
+    return "";
+}
+
+std::string recusaDoBotao(const Controles& c, int pad, int tarefa, int botao) {
+    if (botao < 0 || botao >= BOTOES_DO_PAD) return "That button cannot be used";
+    for (int t = 0; t < TAREFAS_DO_PAD; ++t)
+        if (t != tarefa && botaoDaTarefa(c.botoes[pad], t) == botao)
+            return rotuloDoBotao(botao) + " is taken: this pad's " + nomeDaTarefaDoPad(t);
+    return "";
+}

@@ -43,3 +43,30 @@ bool teclaComum(int tecla);
 int teclaDoNome(const std::string& nome);
 // The name of a key, upper case; empty for a code without one.
 std::string nomeDaTecla(int tecla);
+
+// A player's jobs, in the settings file's order: left, right, jump, attack, come
+// back; a pad's: jump, attack, pause, come back.
+constexpr int TAREFAS_DO_JOGADOR = 5;
+constexpr int TAREFAS_DO_PAD = 4;
+int& teclaDaTarefa(TeclasDoJogador& t, int tarefa);
+int teclaDaTarefa(const TeclasDoJogador& t, int tarefa);
+int& botaoDaTarefa(BotoesDoPad& b, int tarefa);
+int botaoDaTarefa(const BotoesDoPad& b, int tarefa);
+// The jobs as the game's screens name them ("Walk left", "Pause"...).
+const char* nomeDaTarefa(int tarefa);
+const char* nomeDaTarefaDoPad(int tarefa);
+
+// A key as the screens show it ("LEFT", "0 PAD"); a pad's button by the name the
+// common pads print on it ("A", "START"), else "BUTTON n".
+std::string rotuloDaTecla(int tecla);
+std::string rotuloDoBotao(int botao);
+
+// Why `tecla` cannot become player `jogador`'s key for `tarefa`, in words for the
+// screen; empty when it can. Refused: a key without a name (the settings file
+// could not keep it), a key both players share, and a key that already does
+// another job of either player (both share one keyboard). Its own key again is
+// no change, and allowed.
+std::string recusaDaTecla(const Controles& c, int jogador, int tarefa, int tecla);
+// The same for pad n's button: one that the library cannot read, or that does
+// another job on the same pad.
+std::string recusaDoBotao(const Controles& c, int pad, int tarefa, int botao);

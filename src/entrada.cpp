@@ -5,6 +5,10 @@
 
 #include <cstdio>
 
+#include <unistd.h>
+
+#include "plataforma.h"
+
 namespace {
 
 uint16_t bitsDoJogador(const ComandoJogador& j) {
@@ -25,6 +29,10 @@ ComandoJogador jogadorDosBits(unsigned b) {
 const JOYSTICK_INFO* padsDeTeste = nullptr;
 int quantosPadsDeTeste = 0;
 bool padsInstalados = false;
+const TomadaDePads* tomadaDeTeste = nullptr;
+int dispositivosVistos = 0;     // pads' device files at the last look
+long ultimaOlhada = 0;
+bool olhouAlgumaVez = false;
 
 bool botao(const JOYSTICK_INFO& pad, int b) {
     return b >= 0 && b < pad.num_buttons && b < MAX_JOYSTICK_BUTTONS && pad.button[b].b;
@@ -52,6 +60,16 @@ const JOYSTICK_INFO* padsAgora(int& quantos) {
     poll_joystick();
     quantos = num_joysticks;
     return joy;
+}
+
+// Installs the library's handler again for the pads plugged in now.
+void reinstalarPads(int quantos) {
+    if (tomadaDeTeste) {
+        tomadaDeTeste->reinstalar(quantos);
+        return;
+    }
+    if (padsInstalados) remove_joystick();
+    padsInstalados = quantos > 0 && install_joystick(JOY_TYPE_AUTODETECT) == 0 && num_joysticks > 0;
 }
 
 }  // namespace
@@ -137,6 +155,9 @@ void usarPadsDeTeste(const JOYSTICK_INFO* pads, int quantos) {
 
 void instalarPads(bool detalhado) {
     padsInstalados = install_joystick(JOY_TYPE_AUTODETECT) == 0 && num_joysticks > 0;
+    dispositivosVistos = padsNosDispositivos();
+    ultimaOlhada = relogioMs();
+    olhouAlgumaVez = true;
     if (!detalhado) return;
     if (!padsInstalados)
         std::fprintf(stderr, "kessarin: gamepads: none found\n");
@@ -147,18 +168,22 @@ void instalarPads(bool detalhado) {
 }
 
 Comando lerDispositivos(bool doisJogadores) {
+    vigiarPads();
     int quantos = 0;
     const JOYSTICK_INFO* pads = padsAgora(quantos);
     return comandoDosDispositivos(key, pads, quantos, doisJogadores, controlesDoJogo);
 }
 
 EntradaDoMenu lerEntradaDoMenu() {
+    vigiarPads();
     EntradaDoMenu e;
     e.cima = key[KEY_UP];
     e.baixo = key[KEY_DOWN];
     e.esquerda = key[KEY_LEFT];
     e.direita = key[KEY_RIGHT];
     e.escolher = key[KEY_ENTER] || key[KEY_SPACE] || key[KEY_ENTER_PAD];
+    e.voltar = key[KEY_ESC];
+    e.opcoes = key[KEY_O];
     int quantos = 0;
     const JOYSTICK_INFO* pads = padsAgora(quantos);
     for (int n = 0; pads && n < quantos && n < 2; ++n) {
@@ -167,7 +192,64 @@ EntradaDoMenu lerEntradaDoMenu() {
         e.baixo |= d.baixo;
         e.esquerda |= d.esquerda;
         e.direita |= d.direita;
-        e.escolher |= botao(pads[n], controlesDoJogo.botoes[n].pulo);
+        e.escolherNoPad |= botao(pads[n], controlesDoJogo.botoes[n].pulo);
+        e.voltarNoPad |= botao(pads[n], controlesDoJogo.botoes[n].pausa);
     }
+    e.escolher |= e.escolherNoPad;
+    e.voltar |= e.voltarNoPad;
+    e.opcoes |= e.voltarNoPad;
     return e;
+}
+
+void BordasDoMenu::atualizar(const EntradaDoMenu& agora) {
+    bool EntradaDoMenu::*const campos[] = {&EntradaDoMenu::cima,    &EntradaDoMenu::baixo,  &EntradaDoMenu::esquerda,
+                                           &EntradaDoMenu::direita, &EntradaDoMenu::escolher, &EntradaDoMenu::voltar,
+                                           &EntradaDoMenu::opcoes,  &EntradaDoMenu::escolherNoPad,
+                                           &EntradaDoMenu::voltarNoPad};
+    for (bool EntradaDoMenu::*c : campos) nova.*c = agora.*c && !(segura.*c);
+    segura = agora;
+}
+
+int padsNosDispositivos() {
+    if (tomadaDeTeste) return tomadaDeTeste->contar();
+    int n = 0;
+    for (; n < MAX_JOYSTICKS; ++n) {
+        char nome[2][32];
+        std::snprintf(nome[0], sizeof nome[0], "/dev/input/js%d", n);
+        std::snprintf(nome[1], sizeof nome[1], "/dev/js%d", n);
+        if (access(nome[0], R_OK) != 0 && access(nome[1], R_OK) != 0) break;
+    }
+    return n;
+}
+
+void vigiarPads() {
+    // Before the handler is first installed (tools, tests without a fake table)
+    // nothing is watched.
+    if (!olhouAlgumaVez && !tomadaDeTeste) return;
+    const long agora = relogioMs();
+    if (olhouAlgumaVez && agora - ultimaOlhada < INTERVALO_DOS_PADS && agora >= ultimaOlhada) return;
+    ultimaOlhada = agora;
+    olhouAlgumaVez = true;
+    const int vistos = padsNosDispositivos();
+    if (vistos == dispositivosVistos) return;
+    dispositivosVistos = vistos;
+    reinstalarPads(vistos);
+}
+
+void usarTomadaDeTeste(const TomadaDePads* tomada) {
+    tomadaDeTeste = tomada;
+    olhouAlgumaVez = false;
+    dispositivosVistos = tomada ? tomada->contar() : 0;
+}
+
+int padsEmUso() {
+    int quantos = 0;
+    padsAgora(quantos);
+    return quantos;
+}
+
+const JOYSTICK_INFO* padEmUso(int n) {
+    int quantos = 0;
+    const JOYSTICK_INFO* pads = padsAgora(quantos);
+    return pads && n >= 0 && n < quantos ? &pads[n] : nullptr;
 }

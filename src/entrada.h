@@ -77,8 +77,52 @@ void instalarPads(bool detalhado);
 Comando lerDispositivos(bool doisJogadores);
 
 // The menu's input as it is now: the arrows (or a pad's stick and d-pad), and
-// Enter, Space or a pad's jump button to choose.
+// Enter, Space or a pad's jump button to choose; ESC or a pad's Start (its pause
+// button) to go back; O or Start for the options of the title menu.
 struct EntradaDoMenu {
     bool cima = false, baixo = false, esquerda = false, direita = false, escolher = false;
+    bool voltar = false;    // ESC or Start
+    bool opcoes = false;    // O or Start
+    bool escolherNoPad = false;   // a pad's jump button alone (the opening and the ending take it as Enter)
+    bool voltarNoPad = false;     // Start alone (the opening takes it as ESC)
 };
 EntradaDoMenu lerEntradaDoMenu();
+
+// Held and newly pressed, told apart: a screen keeps one, reads the devices into
+// it once a pass, and acts on `nova` (pressed in this pass, not held in the last),
+// so that a held key acts once and a key held on the way in acts only when pressed
+// again.
+struct BordasDoMenu {
+    EntradaDoMenu segura;   // held now
+    EntradaDoMenu nova;     // pressed in this pass
+    void atualizar(const EntradaDoMenu& agora);
+    void ler() { atualizar(lerEntradaDoMenu()); }
+    // What is held now counts as held before: nothing is new in the next pass.
+    void ignorarOQueEstaSeguro() {
+        atualizar(lerEntradaDoMenu());
+        nova = EntradaDoMenu{};
+    }
+};
+
+// Pads plugged in and pulled out while the game runs. The library knows only the
+// pads it found when its handler was installed, and keeps a pulled pad's last
+// state (a direction held for ever): vigiarPads looks at the pads' device files
+// every quarter of a second and installs the handler again when their number
+// changes, so a new pad drives within that time and a pulled one stops at once,
+// its player left on the keyboard. Reading the devices calls it.
+constexpr int INTERVALO_DOS_PADS = 250;   // ms between two looks at the device files
+void vigiarPads();
+// How many pads are plugged in now, by their device files (/dev/input/js0, js1...,
+// or /dev/js0...: as the library's driver opens them, in order until one is missing).
+int padsNosDispositivos();
+// The test seam of plugging: how many pads a fake device table has, and what
+// installing the handler again does with that many (null: the device files and
+// the library).
+struct TomadaDePads {
+    int (*contar)();
+    void (*reinstalar)(int quantos);
+};
+void usarTomadaDeTeste(const TomadaDePads* tomada);
+// The pads in use now (0 when none is installed), and pad n's state, or null.
+int padsEmUso();
+const JOYSTICK_INFO* padEmUso(int n);

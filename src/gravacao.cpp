@@ -57,9 +57,9 @@ std::string lerGravacao(const unsigned char* dados, size_t n, const std::string&
     c.p = comparar;
     if (n <= TAMANHO_DA_MAGIA) return aqui + "is truncated";
     const unsigned formato = c.byte();
-    if (formato != FORMATO_DA_GRAVACAO)
-        return aqui + "is a replay of format " + std::to_string(formato) + ", this game reads format " +
-               std::to_string(FORMATO_DA_GRAVACAO);
+    if (formato != FORMATO_DA_GRAVACAO && formato != FORMATO_COM_AJUDAS)
+        return aqui + "is a replay of format " + std::to_string(formato) + ", this game reads formats " +
+               std::to_string(FORMATO_DA_GRAVACAO) + " and " + std::to_string(FORMATO_COM_AJUDAS);
 
     Gravacao lida;
     const size_t tamanhoDaVersao = c.byte();
@@ -70,6 +70,11 @@ std::string lerGravacao(const unsigned char* dados, size_t n, const std::string&
     lida.cabecalho.jogadores = int(c.byte());
     lida.cabecalho.heroi = int(c.byte());
     lida.cabecalho.somaDosDados = c.numero(8);
+    unsigned velocidade = 100, vidasInfinitas = 0;
+    if (formato == FORMATO_COM_AJUDAS) {
+        velocidade = c.byte();
+        vidasInfinitas = c.byte();
+    }
 
     // The frames, up to the end mark.
     for (;;) {
@@ -116,19 +121,28 @@ std::string lerGravacao(const unsigned char* dados, size_t n, const std::string&
         return aqui + "is damaged (" + std::to_string(lida.cabecalho.jogadores) + " players)";
     if (lida.cabecalho.heroi != 1 && lida.cabecalho.heroi != 2)
         return aqui + "is damaged (hero " + std::to_string(lida.cabecalho.heroi) + ")";
+    if (velocidade < 50 || velocidade > 100 || velocidade % 10 != 0)
+        return aqui + "is damaged (speed " + std::to_string(velocidade) + " %)";
+    if (vidasInfinitas > 1) return aqui + "is damaged (infinite lives " + std::to_string(vidasInfinitas) + ")";
+    lida.cabecalho.velocidade = int(velocidade);
+    lida.cabecalho.vidasInfinitas = vidasInfinitas == 1;
     g = lida;
     return "";
 }
 
 CodificadorDeGravacao::CodificadorDeGravacao(const CabecalhoDaGravacao& cab) {
     std::string b(MAGIA, TAMANHO_DA_MAGIA);
-    b += char(FORMATO_DA_GRAVACAO);
+    b += char(cab.temAjudas() ? FORMATO_COM_AJUDAS : FORMATO_DA_GRAVACAO);
     const std::string versao = cab.versao.substr(0, VERSAO_MAXIMA);
     b += char(versao.size());
     b += versao;
     b += char(cab.jogadores);
     b += char(cab.heroi);
     anexar(b, cab.somaDosDados, 8);
+    if (cab.temAjudas()) {
+        b += char(cab.velocidade);
+        b += char(cab.vidasInfinitas ? 1 : 0);
+    }
     emitir(b);
 }
 

@@ -7,6 +7,8 @@
 //   game version               1 byte of length (1..32), then that many printable bytes
 //   players, hero              1 byte each: 1 or 2 players; player one's hero, 1 or 2
 //   data check sum             8 bytes, little-endian (the collision maps and the placement)
+//   assists (format 2 only)    1 byte: the speed in per cent, 50 to 100 in steps of 10;
+//                              1 byte: 1 with infinite lives, else 0
 //   frames                     a new command: 10cccccc cccccccc (its 14 bits), one frame;
 //                              a repeat: 0nnnnnnn, the last command for n + 1 more frames
 //   end of the frames          0xFF
@@ -22,7 +24,11 @@
 #include <string>
 #include <vector>
 
+// Format 1 has no assists; a recording with any is written in format 2, one
+// without in format 1, so that a game played without assists records the bytes it
+// always did. The reader takes both.
 constexpr int FORMATO_DA_GRAVACAO = 1;
+constexpr int FORMATO_COM_AJUDAS = 2;
 // A frame that changes every frame costs two bytes: ten hours of play are about
 // 3 MB. Anything larger is not a replay of this game.
 constexpr size_t TAMANHO_MAXIMO_DA_GRAVACAO = 8u << 20;
@@ -32,8 +38,12 @@ struct CabecalhoDaGravacao {
     int jogadores = 1;          // 1 or 2
     int heroi = 1;              // player one's hero as the menu gives it: 1 the first, 2 the second
     uint64_t somaDosDados = 0;  // of the data files that affect play
+    int velocidade = 100;       // assists: the share of the game's speed, 50..100 in steps of 10
+    bool vidasInfinitas = false;
+    bool temAjudas() const { return velocidade != 100 || vidasInfinitas; }
     bool operator==(const CabecalhoDaGravacao& o) const {
-        return versao == o.versao && jogadores == o.jogadores && heroi == o.heroi && somaDosDados == o.somaDosDados;
+        return versao == o.versao && jogadores == o.jogadores && heroi == o.heroi && somaDosDados == o.somaDosDados &&
+               velocidade == o.velocidade && vidasInfinitas == o.vidasInfinitas;
     }
 };
 

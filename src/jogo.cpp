@@ -15,6 +15,7 @@
 #include "arquivoNovo.h"
 #include "arquivos.h"
 #include "arranque.h"
+#include "fantasma.h"
 #include "fases.h"
 #include "hud.h"
 #include "janela.h"
@@ -73,7 +74,7 @@ int executarKessarin(int argc, char** argv) {
     // The pointer starts in the middle of the picture, whatever its scale.
     const Geometria& g = geometriaAtual();
     position_mouse(g.x + 399 * g.largura / LARGURA_TELA, g.y + 299 * g.altura / ALTURA_TELA);
-    if (assistindoReprise()) {
+    if (assistindoReprise() && !reprisaDoMenu()) {
         escolherComoNaGravacao();
     } else {
         tela.SetaTudo();
@@ -87,7 +88,9 @@ int executarKessarin(int argc, char** argv) {
     inicializarInimigos();
     int status = 0;
     if (tela.GetFlagJogadores() == MODO_UM_JOGADOR || doisJogadores()) {
+        if (reprisaDoMenu()) carregarReprisaDaEscolha();
         prepararHerois();
+        prepararCorrida();
         Setup(screen);
         comecarGravacao();
         status = encerrarReprise(executarLacoDeJogo(screen, fonteDaPartida(), aoFimDaPartida));
@@ -118,18 +121,24 @@ Desfecho executarLacoDeJogo(BITMAP* saida, const FonteDeComandos& fonte, const A
     }
 }
 
-static Desfecho desfechoDoQuadro();
-
-// One frame: pause, screen change, players and world, heads-up display, sphere
-// count, presentation, then the two end tests.
-Desfecho quadroDeJogo(BITMAP* saida, const Comando& comando, DesenhoDoQuadro desenho) {
-    Controle.SetDesenho(desenho == DesenhoDoQuadro::Completo);
+void regrasDoQuadro(const Comando& comando, BITMAP* saida) {
     ++partida.quadrosJogados;
-    verificarPausa(saida, comando);
     if (!comando.pausa) flagPause = 1;
     controleMudancaFase(comando.atalho, saida);
     movePlayers(comando);
+    ++partida.quadrosPorTela[Controle.GetNumeroEstagio() * 6 + Controle.GetFaseEstagio()];
+}
+
+// One frame: pause, screen change, players and world, the ghost, heads-up
+// display, sphere count, presentation, then the two end tests. Frames played only
+// for their outcome have no ghost: it changes no outcome.
+Desfecho quadroDeJogo(BITMAP* saida, const Comando& comando, DesenhoDoQuadro desenho) {
+    Controle.SetDesenho(desenho == DesenhoDoQuadro::Completo);
+    verificarPausa(saida, comando);
+    regrasDoQuadro(comando, saida);
     if (desenho == DesenhoDoQuadro::Completo) {
+        fantasmaDaPartida.avancar();
+        fantasmaDaPartida.desenhar(buffer);
         imprime_vidas();
         imprime_level();
         imprime_life_zuu();
@@ -139,7 +148,7 @@ Desfecho quadroDeJogo(BITMAP* saida, const Comando& comando, DesenhoDoQuadro des
     }
     Controle.imprimirNaTela(desenho == DesenhoDoQuadro::Completo ? saida : nullptr, buffer);
     Controle.SetDesenho(true);
-    const Desfecho d = desfechoDoQuadro();
+    const Desfecho d = desfechoDaPartida();
     if (d != Desfecho::Continua) GameOver = true;
     return d;
 }
@@ -176,7 +185,7 @@ void verificarPausa(BITMAP* saida, const Comando& comando) {
 
 // The game is lost when every playing hero is dead with no lives left; it is won
 // when the boss is beaten, all seven spheres are held and a hero still stands.
-static Desfecho desfechoDoQuadro() {
+Desfecho desfechoDaPartida() {
     const bool semVidas1 = player1.GetMorto() && player1.GetVidas() == 0;
     const bool semVidas2 = player2.GetMorto() && player2.GetVidas() == 0;
     if (doisJogadores() ? semVidas1 && semVidas2 : tela.GetFlagJogadores() == MODO_UM_JOGADOR && semVidas1)

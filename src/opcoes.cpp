@@ -8,13 +8,14 @@
 #include <climits>
 #include <cstdlib>
 
+#include "tempos.h"
 #include "versao.h"
 
 namespace {
 
 enum : int {
     AJUDA = 'h', VERSAO = 'V', ESCALA = 256, TELA_CHEIA, JANELA, INTEIRA, SEM_SOM, DADOS, DETALHADO, SALVAR,
-    GRAVAR, REPRODUZIR, RAPIDO, CRONOMETRO,
+    GRAVAR, REPRODUZIR, RAPIDO, CRONOMETRO, FANTASMA, VELOCIDADE, VIDAS_INFINITAS,
 };
 
 const option OPCOES[] = {
@@ -32,6 +33,9 @@ const option OPCOES[] = {
     {"replay", required_argument, nullptr, REPRODUZIR},
     {"fast", no_argument, nullptr, RAPIDO},
     {"timer", no_argument, nullptr, CRONOMETRO},
+    {"ghost", optional_argument, nullptr, FANTASMA},
+    {"speed", required_argument, nullptr, VELOCIDADE},
+    {"infinite-lives", no_argument, nullptr, VIDAS_INFINITAS},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -52,6 +56,31 @@ bool inteiro(const char* texto, int minimo, int maximo, int& valor) {
     if (errno != 0 || fim == texto || *fim != '\0' || v < minimo || v > maximo) return false;
     valor = int(v);
     return true;
+}
+
+// A value naming a best run: "best", or "best:" and one of the names.
+std::string melhorPartidaRuim(const std::string& opcao, const std::string& valor) {
+    std::string nomes;
+    for (int j = 1; j <= 2; ++j)
+        for (int h = 1; h <= 2; ++h) nomes += (nomes.empty() ? "" : ", ") + std::string("best:") + nomeDaMelhorPartida(j, h);
+    return opcao + ": '" + valor + "' is not a best run (best, " + nomes + ")";
+}
+
+}  // namespace
+
+bool pedeMelhorPartida(const std::string& valor, std::string& nome) {
+    if (valor == "best") return nome.clear(), true;
+    if (valor.rfind("best:", 0) != 0) return false;
+    nome = valor.substr(5);
+    return true;
+}
+
+namespace {
+
+bool melhorPartidaValida(const std::string& valor) {
+    std::string nome;
+    int j = 0, h = 0;
+    return !pedeMelhorPartida(valor, nome) || valor == "best" || melhorPartidaDoNome(nome, j, h);
 }
 
 }  // namespace
@@ -77,11 +106,24 @@ std::string textoDeUso() {
            "      --record FILE    record the game into FILE, to watch again with --replay\n"
            "      --replay FILE    watch a recorded game (ESC quits, P pauses)\n"
            "      --fast           with --replay: as fast as the machine can\n"
-           "      --timer          show the running time of play in a corner\n"
+           "      --timer          show the running time of play in a corner, and at each\n"
+           "                         new screen the time on the last against the best run\n"
+           "      --ghost [FILE]   race the best run of the mode and heroes chosen, drawn\n"
+           "                         as a ghost, or the replay FILE\n"
+           "      --speed N        assist: play at N per cent of the speed (50 to 100, in\n"
+           "                         steps of 10)\n"
+           "      --infinite-lives assist: a fall costs no life (runs with an assist set\n"
+           "                         no best time)\n"
            "      --save-settings  write these options into the settings file and exit\n"
            "      --verbose        say what the start-up finds (sound, gamepads, settings)\n"
            "  -h, --help           show this help and exit\n"
            "  -V, --version        show the version and exit\n"
+           "\n"
+           "The best run of each mode and hero is kept beside the best times, in\n"
+           "$XDG_DATA_HOME/kessarin (by default ~/.local/share/kessarin); as FILE of\n"
+           "--replay or --ghost, 'best' is the one of the menu's choice, and best:1p-tavo,\n"
+           "best:1p-voltrix, best:2p-tavo, best:2p-voltrix name one (the mode, then\n"
+           "player one's hero).\n"
            "\n"
            "Settings are read from $XDG_CONFIG_HOME/kessarin/kessarin.cfg (by default\n"
            "~/.config/kessarin/kessarin.cfg); options win over them. 'man 6 kessarin'\n"
@@ -113,6 +155,8 @@ ResultadoDasOpcoes lerOpcoes(int argc, char** argv) {
         const int c = getopt_long(argc, argv, ":hV", OPCOES, &indice);
         if (c == -1) break;
         if (c == '?') {
+            // A long option given a value it does not take comes back as its own code.
+            if (optopt >= ESCALA) return erro("option '" + std::string(argv[optind - 1]) + "' doesn't allow an argument");
             const std::string dada = optopt ? std::string("-") + char(optopt) : std::string(argv[optind - 1]);
             return erro("unknown option '" + dada + "'");
         }
@@ -150,9 +194,25 @@ ResultadoDasOpcoes lerOpcoes(int argc, char** argv) {
         case REPRODUZIR:
             if (!*optarg) return erro("--replay: the file name is empty");
             o.reproduzir = optarg;
+            if (!melhorPartidaValida(o.reproduzir)) return erro(melhorPartidaRuim("--replay", o.reproduzir));
             break;
         case RAPIDO: o.rapido = true; break;
         case CRONOMETRO: o.cronometro = true; break;
+        case FANTASMA:
+            o.fantasma = true;
+            // The file may follow as a word of its own: the game takes no other words.
+            if (!optarg && optind < argc && argv[optind][0] != '-') optarg = argv[optind++];
+            if (optarg) {
+                if (!*optarg) return erro("--ghost: the file name is empty");
+                o.arquivoDoFantasma = optarg;
+                if (!melhorPartidaValida(o.arquivoDoFantasma)) return erro(melhorPartidaRuim("--ghost", o.arquivoDoFantasma));
+            }
+            break;
+        case VELOCIDADE:
+            if (!inteiro(optarg, 50, 100, o.velocidade) || o.velocidade % 10 != 0)
+                return erro("--speed: '" + std::string(optarg) + "' is not 50, 60, 70, 80, 90 or 100");
+            break;
+        case VIDAS_INFINITAS: o.vidasInfinitas = true; break;
         default: return erro("unknown option");
         }
     }

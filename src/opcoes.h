@@ -20,6 +20,14 @@ struct Opcoes {
     std::string reproduzir;       // --replay FILE
     bool rapido = false;          // --fast: a replay without waiting between frames
     bool cronometro = false;      // --timer: the running time in a corner during play
+    // --ghost [FILE]: race the best run of the mode and hero chosen, or FILE (a
+    // replay, or best:NAME). "best" stands for the best run of the menu's choice,
+    // in --replay and --ghost alike.
+    bool fantasma = false;
+    std::string arquivoDoFantasma;
+    // Assists: --speed 50..100 (per cent, in steps of 10), --infinite-lives.
+    int velocidade = 100;
+    bool vidasInfinitas = false;
     // Each option given on the command line, by its long name: the settings file
     // yields to these.
     std::vector<std::string> dadas;
@@ -36,5 +44,8 @@ struct ResultadoDasOpcoes {
 };
 
 ResultadoDasOpcoes lerOpcoes(int argc, char** argv);
+// "best" (the menu's choice) or "best:NAME" (a best run by its name) for --replay
+// and --ghost: true, and the name ("" for the menu's choice).
+bool pedeMelhorPartida(const std::string& valor, std::string& nome);
 std::string textoDeUso();
 std::string textoDaVersao();

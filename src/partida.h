@@ -48,7 +48,9 @@ enum ObjetoNoMundo {
     X(bool, p2colidiu, [OBJETOS_NO_MUNDO] = {}, "player two's touches")                                 \
     X(int, flagPause, = 1, "pause latch")    /* 1 once P has been seen released since the last toggle */ \
     X(bool, GameOver, = false, "end of game")                  /* ends the game loop */                 \
-    X(long, quadrosJogados, = 0, "frames played")              /* frames of play so far: the run time */
+    X(long, quadrosJogados, = 0, "frames played")              /* frames of play so far: the run time */ \
+    X(long, quadrosPorTela, [COLUNAS_DE_TELAS] = {}, "frames on each screen")   /* by 6 * stage + screen */            \
+    X(bool, vidasInfinitas, = false, "infinite lives")         /* an assist: a fall costs no life */
 
 // Two parts are equal when every element is: a value, or each cell of an array.
 template <class T>

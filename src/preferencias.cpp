@@ -91,6 +91,9 @@ void aplicarOpcoes(const Opcoes& opcoes, Configuracao& c) {
     if (opcoes.foiDada("scale")) c.escala = opcoes.escala;
     if (opcoes.foiDada("fullscreen")) c.telaCheia = true;
     if (opcoes.foiDada("windowed")) c.telaCheia = false;
+    if (opcoes.foiDada("ghost")) c.fantasma = true;
+    if (opcoes.foiDada("speed")) c.velocidade = opcoes.velocidade;
+    if (opcoes.foiDada("infinite-lives")) c.vidasInfinitas = true;
 }
 
 std::string salvarConfiguracao(const std::string& caminho, const Configuracao& c) {
@@ -140,6 +143,9 @@ void prepararConfiguracao(Opcoes& opcoes) {
     aplicarOpcoes(opcoes, c);
     opcoes.escala = c.escala;
     opcoes.telaCheia = c.telaCheia;
+    opcoes.fantasma = c.fantasma;
+    opcoes.velocidade = c.velocidade;
+    opcoes.vidasInfinitas = c.vidasInfinitas;
     controlesDoJogo = c.controles;
     configuracaoDoJogo = c;
 }

@@ -5,6 +5,7 @@
 
 #include "Menu.h"
 #include "arquivoNovo.h"
+#include "fantasma.h"
 #include "arquivos.h"
 #include "arranque.h"
 #include "partida.h"
@@ -12,6 +13,7 @@
 #include "tempos.h"
 #include "versao.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -37,6 +39,20 @@ size_t trechoAtual = 0;
 uint32_t quadroDoTrecho = 0;
 bool repriseEsgotada = false;
 int statusDaReprise = 0;
+std::string origemDaPartida;    // the folder the game was started in
+bool repriseDoMenu = false;     // --replay best: the menu chooses which
+bool somaConhecida = false;
+// Every game played live is recorded in memory too, to be kept as the best run
+// when it sets the best time; one that outgrows the limit is not kept.
+std::unique_ptr<CodificadorDeGravacao> naMemoria;
+Gravacao fantasmaLido;          // --ghost FILE, read before the window opens
+bool temFantasmaLido = false;
+// The splits shown beside the timer: the best run's, and the one on show.
+Parciais parciaisDoRecorde{};
+int telaVista = -1;
+long mostrarParcialAte = 0;
+std::string parcialMostrada;
+int sinalDaParcial = 0;
 
 std::string absoluto(const std::string& nome, const std::string& origem) {
     return nome.empty() || nome[0] == '/' || origem.empty() ? nome : origem + "/" + nome;
@@ -98,7 +114,14 @@ long ultimaDescarga = 0;
 
 void anotarQuadroJogado() {
     std::lock_guard<std::mutex> trava(travaDaGravacao);
-    if (!temPendente || !codificador) return;
+    if (temPendente && naMemoria) {
+        naMemoria->anotar(comandoPendente);
+        if (naMemoria->bytes.size() > GRAVACAO_NA_MEMORIA_MAXIMA) naMemoria.reset();
+    }
+    if (!temPendente || !codificador) {
+        temPendente = false;
+        return;
+    }
     temPendente = false;
     codificador->anotar(comandoPendente);
     const int tela = Controle.GetNumeroEstagio() * 6 + Controle.GetFaseEstagio();
@@ -134,6 +157,57 @@ void salvarDeRepente() {
 
 int heroiEscolhido() { return tela.GetPlayer1() == 2 ? 2 : 1; }
 int jogadoresEscolhidos() { return doisJogadores() ? 2 : 1; }
+
+// The data check sum, summed once when first needed; a fault ends the run.
+uint64_t somaDosDados() {
+    if (!somaConhecida) {
+        const std::string erro = somarDadosDoJogo(somaDestesDados);
+        if (!erro.empty()) falhaFatal(erro);
+        somaConhecida = true;
+    }
+    return somaDestesDados;
+}
+
+// The assists of this game: the recording's in a replay (its rules), the
+// options' otherwise. A replay may be watched at another speed.
+CabecalhoDaGravacao cabecalhoDestaPartida() {
+    CabecalhoDaGravacao c{KESSARIN_VERSAO, jogadoresEscolhidos(), heroiEscolhido(), 0};
+    c.velocidade = opcoesDoJogo.velocidade;
+    c.vidasInfinitas = opcoesDoJogo.vidasInfinitas;
+    return c;
+}
+
+std::string textoDasAjudas(const CabecalhoDaGravacao& c) {
+    std::string t;
+    if (c.velocidade != 100) t = "speed " + std::to_string(c.velocidade) + " %";
+    if (c.vidasInfinitas) t += std::string(t.empty() ? "" : ", ") + "infinite lives";
+    return t;
+}
+
+// A best run named on the command line ("best:1p-tavo"), or the menu's choice's.
+std::string caminhoDaMelhor(const std::string& nome, int& jogadores, int& heroi) {
+    if (!nome.empty()) melhorPartidaDoNome(nome, jogadores, heroi);
+    const std::string caminho = caminhoDaMelhorPartida(caminhoDosRecordes(), jogadores, heroi);
+    if (caminho.empty())
+        falhaFatal("best:" + nomeDaMelhorPartida(jogadores, heroi) +
+                   ": neither XDG_DATA_HOME nor HOME tells where the best runs are kept");
+    return caminho;
+}
+
+void lerReprise(const std::string& caminho) {
+    std::string erro = lerArquivoDeGravacao(caminho, nomeDaGravacao, reprise);
+    if (erro.empty()) erro = conferirGravacao(reprise, somaDosDados(), nomeDaGravacao);
+    if (!erro.empty()) falhaFatal(erro);
+}
+
+// A ghost is any replay of the same data: a game of another version plays its
+// own way at worst, and never touches the player's.
+std::string lerFantasma(const std::string& caminho, const std::string& nome, Gravacao& g) {
+    std::string erro = lerArquivoDeGravacao(caminho, nome, g);
+    if (erro.empty() && g.cabecalho.somaDosDados != somaDosDados())
+        erro = nome + ": was recorded with other data files (collision maps or zombie placement)";
+    return erro;
+}
 
 }  // namespace
 
@@ -191,32 +265,105 @@ std::string lerArquivoDeGravacao(const std::string& caminho, const std::string& 
 }
 
 void prepararReprise(const Opcoes& opcoes, const std::string& origem) {
+    origemDaPartida = origem;
+    std::string melhor;
+    // --ghost FILE is read now, so that a fault in it is said before the window opens.
+    if (opcoes.fantasma && !opcoes.arquivoDoFantasma.empty() && !pedeMelhorPartida(opcoes.arquivoDoFantasma, melhor)) {
+        const std::string nome = nomeNaMensagem(opcoes.arquivoDoFantasma);
+        if (opcoes.arquivoDoFantasma[0] != '/' && origem.empty())
+            falhaFatal(nome + ": the folder the game was started in is gone, so a name relative to it " +
+                       "cannot be found: give the whole path");
+        const std::string erro =
+            lerFantasma(replayAchado(opcoes.arquivoDoFantasma, origem), nome, fantasmaLido);
+        if (!erro.empty()) falhaFatal(erro);
+        temFantasmaLido = true;
+    }
     if (opcoes.reproduzir.empty() && opcoes.gravar.empty()) return;
     const std::string& pedido = opcoes.reproduzir.empty() ? opcoes.gravar : opcoes.reproduzir;
     nomeDaGravacao = nomeNaMensagem(pedido);
+    if (!opcoes.reproduzir.empty() && pedeMelhorPartida(opcoes.reproduzir, melhor)) {
+        emReprise = true;
+        reprisaRapida = opcoes.rapido;
+        esperasDesligadas = reprisaRapida;
+        if (melhor.empty()) {
+            repriseDoMenu = true;   // read once the menu has chosen
+        } else {
+            int jogadores = 1, heroi = 1;
+            const std::string caminho = caminhoDaMelhor(melhor, jogadores, heroi);
+            nomeDaGravacao = nomeNaMensagem(caminho);
+            lerReprise(caminho);
+        }
+        return;
+    }
     // Without the folder the game was started in, a relative name would be read in
     // the data folder instead.
     if (pedido[0] != '/' && origem.empty())
         falhaFatal(nomeDaGravacao + ": the folder the game was started in is gone, so a name relative to it " +
                    "cannot be found: give the whole path");
-    std::string erro = somarDadosDoJogo(somaDestesDados);
-    if (!erro.empty()) falhaFatal(erro);
+    somaDosDados();
     if (!opcoes.reproduzir.empty()) {
-        erro = lerArquivoDeGravacao(replayAchado(opcoes.reproduzir, origem), nomeDaGravacao, reprise);
-        if (erro.empty()) erro = conferirGravacao(reprise, somaDestesDados, nomeDaGravacao);
-        if (!erro.empty()) falhaFatal(erro);
+        lerReprise(replayAchado(opcoes.reproduzir, origem));
         emReprise = true;
         reprisaRapida = opcoes.rapido;
         esperasDesligadas = reprisaRapida;
     } else {
         // The target is judged now, before the window opens: a folder, a device or a
         // file that cannot be replaced is said at once, not after the game.
-        erro = arquivoDaGravacao.abrir(absoluto(opcoes.gravar, origem));
+        const std::string erro = arquivoDaGravacao.abrir(absoluto(opcoes.gravar, origem));
         if (!erro.empty()) falhaFatal(nomeDaGravacao + ": " + erro);
         gravando = true;
         aoTerminarDeRepente(salvarDeRepente);
         instalarSinais();   // from here a signal ends the run through the game, which saves
     }
+}
+
+bool reprisaDoMenu() { return repriseDoMenu; }
+
+void carregarReprisaDaEscolha() {
+    int jogadores = jogadoresEscolhidos(), heroi = heroiEscolhido();
+    const std::string caminho = caminhoDaMelhor("", jogadores, heroi);
+    nomeDaGravacao = nomeNaMensagem(caminho);
+    lerReprise(caminho);
+}
+
+void prepararCorrida() {
+    // The assists: a replay's are its own rules.
+    const CabecalhoDaGravacao ajudas = emReprise ? reprise.cabecalho : cabecalhoDestaPartida();
+    partida.vidasInfinitas = ajudas.vidasInfinitas;
+    Controle.SetVelocidade(emReprise && opcoesDoJogo.foiDada("speed") ? opcoesDoJogo.velocidade : ajudas.velocidade);
+    if (emReprise && ajudas.temAjudas()) escreverNaSaida("replay with assists: " + textoDasAjudas(ajudas) + "\n");
+
+    telaVista = -1;
+    mostrarParcialAte = 0;
+    recordeDe(caminhoDosRecordes(), jogadoresEscolhidos(), heroiEscolhido(), parciaisDoRecorde);
+
+    fantasmaDaPartida.desligar();
+    if (!opcoesDoJogo.fantasma) return;
+    if (temFantasmaLido) {
+        fantasmaDaPartida.comecar(fantasmaLido);
+        return;
+    }
+    std::string nome;
+    pedeMelhorPartida(opcoesDoJogo.arquivoDoFantasma.empty() ? "best" : opcoesDoJogo.arquivoDoFantasma, nome);
+    int jogadores = jogadoresEscolhidos(), heroi = heroiEscolhido();
+    if (!nome.empty()) melhorPartidaDoNome(nome, jogadores, heroi);
+    const std::string caminho = caminhoDaMelhorPartida(caminhoDosRecordes(), jogadores, heroi);
+    struct stat info;
+    // No best run yet is no fault: the game is played without a ghost, said only
+    // when the ghost was asked for on the command line.
+    if (caminho.empty() || stat(caminho.c_str(), &info) != 0) {
+        if (opcoesDoJogo.foiDada("ghost") || opcoesDoJogo.detalhado)
+            std::fprintf(stderr, "kessarin: no best run of %s is kept yet: no ghost this game\n",
+                         nomeDaMelhorPartida(jogadores, heroi).c_str());
+        return;
+    }
+    Gravacao g;
+    const std::string erro = lerFantasma(caminho, nomeNaMensagem(caminho), g);
+    if (!erro.empty()) {
+        std::fprintf(stderr, "kessarin: %s: no ghost this game\n", erro.c_str());
+        return;
+    }
+    fantasmaDaPartida.comecar(g);
 }
 
 bool assistindoReprise() { return emReprise; }
@@ -228,9 +375,12 @@ void escolherComoNaGravacao() {
 
 void comecarGravacao() {
     std::lock_guard<std::mutex> trava(travaDaGravacao);
+    // The one in memory gets its data check sum only if it is kept.
+    if (!emReprise) naMemoria = std::make_unique<CodificadorDeGravacao>(cabecalhoDestaPartida());
     if (!gravando) return;
-    codificador = std::make_unique<CodificadorDeGravacao>(
-        CabecalhoDaGravacao{KESSARIN_VERSAO, jogadoresEscolhidos(), heroiEscolhido(), somaDestesDados});
+    CabecalhoDaGravacao cabecalho = cabecalhoDestaPartida();
+    cabecalho.somaDosDados = somaDestesDados;
+    codificador = std::make_unique<CodificadorDeGravacao>(cabecalho);
     arquivoDaGravacao.escrever(codificador->bytes);
     codificador->bytes.clear();
 }
@@ -253,7 +403,7 @@ FonteDeComandos fonteDaPartida() {
             c.sair = teclado.sair;
             return true;
         };
-    if (gravando)
+    if (gravando || naMemoria)
         return [](Comando& c) {
             anotarQuadroJogado();
             c = lerDispositivos(doisJogadores());
@@ -266,17 +416,40 @@ FonteDeComandos fonteDaPartida() {
 
 bool aoFimDaPartida(Desfecho d) {
     const long quadros = partida.quadrosJogados;
+    anotarQuadroJogado();   // the frame that ended the game
     std::string linha, avisos;
+    const CabecalhoDaGravacao cabecalho = cabecalhoDestaPartida();
     if (emReprise) {
         linha = linhaDoDesfecho(nomeDoFim(fimGravado(d)), quadros, 0, false);
+    } else if (d == Desfecho::Vencida && cabecalho.temAjudas()) {
+        // A game won with an assist keeps no best time.
+        linha = registrarDerrota(caminhoDosRecordes(), jogadoresEscolhidos(), heroiEscolhido(), quadros, avisos, "won");
     } else if (d == Desfecho::Vencida) {
-        linha = registrarVitoria(caminhoDosRecordes(), jogadoresEscolhidos(), heroiEscolhido(), quadros, avisos);
+        MelhorPartida melhor;
+        std::copy(std::begin(partida.quadrosPorTela), std::end(partida.quadrosPorTela), melhor.parciais.begin());
+        melhor.nomeDaGravacao = arquivoDaMelhorPartida(jogadoresEscolhidos(), heroiEscolhido());
+        if (naMemoria) {
+            std::lock_guard<std::mutex> trava(travaDaGravacao);
+            naMemoria->concluir(FimGravado::Vencida);
+            Gravacao g;
+            const std::string& b = naMemoria->bytes;
+            if (lerGravacao(reinterpret_cast<const unsigned char*>(b.data()), b.size(), "", g).empty()) {
+                g.cabecalho.somaDosDados = somaDosDados();
+                melhor.gravacao = bytesDaGravacao(g);
+            }
+            naMemoria.reset();
+        }
+        linha = registrarVitoria(caminhoDosRecordes(), jogadoresEscolhidos(), heroiEscolhido(), quadros, avisos, &melhor);
     } else {
         linha = registrarDerrota(caminhoDosRecordes(), jogadoresEscolhidos(), heroiEscolhido(), quadros, avisos);
     }
+    if (d == Desfecho::Vencida && mostraParciais()) {
+        Parciais parciais;
+        std::copy(std::begin(partida.quadrosPorTela), std::end(partida.quadrosPorTela), parciais.begin());
+        linha = comParciais(linha, parciais);
+    }
     std::fputs(avisos.c_str(), stderr);
     escreverNaSaida(linha);
-    anotarQuadroJogado();   // the frame that ended the game
     fecharGravacao(d);
     if (emReprise) conferirFim(d);
     return !reprisaRapida;
@@ -299,10 +472,26 @@ void descartarReprise() {
     gravando = false;
 }
 
+bool mostraParciais() { return opcoesDoJogo.cronometro || fantasmaDaPartida.ativo(); }
+
 void desenharCronometro(BITMAP* destino) {
-    if (!opcoesDoJogo.cronometro || !destino) return;
+    if (!mostraParciais() || !destino) return;
     const std::string t = tempoDeJogo(partida.quadrosJogados);
     const int largura = text_length(font, t.c_str());
-    textout_ex(destino, font, t.c_str(), LARGURA_TELA - largura - 4, ALTURA_TELA - text_height(font) - 4,
-               makecol(255, 255, 255), makecol(0, 0, 0));
+    const int y = ALTURA_TELA - text_height(font) - 4;
+    textout_ex(destino, font, t.c_str(), LARGURA_TELA - largura - 4, y, makecol(255, 255, 255), makecol(0, 0, 0));
+
+    // At each new screen, for two seconds: the time on the screen just left
+    // against the best run's there.
+    const int agora = Controle.GetNumeroEstagio() * 6 + Controle.GetFaseEstagio();
+    if (telaVista >= 0 && agora != telaVista) {
+        parcialMostrada = textoDaParcial(partida.quadrosPorTela[telaVista], parciaisDoRecorde[size_t(telaVista)], sinalDaParcial);
+        mostrarParcialAte = partida.quadrosJogados + long(2 * QUADROS_POR_SEGUNDO + 0.5);
+    }
+    telaVista = agora;
+    if (partida.quadrosJogados >= mostrarParcialAte) return;
+    const int cor = sinalDaParcial < 0 ? makecol(72, 232, 96) : sinalDaParcial > 0 ? makecol(248, 72, 64)
+                                                                                   : makecol(255, 255, 255);
+    textout_ex(destino, font, parcialMostrada.c_str(), LARGURA_TELA - largura - 12 - text_length(font, parcialMostrada.c_str()),
+               y, cor, makecol(0, 0, 0));
 }

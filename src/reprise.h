@@ -24,6 +24,14 @@ std::string lerArquivoDeGravacao(const std::string& caminho, const std::string& 
 // fault ends the run with one line.
 void prepararReprise(const Opcoes& opcoes, const std::string& origem);
 bool assistindoReprise();
+// --replay best: the menu runs, and its choice says which best run is watched,
+// read once it is made (a missing one ends the run with one line).
+bool reprisaDoMenu();
+void carregarReprisaDaEscolha();
+// Play is about to begin, the heroes ready: the assists (a replay's own, or the
+// options'), the best run's splits, and the ghost, if one was asked for and there
+// is one to race.
+void prepararCorrida();
 // A replay skips the menu: its mode and heroes are the recording's.
 void escolherComoNaGravacao();
 // Play is about to begin with the menu's choice: the recording gets its header.
@@ -40,5 +48,12 @@ bool aoFimDaPartida(Desfecho desfecho);
 int encerrarReprise(Desfecho desfecho);
 // Play abandoned before it began (ESC in the menu): no recording is left.
 void descartarReprise();
-// --timer: the running time of play in the bottom right corner of the frame.
+// --timer (or a ghost): the running time of play in the bottom right corner of the
+// frame, and beside it, for two seconds after each new screen, the time on the
+// screen left against the best run's.
+bool mostraParciais();
 void desenharCronometro(BITMAP* destino);
+
+// The most a game's recording in memory may take: past it the game is not kept
+// as a best run.
+constexpr size_t GRAVACAO_NA_MEMORIA_MAXIMA = 64 * 1024;

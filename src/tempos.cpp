@@ -189,39 +189,80 @@ LeituraDosRecordes lerRecordes(const std::string& texto, const std::string& nome
         const size_t comentario = linha.find('#');
         if (comentario != std::string::npos) linha.erase(comentario);
         std::istringstream palavras(linha);
-        std::string p[4];
+        constexpr int PALAVRAS = 3 + COLUNAS_DE_TELAS;
+        std::string p[PALAVRAS + 1];
         int k = 0;
-        while (k < 4 && palavras >> p[k]) ++k;
+        while (k < PALAVRAS + 1 && palavras >> p[k]) ++k;
         if (k == 0) continue;
-        std::string falta;
+        std::string falta, faltaDasParciais;
         long jogadores = 0, heroi = 0, quadros = 0;
-        if (k != 3)
-            falta = onde + "not three numbers (players, hero, frames)";
+        if (k != 3 && k != PALAVRAS)
+            falta = onde + "not three numbers (players, hero, frames)";   // nor those and the splits
         else if (!numero(p[0], 1, 2, jogadores))
             falta = onde + "players \"" + palavra(p[0]) + "\" is not 1 or 2";
         else if (!numero(p[1], 1, 2, heroi))
             falta = onde + "hero \"" + palavra(p[1]) + "\" is not 1 or 2";
         else if (!numero(p[2], 1, QUADROS_MAXIMOS, quadros))
             falta = onde + "frames \"" + palavra(p[2]) + "\" is not a whole number from 1 to " + std::to_string(QUADROS_MAXIMOS);
+        Parciais parciais{};
+        if (falta.empty() && k == PALAVRAS) {
+            long soma = 0;
+            for (int t = 0; t < COLUNAS_DE_TELAS && faltaDasParciais.empty(); ++t) {
+                if (!numero(p[3 + t], 0, QUADROS_MAXIMOS, parciais[size_t(t)]))
+                    faltaDasParciais = onde + "split \"" + palavra(p[3 + t]) + "\" is not a whole number of frames";
+                soma += parciais[size_t(t)];
+            }
+            if (faltaDasParciais.empty() && soma != quadros)
+                faltaDasParciais = onde + "the splits add up to " + std::to_string(soma) + " frames, not " +
+                                   std::to_string(quadros);
+            if (!faltaDasParciais.empty()) parciais = Parciais{};
+        }
+        if (falta.empty()) falta = faltaDasParciais;
         if (!falta.empty()) {
             if (faltas++ == 0) l.falta = falta;
-            continue;
+            if (faltaDasParciais.empty()) continue;
         }
         long& lugar = l.recordes.de(int(jogadores), int(heroi));
-        if (lugar == 0 || quadros < lugar) lugar = quadros;
+        if (lugar == 0 || quadros < lugar) {
+            lugar = quadros;
+            l.recordes.parciaisDe(int(jogadores), int(heroi)) = parciais;
+        }
     }
     if (faltas > 1) l.falta += " (and " + std::to_string(faltas - 1) + " more lines that cannot be read)";
     return l;
 }
 
 std::string textoDosRecordes(const Recordes& r) {
-    std::string t = "# Kessarin's best winning times: players (1 or 2), player one's hero (1 or 2), frames\n";
+    std::string t = "# Kessarin's best winning times: players (1 or 2), player one's hero (1 or 2), frames,\n"
+                    "# then the frames on each of the 12 screens (the splits) where they are known\n";
     for (int j = 1; j <= 2; ++j)
         for (int h = 1; h <= 2; ++h) {
-            const long q = r.quadros[j - 1][h - 1];
-            if (q > 0) t += std::to_string(j) + " " + std::to_string(h) + " " + std::to_string(q) + "   # " + tempoDeJogo(q) + "\n";
+            const long q = r.de(j, h);
+            if (q <= 0) continue;
+            t += std::to_string(j) + " " + std::to_string(h) + " " + std::to_string(q);
+            if (temParciais(r.parciaisDe(j, h)))
+                for (long p : r.parciaisDe(j, h)) t += " " + std::to_string(p);
+            t += "   # " + tempoDeJogo(q) + "\n";
         }
     return t;
+}
+
+std::string nomeDaMelhorPartida(int jogadores, int heroi) {
+    return std::to_string(jogadores) + "p-" + (heroi == 2 ? "voltrix" : "tavo");
+}
+
+bool melhorPartidaDoNome(const std::string& nome, int& jogadores, int& heroi) {
+    for (int j = 1; j <= 2; ++j)
+        for (int h = 1; h <= 2; ++h)
+            if (nome == nomeDaMelhorPartida(j, h)) return jogadores = j, heroi = h, true;
+    return false;
+}
+
+std::string arquivoDaMelhorPartida(int jogadores, int heroi) { return "best-" + nomeDaMelhorPartida(jogadores, heroi) + ".krp"; }
+
+std::string caminhoDaMelhorPartida(const std::string& recordes, int jogadores, int heroi) {
+    if (recordes.empty()) return "";
+    return recordes.substr(0, recordes.rfind('/') + 1) + arquivoDaMelhorPartida(jogadores, heroi);
 }
 
 std::string caminhoDosRecordes() {
@@ -233,6 +274,37 @@ std::string caminhoDosRecordes() {
     return "";
 }
 
+bool temParciais(const Parciais& p) {
+    for (long q : p)
+        if (q != 0) return true;
+    return false;
+}
+
+std::string segundosDeJogo(long quadros) {
+    const long c = std::lround(double(quadros) * 100.0 / QUADROS_POR_SEGUNDO);
+    char texto[32];
+    if (c >= 6000)
+        std::snprintf(texto, sizeof texto, "%ld:%02ld.%02ld", c / 6000, c / 100 % 60, c % 100);
+    else
+        std::snprintf(texto, sizeof texto, "%ld.%02ld", c / 100, c % 100);
+    return texto;
+}
+
+std::string textoDaParcial(long quadros, long doRecorde, int& sinal) {
+    sinal = 0;
+    if (doRecorde <= 0) return segundosDeJogo(quadros);
+    const long diferenca = quadros - doRecorde;
+    sinal = diferenca < 0 ? -1 : diferenca > 0 ? 1 : 0;
+    const std::string t = segundosDeJogo(diferenca < 0 ? -diferenca : diferenca);
+    return sinal < 0 ? "-" + t : sinal > 0 ? "+" + t : t;
+}
+
+std::string comParciais(const std::string& linha, const Parciais& parciais) {
+    std::string l = linha.substr(0, linha.size() - (!linha.empty() && linha.back() == '\n' ? 1 : 0)) + "; splits";
+    for (long q : parciais) l += q > 0 ? " " + segundosDeJogo(q) : std::string(" -");
+    return l + "\n";
+}
+
 std::string linhaDoDesfecho(const char* desfecho, long quadros, long recorde, bool novo) {
     std::string l = std::string(desfecho) + ": " + std::to_string(quadros) + " frames, " + tempoDeJogo(quadros);
     if (recorde > 0) l += "; best: " + tempoDeJogo(recorde);
@@ -240,7 +312,8 @@ std::string linhaDoDesfecho(const char* desfecho, long quadros, long recorde, bo
     return l + "\n";
 }
 
-std::string registrarVitoria(const std::string& caminho, int jogadores, int heroi, long quadros, std::string& avisos) {
+std::string registrarVitoria(const std::string& caminho, int jogadores, int heroi, long quadros, std::string& avisos,
+                             const MelhorPartida* melhor) {
     if (caminho.empty()) return linhaDoDesfecho("won", quadros, 0, false);
     criarPastas(caminho);
     std::string falta;
@@ -267,7 +340,9 @@ std::string registrarVitoria(const std::string& caminho, int jogadores, int hero
             aviso = a.falta + ": the file cannot be kept aside, so it is left as it is and this time is not kept";
         } else {
             const long antes = recorde;
+            const Parciais parciaisAntes = r.parciaisDe(jogadores, heroi);
             recorde = quadros;
+            r.parciaisDe(jogadores, heroi) = melhor ? melhor->parciais : Parciais{};
             ArquivoNovo arquivo;
             std::string erro = arquivo.abrir(caminho);
             if (erro.empty()) {
@@ -275,7 +350,7 @@ std::string registrarVitoria(const std::string& caminho, int jogadores, int hero
                 erro = arquivo.concluir();
             }
             guardado = erro.empty();
-            if (!guardado) recorde = antes;
+            if (!guardado) recorde = antes, r.parciaisDe(jogadores, heroi) = parciaisAntes;
             if (!erro.empty()) {
                 if (!copia.empty()) unlink(copia.c_str());
                 aviso = nomeNaMensagem(caminho) + ": " + erro + "; the best time is not kept";
@@ -284,15 +359,39 @@ std::string registrarVitoria(const std::string& caminho, int jogadores, int hero
             }
         }
     }
+    // The best run's replay is written under the same lock as its time, so that
+    // the two kept are always of one game.
+    if (guardado && melhor && !melhor->gravacao.empty()) {
+        const std::string pasta = caminho.substr(0, caminho.rfind('/') + 1);
+        ArquivoNovo arquivo;
+        std::string erro = arquivo.abrir(pasta + melhor->nomeDaGravacao);
+        if (erro.empty()) {
+            arquivo.escrever(melhor->gravacao);
+            erro = arquivo.concluir();
+        }
+        if (!erro.empty())
+            avisos += "kessarin: " + nomeNaMensagem(pasta + melhor->nomeDaGravacao) + ": " + erro +
+                      "; the best run is not kept\n";
+    }
     close(trava);
     if (!aviso.empty()) avisos += "kessarin: " + aviso + "\n";
     return linhaDoDesfecho("won", quadros, guardado ? quadros : (novo ? 0 : recorde), guardado);
 }
 
-std::string registrarDerrota(const std::string& caminho, int jogadores, int heroi, long quadros, std::string& avisos) {
-    if (caminho.empty()) return linhaDoDesfecho("lost", quadros, 0, false);
+std::string registrarDerrota(const std::string& caminho, int jogadores, int heroi, long quadros, std::string& avisos,
+                             const char* desfecho) {
+    if (caminho.empty()) return linhaDoDesfecho(desfecho, quadros, 0, false);
     const ArquivoDosRecordes a = lerArquivo(caminho);
     if (a.estado == ArquivoDosRecordes::Ilegivel) avisos += "kessarin: " + a.falta + "; best times ignored\n";
     if (a.estado == ArquivoDosRecordes::EmParte) avisos += "kessarin: " + a.falta + ": that line is left out\n";
-    return linhaDoDesfecho("lost", quadros, a.lidos.recordes.de(jogadores, heroi), false);
+    return linhaDoDesfecho(desfecho, quadros, a.lidos.recordes.de(jogadores, heroi), false);
+}
+
+long recordeDe(const std::string& caminho, int jogadores, int heroi, Parciais& parciais) {
+    parciais = Parciais{};
+    if (caminho.empty()) return 0;
+    const ArquivoDosRecordes a = lerArquivo(caminho);
+    if (a.estado == ArquivoDosRecordes::Ilegivel) return 0;
+    parciais = a.lidos.recordes.parciaisDe(jogadores, heroi);
+    return a.lidos.recordes.de(jogadores, heroi);
 }

@@ -1,7 +1,10 @@
 // Run times: play counted in frames and shown as mm:ss.cc at the game's rate, and
 // the best winning time of each mode and hero, kept in tempos.txt.
 #pragma once
+#include <array>
 #include <string>
+
+#include "manifesto.h"   // COLUNAS_DE_TELAS
 
 // The game's rate: the pacing lets two frames through every 45 ms.
 constexpr double QUADROS_POR_SEGUNDO = 2.0 / 0.045;
@@ -9,18 +12,29 @@ constexpr double QUADROS_POR_SEGUNDO = 2.0 / 0.045;
 // "mm:ss.cc" of play for a number of frames (the minutes grow past 99).
 std::string tempoDeJogo(long quadros);
 
+// The splits of a game: its frames on each of the twelve screens, by 6 * stage +
+// screen (0 for a screen it never saw, as after F1). They add up to its frames.
+using Parciais = std::array<long, COLUNAS_DE_TELAS>;
+bool temParciais(const Parciais& p);
+
 // The best winning time in frames of each mode (1 or 2 players) and player one's
-// hero (1 or 2); 0 where there is none.
+// hero (1 or 2), 0 where there is none, with its splits where they are known.
 struct Recordes {
     long quadros[2][2] = {};
+    Parciais parciais[2][2] = {};
     long& de(int jogadores, int heroi) { return quadros[jogadores - 1][heroi - 1]; }
     long de(int jogadores, int heroi) const { return quadros[jogadores - 1][heroi - 1]; }
+    Parciais& parciaisDe(int jogadores, int heroi) { return parciais[jogadores - 1][heroi - 1]; }
+    const Parciais& parciaisDe(int jogadores, int heroi) const { return parciais[jogadores - 1][heroi - 1]; }
 };
 
-// tempos.txt: a line "players hero frames" for each best time; blank lines, a
-// byte-order mark and what follows a # are left out. Every line that can be read
-// is kept (of two for one mode and hero, the shorter time), so that one bad line
-// never costs the others.
+// tempos.txt: a line "players hero frames" for each best time, or "players hero
+// frames" and the twelve splits; blank lines, a byte-order mark and what follows a
+// # are left out. Every line that can be read is kept (of two for one mode and
+// hero, the shorter time, with its splits), so that one bad line never costs the
+// others; splits that cannot be read, or do not add up to the frames, are left
+// out and the time is kept. A file of the times alone (as earlier games wrote it)
+// reads as times without splits, and is written with them on the next new best.
 struct LeituraDosRecordes {
     Recordes recordes;
     std::string falta;    // "" when the whole text was read, else one line "<nome>: <fault>"
@@ -29,6 +43,15 @@ struct LeituraDosRecordes {
 LeituraDosRecordes lerRecordes(const std::string& texto, const std::string& nome);
 std::string textoDosRecordes(const Recordes& recordes);
 
+// The best runs, one a mode and hero, by the names the command line gives them:
+// "1p-tavo", "1p-voltrix", "2p-tavo", "2p-voltrix" (the mode, player one's hero).
+// Each is kept beside the best times as best-<name>.krp.
+std::string nomeDaMelhorPartida(int jogadores, int heroi);
+bool melhorPartidaDoNome(const std::string& nome, int& jogadores, int& heroi);
+std::string arquivoDaMelhorPartida(int jogadores, int heroi);   // "best-1p-tavo.krp"
+// The best run's file beside the best times at `caminhoDosRecordes`; "" when there is no place.
+std::string caminhoDaMelhorPartida(const std::string& caminhoDosRecordes, int jogadores, int heroi);
+
 // Where tempos.txt lives: $XDG_DATA_HOME/kessarin/tempos.txt, by default
 // ~/.local/share/kessarin/tempos.txt; "" when neither tells a place.
 std::string caminhoDosRecordes();
@@ -36,6 +59,25 @@ std::string caminhoDosRecordes();
 // The line said when a game ends: outcome, frames and time. `recorde` is the best
 // time to show beside it (0: none), `novo` when this game set it.
 std::string linhaDoDesfecho(const char* desfecho, long quadros, long recorde, bool novo);
+// The same line with the game's splits at its end: "; splits 7.12 6.50 - ...",
+// a screen never seen a dash.
+std::string comParciais(const std::string& linha, const Parciais& parciais);
+
+// Play as seconds and hundredths, "7.12", or with minutes, "1:02.50".
+std::string segundosDeJogo(long quadros);
+// A screen's time against the best run's on it: "-1.24" ahead (sinal -1), "+0.80"
+// behind (sinal 1), "0.00" level (0); without a best run's (0), the time itself
+// (sinal 0).
+std::string textoDaParcial(long quadros, long doRecorde, int& sinal);
+
+// What a winning game keeps besides its time when it sets the best: its splits,
+// and its replay, written atomically under `nomeDaGravacao` in the best times'
+// folder (nothing when `gravacao` is empty).
+struct MelhorPartida {
+    Parciais parciais{};
+    std::string gravacao;
+    std::string nomeDaGravacao;
+};
 
 // A won game against the best times in `caminho`: under a lock beside the file
 // (two games ending at once both count), reads them, keeps this one when it is
@@ -43,7 +85,12 @@ std::string linhaDoDesfecho(const char* desfecho, long quadros, long recorde, bo
 // unwritable file is reported on `avisos` in one line and never stops the game. A
 // file that cannot be read at all is never written over; one with lines that
 // cannot be read is first kept whole under another name beside it.
-std::string registrarVitoria(const std::string& caminho, int jogadores, int heroi, long quadros, std::string& avisos);
-// The outcome line of a game that did not win, with the best time of its mode
-// and hero beside it when there is one.
-std::string registrarDerrota(const std::string& caminho, int jogadores, int heroi, long quadros, std::string& avisos);
+std::string registrarVitoria(const std::string& caminho, int jogadores, int heroi, long quadros, std::string& avisos,
+                             const MelhorPartida* melhor = nullptr);
+// The outcome line of a game that keeps no time (lost, quit, or won with an
+// assist), with the best time of its mode and hero beside it when there is one.
+std::string registrarDerrota(const std::string& caminho, int jogadores, int heroi, long quadros, std::string& avisos,
+                             const char* desfecho = "lost");
+// The best time of a mode and hero in `caminho` and its splits, read without a
+// word about a broken file (the end of the game reports that); zeros when none.
+long recordeDe(const std::string& caminho, int jogadores, int heroi, Parciais& parciais);

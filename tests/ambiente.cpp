@@ -1,5 +1,7 @@
 #include "ambiente.h"
 
+#include "fantasma.h"
+
 #include <unistd.h>
 
 #include <cstring>
@@ -117,6 +119,7 @@ void JogoTeste::SetUp() {
         instalarBancoDeTeste();
     }
     telaFalsa = telaDoProcesso;
+    fantasmaDaPartida.desligar();
     clear_to_color(telaFalsa, 0);
     gravacao = Ensaio{};
     gravacao.relogioFalso = true;

@@ -142,3 +142,27 @@ long pixelsDaCor(BITMAP* superficie, int cor, int x0, int y0, int x1, int y1) {
             if (getpixel(superficie, x, y) == cor) ++n;
     return n;
 }
+
+void RoteiroDoPad::ligar() {
+    std::memset(&pad, 0, sizeof pad);
+    pad.num_sticks = 2;
+    pad.stick[0].num_axis = pad.stick[1].num_axis = 2;
+    pad.num_buttons = 11;
+    usarPadsDeTeste(&pad, 1);
+}
+
+bool RoteiroDoPad::passo(int n) {
+    std::memset(&pad.stick[1], 0, sizeof pad.stick[1]);
+    pad.stick[1].num_axis = 2;
+    for (auto& b : pad.button) b.b = 0;
+    const size_t i = size_t(n / periodo);
+    if (i >= gestos.size()) return false;
+    if (n % periodo >= periodo / 2) return true;
+    switch (gestos[i]) {
+    case BAIXO: pad.stick[1].axis[1].d2 = 1; break;
+    case ESQUERDA: pad.stick[1].axis[0].d1 = 1; break;
+    case DIREITA: pad.stick[1].axis[0].d2 = 1; break;
+    default: pad.button[gestos[i]].b = 1; break;
+    }
+    return true;
+}

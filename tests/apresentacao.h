@@ -51,3 +51,17 @@ struct NomeDoCaso {
         return caso.param.nome;
     }
 };
+
+// A pad that plays a script of presses through the seam of the pads, one press a
+// `periodo` passes (held the first half, let go the second), from the screen's
+// own waits: a d-pad direction or a button.
+struct RoteiroDoPad {
+    enum Gesto { BAIXO = -1, ESQUERDA = -2, DIREITA = -3 };   // or a button's number
+    std::vector<int> gestos;
+    int periodo = 6;
+    JOYSTICK_INFO pad{};
+    // Sets up the pad (two two-axis sticks, eleven buttons) and feeds it to the game.
+    void ligar();
+    // After pass n: the pad as the script holds it; false once it is over.
+    bool passo(int n);
+};

@@ -256,9 +256,13 @@ TEST_F(Contatos, CadaToqueMortalCustaUmaVidaSemPassarDeZero) {
         {1, {&boneco2, &boneco3}, 0},   // not -1: the game can end
         {1, {&boneco2, &boneco3, &boneco4, &pedraDoBuraco}, 0},
     };
+    // With the assist of infinite lives the hero falls all the same and keeps them.
+    for (bool infinitas : {false, true})
     for (const CasoVidas& c : casos) {
-        SCOPED_TRACE(testing::Message() << c.vidas << " lives, " << c.tocados.size() << " touched");
+        SCOPED_TRACE(testing::Message() << c.vidas << " lives, " << c.tocados.size() << " touched"
+                                        << (infinitas ? ", infinite lives" : ""));
         reiniciarPartida();
+        partida.vidasInfinitas = infinitas;
         comecarPartida();
         colocar(player1, 200, Y_TIPO0);
         player1.SetVidas(c.vidas);
@@ -266,7 +270,7 @@ TEST_F(Contatos, CadaToqueMortalCustaUmaVidaSemPassarDeZero) {
         quadro();
         quadro();
         EXPECT_TRUE(player1.GetMorto());
-        EXPECT_EQ(c.esperado, player1.GetVidas());
+        EXPECT_EQ(infinitas ? c.vidas : c.esperado, player1.GetVidas());
     }
 }
 

@@ -275,4 +275,69 @@ TEST_F(PadsDeTeste, SemPadsInstaladosSoOTeclado) {
     EXPECT_FALSE(c.jogador[0].pulo);
 }
 
+// Pads plugged in and pulled out while the game runs, through a fake device table:
+// how many pads are plugged in, and the handler installed again giving the game
+// that many of the test's pads.
+int padsNaTomada = 0;
+JOYSTICK_INFO* padsDaTomada = nullptr;
+const TomadaDePads TOMADA_DE_TESTE = {[] { return padsNaTomada; }, [](int n) { usarPadsDeTeste(padsDaTomada, n); }};
+
+class PadsQueVemEVao : public PadsDeTeste {
+protected:
+    void SetUp() override {
+        PadsDeTeste::SetUp();
+        padsDaTomada = pads;
+        padsNaTomada = 0;
+        usarTomadaDeTeste(&TOMADA_DE_TESTE);
+    }
+    void TearDown() override {
+        usarTomadaDeTeste(nullptr);
+        PadsDeTeste::TearDown();
+    }
+    // Frames of 45 ms until `vale` holds, at most two seconds: the time taken, or -1.
+    template <class F>
+    long ate(F vale) {
+        for (long t = 0; t <= 2000; t += 45) {
+            if (vale()) return t;
+            gravacao.agora += 45;
+        }
+        return -1;
+    }
+};
+
+TEST_F(PadsQueVemEVao, UmPadLigadoNoJogoDirigeEDesligadoDeixaOTeclado) {
+    comecarPartida(MODO_DOIS_JOGADORES, 1);
+    pads[0].stick[3].axis[0].d2 = 1;   // the d-pad held right as it is plugged in
+    EXPECT_FALSE(lerDispositivos(true).jogador[1].direita);
+    padsNaTomada = 1;
+    const long visto = ate([] { return lerDispositivos(true).jogador[1].direita; });
+    EXPECT_GE(visto, 0) << "a pad plugged in is not seen within two seconds";
+    // Pulled out with the direction held: it stops, and stays stopped.
+    padsNaTomada = 0;
+    EXPECT_GE(ate([] { return !lerDispositivos(true).jogador[1].direita; }), 0);
+    for (int i = 0; i < 60; ++i, gravacao.agora += 45) ASSERT_FALSE(lerDispositivos(true).jogador[1].direita);
+    segurar({KEY_D});   // player two on the keyboard
+    EXPECT_TRUE(lerDispositivos(true).jogador[1].direita);
+    EXPECT_EQ(0, padsEmUso());
+}
+
+// In the menu too: a pad plugged in moves the highlight; the second of two, pulled
+// out with a button held, leaves nothing held, and the first pad goes on.
+TEST_F(PadsQueVemEVao, NoMenuEComDoisPads) {
+    padsNaTomada = 1;
+    pads[0].stick[3].axis[1].d2 = 1;   // down
+    EXPECT_GE(ate([] { return lerEntradaDoMenu().baixo; }), 0);
+    padsNaTomada = 2;
+    pads[0] = padComum();
+    pads[1].button[1].b = 1;
+    EXPECT_GE(ate([] { return lerDispositivos(true).jogador[1].golpe; }), 0);
+    EXPECT_FALSE(lerDispositivos(true).jogador[0].golpe);
+    padsNaTomada = 1;   // the second pulled out with its attack held
+    EXPECT_GE(ate([] { return !lerDispositivos(true).jogador[1].golpe; }), 0);
+    pads[0].button[1].b = 1;   // one pad left: player two's in a two-player game, player one's alone
+    EXPECT_TRUE(lerDispositivos(true).jogador[1].golpe);
+    EXPECT_FALSE(lerDispositivos(true).jogador[0].golpe);
+    EXPECT_TRUE(lerDispositivos(false).jogador[0].golpe);
+}
+
 }  // namespace

@@ -133,7 +133,7 @@ TEST(Gravacao, ArquivosRuinsSaoRecusadosNumaLinha) {
          "is not a Kessarin replay"},
         {"another magic", trocar(3, 'Z'), "is not a Kessarin replay"},
         {"magic only", [](std::string b) { return b.substr(0, 16); }, "is truncated"},
-        {"format 2", trocar(16, 2), "is a replay of format 2, this game reads format 1"},
+        {"format 3", trocar(16, 3), "is a replay of format 3, this game reads formats 1 and 2"},
         {"cut in the frames", [q](std::string b) { return b.substr(0, q + 3); }, "is truncated"},
         {"no end mark", [](std::string b) { return b.substr(0, b.size() - 10); }, "is truncated"},
         {"cut in the trailer", [](std::string b) { return b.substr(0, b.size() - 1); }, "is truncated"},
@@ -163,6 +163,37 @@ TEST(Gravacao, ArquivosRuinsSaoRecusadosNumaLinha) {
     for (size_t n = 0; n < bom.size(); ++n) {
         const std::string erro = ler(bom.substr(0, n));
         EXPECT_TRUE(erro == "x.krp: is empty" || erro == "x.krp: is truncated") << n << ": " << erro;
+    }
+}
+
+// Assists make a format-2 header: read back as written, and its two fields
+// checked; without assists the bytes are format 1, as they always were.
+TEST(Gravacao, AsAjudasVaoNumCabecalhoDeFormato2) {
+    CabecalhoDaGravacao comAjudas = CABECALHO;
+    comAjudas.velocidade = 70;
+    comAjudas.vidasInfinitas = true;
+    CodificadorDeGravacao c(comAjudas);
+    for (uint16_t q : {uint16_t(1), uint16_t(1), uint16_t(2)}) c.anotar(q);
+    c.concluir(FimGravado::Vencida);
+    const std::string bom = c.bytes;
+    EXPECT_EQ(char(FORMATO_COM_AJUDAS), bom[16]);
+    EXPECT_EQ(char(FORMATO_DA_GRAVACAO), bytesDe({1})[16]);
+    Gravacao g;
+    ASSERT_EQ("", ler(bom, &g));
+    EXPECT_EQ(comAjudas, g.cabecalho);
+    EXPECT_EQ(bom, bytesDaGravacao(g));
+    const size_t q = INICIO_DOS_QUADROS + 2;
+    const CasoRuim casos[] = {
+        {"speed 40", [q](std::string b) { return comCrcCorreto(trocar(q - 2, 40)(b)); }, "is damaged (speed 40 %)"},
+        {"speed 110", [q](std::string b) { return comCrcCorreto(trocar(q - 2, 110)(b)); }, "is damaged (speed 110 %)"},
+        {"speed 55", [q](std::string b) { return comCrcCorreto(trocar(q - 2, 55)(b)); }, "is damaged (speed 55 %)"},
+        {"infinite lives 2", [q](std::string b) { return comCrcCorreto(trocar(q - 1, 2)(b)); },
+         "is damaged (infinite lives 2)"},
+        {"cut in the assists", [q](std::string b) { return b.substr(0, q - 1); }, "is truncated"},
+    };
+    for (const CasoRuim& k : casos) {
+        SCOPED_TRACE(k.nome);
+        EXPECT_EQ(std::string("x.krp: ") + k.erro, ler(k.estragar(bom)));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "apresentacao.h"
+#include "instrucoes.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ void conferirPasso(const Menu& menu, const P& p) {
     EXPECT_EQ(p.player1, menu.GetPlayer1());
     if (!p.figura) return;
     BITMAP* esperado = desenhoEsperado(p.figura, legendas(p.legendas));
+    if (std::string(p.figura).rfind("Instrucoes", 0) == 0) desenharTeclasDasInstrucoes(esperado, controlesDoJogo);
     EXPECT_EQ(0, pixelsDiferentes(esperado, menu.GetBuffer()))
         << "expected " << p.figura << " with captions '" << p.legendas << "', found "
         << figuraNoPixel(menu.GetBuffer(), 400, 590);
@@ -235,20 +237,21 @@ constexpr int CIMA = KEY_UP, BAIXO = KEY_DOWN, ESQ = KEY_LEFT, DIR = KEY_RIGHT, 
               ESPACO = KEY_SPACE;
 
 const CaminhoDeTeclas CAMINHOS_DE_TECLAS[] = {
+    // A screen reached by a key shows its first item lit at once.
     {"UmJogadorHeroiDireito",
      {{BAIXO, 8, 0, 0, "Menuinicial2.bmp", ""},
-      {ENTER, 3, 1, 0, "SP1.bmp", ""},
+      {ENTER, 4, 1, 0, "SP2.bmp", "1E"},
       {DIR, 5, 1, 0, "SP3.bmp", "1D"},
       {ENTER, 5, 3, 2, "SP3.bmp", "1D"}}},
     {"UmJogadorHeroiEsquerdo",
      {{BAIXO, 8, 0, 0, "Menuinicial2.bmp", ""},
-      {ESPACO, 3, 1, 0, "SP1.bmp", ""},
+      {ESPACO, 4, 1, 0, "SP2.bmp", "1E"},
       {ESQ, 4, 1, 0, "SP2.bmp", "1E"},
       {ESPACO, 4, 3, 1, "SP2.bmp", "1E"}}},
     {"DoisJogadoresEsquerdoDepoisDireito",
      {{BAIXO, 8, 0, 0, "Menuinicial2.bmp", ""},
       {BAIXO, 9, 0, 0, "Menuinicial3.bmp", ""},
-      {ENTER, 3, 2, 0, "SP1.bmp", ""},
+      {ENTER, 4, 2, 0, "SP2.bmp", "1E"},
       {ESQ, 4, 2, 0, "SP2.bmp", "1E"},
       {ENTER, 4, 2, 1, "SP2.bmp", "1E"},   // player one takes the left hero; the state stays
       {DIR, 11, 2, 1, "SP5.bmp", "1E2D"},
@@ -258,7 +261,7 @@ const CaminhoDeTeclas CAMINHOS_DE_TECLAS[] = {
     {"DoisJogadoresDireitoDepoisEsquerdo",
      {{CIMA, 10, 0, 0, "Menuinicial4.bmp", ""},   // up from nothing: the last item
       {CIMA, 9, 0, 0, "Menuinicial3.bmp", ""},
-      {ESPACO, 3, 2, 0, "SP1.bmp", ""},
+      {ESPACO, 4, 2, 0, "SP2.bmp", "1E"},
       {DIR, 5, 2, 0, "SP3.bmp", "1D"},
       {ESPACO, 5, 2, 2, "SP3.bmp", "1D"},
       {ESQ, 11, 2, 2, "SP5.bmp", "1D2E"},
@@ -270,15 +273,15 @@ const CaminhoDeTeclas CAMINHOS_DE_TECLAS[] = {
     {"VoltarDepoisDoHeroiEsquerdo",
      {{BAIXO, 8, 0, 0, nullptr, ""},
       {BAIXO, 9, 0, 0, nullptr, ""},
-      {ENTER, 3, 2, 0, nullptr, ""},
+      {ENTER, 4, 2, 0, nullptr, ""},
       {ESQ, 4, 2, 0, nullptr, ""},
       {ENTER, 4, 2, 1, nullptr, ""},
       {BAIXO, 12, 2, 1, "SP6.bmp", "1E"},
-      {ENTER, 1, 0, 0, "Menuinicial.bmp", ""}}},
+      {ENTER, 8, 0, 0, "Menuinicial2.bmp", ""}}},
     {"VoltarDepoisDoHeroiDireito",
      {{BAIXO, 8, 0, 0, nullptr, ""},
       {BAIXO, 9, 0, 0, nullptr, ""},
-      {ENTER, 3, 2, 0, nullptr, ""},
+      {ENTER, 4, 2, 0, nullptr, ""},
       {DIR, 5, 2, 0, nullptr, ""},
       {ENTER, 5, 2, 2, nullptr, ""},
       {BAIXO, 13, 2, 2, "SP7.bmp", "1D"},
@@ -286,29 +289,24 @@ const CaminhoDeTeclas CAMINHOS_DE_TECLAS[] = {
       {BAIXO, 13, 2, 2, "SP7.bmp", "1D"},
       {CIMA, 11, 2, 2, "SP5.bmp", "1D2E"},  // up from the button: the hero above it
       {BAIXO, 13, 2, 2, "SP7.bmp", "1D"},
-      {ENTER, 1, 0, 0, "Menuinicial.bmp", ""}}},
+      {ENTER, 8, 0, 0, "Menuinicial2.bmp", ""}}},
     {"VoltarDaEscolhaDeHeroi",
      {{BAIXO, 8, 0, 0, nullptr, ""},
-      {ENTER, 3, 1, 0, nullptr, ""},
+      {ENTER, 4, 1, 0, nullptr, ""},
       {BAIXO, 6, 1, 0, "SP4.bmp", ""},
       {CIMA, 4, 1, 0, "SP2.bmp", "1E"},
       {BAIXO, 6, 1, 0, "SP4.bmp", ""},
-      {ENTER, 1, 0, 0, "Menuinicial.bmp", ""}}},
-    // The instruction page leaves only through its back button; a choose press
-    // with nothing lit lights it and presses nothing.
+      {ENTER, 8, 0, 0, "Menuinicial2.bmp", ""}}},
+    // The instruction page leaves only through its back button, lit as soon as
+    // the page is reached by a key.
     {"PaginaDeInstrucoes",
      {{BAIXO, 8, 0, 0, nullptr, ""},
       {BAIXO, 9, 0, 0, nullptr, ""},
       {BAIXO, 10, 0, 0, "Menuinicial4.bmp", ""},
-      {ENTER, 2, 0, 0, "Instrucoes.bmp", ""},
       {ENTER, 7, 0, 0, "Instrucoes2.bmp", ""},
-      {ENTER, 1, 0, 0, "Menuinicial.bmp", ""},
-      {ESPACO, 8, 0, 0, "Menuinicial2.bmp", ""},   // nothing lit: the first item
-      {BAIXO, 9, 0, 0, nullptr, ""},
-      {BAIXO, 10, 0, 0, nullptr, ""},
-      {ENTER, 2, 0, 0, "Instrucoes.bmp", ""},
-      {DIR, 7, 0, 0, "Instrucoes2.bmp", ""},        // any arrow lights the back button
-      {ESPACO, 1, 0, 0, "Menuinicial.bmp", ""}}},
+      {DIR, 7, 0, 0, "Instrucoes2.bmp", ""},        // any arrow keeps the back button
+      {ENTER, 8, 0, 0, "Menuinicial2.bmp", ""},     // the main menu with its first item lit
+      {ESPACO, 4, 1, 0, "SP2.bmp", "1E"}}},
     // The main menu is a column that wraps round; left and right keep the item.
     {"ItensAcendemEApagam",
      {{BAIXO, 8, 0, 0, "Menuinicial2.bmp", ""},
@@ -322,8 +320,7 @@ const CaminhoDeTeclas CAMINHOS_DE_TECLAS[] = {
     // On the hero selection the heroes sit side by side over the back button.
     {"HeroisLadoALadoSobreOVoltar",
      {{BAIXO, 8, 0, 0, nullptr, ""},
-      {ENTER, 3, 1, 0, nullptr, ""},
-      {ENTER, 4, 1, 0, "SP2.bmp", "1E"},   // nothing lit: the first hero, not taken
+      {ENTER, 4, 1, 0, "SP2.bmp", "1E"},   // the first hero lit, not taken
       {ESQ, 4, 1, 0, "SP2.bmp", "1E"},
       {DIR, 5, 1, 0, "SP3.bmp", "1D"},
       {DIR, 5, 1, 0, "SP3.bmp", "1D"},
@@ -370,7 +367,7 @@ INSTANTIATE_TEST_SUITE_P(Menu, CaminhoPorTeclas, ::testing::ValuesIn(CAMINHOS_DE
 TEST_F(TeclasNoMenu, EnterSeguradoEscolheUmaVez) {
     passo(BAIXO);
     for (int i = 0; i < 20; ++i) passo(ENTER);
-    EXPECT_EQ(3, menu.GetTelaAtual());
+    EXPECT_EQ(4, menu.GetTelaAtual());   // the first hero lit, not taken
     EXPECT_EQ(1, menu.GetFlagJogadores());
     for (int i = 0; i < 20; ++i) passo(DIR);   // nor does an arrow held walk on
     EXPECT_EQ(5, menu.GetTelaAtual());
@@ -603,37 +600,18 @@ INSTANTIATE_TEST_SUITE_P(Menu, HeroisDaEscolha,
 // A pad drives the menu through the library's joystick state: its d-pad moves the
 // highlight and its jump button chooses, from the title to a two-player game.
 TEST_F(LacoDoMenu, UmPadAtravessaOMenuAteUmJogoDeDois) {
-    JOYSTICK_INFO pad;
-    std::memset(&pad, 0, sizeof pad);
-    pad.num_sticks = 2;
-    pad.stick[0].num_axis = pad.stick[1].num_axis = 2;
-    pad.num_buttons = 8;
-    usarPadsDeTeste(&pad, 1);
     // Each press held for three passes and let go for three.
-    enum { BAIXO_, ESQ_, DIR_, PULO };
-    const int roteiro[] = {BAIXO_, BAIXO_, PULO, ESQ_, PULO, DIR_, PULO};
+    using R = RoteiroDoPad;
+    RoteiroDoPad roteiro;
+    roteiro.gestos = {R::BAIXO, R::BAIXO, 0, R::ESQUERDA, 0, R::DIREITA, 0};
+    roteiro.ligar();
     int passes = 0;
     std::vector<int> estados;
     mouse_x = NADA_X;
     mouse_y = NADA_Y;
     gravacao.aoDescansar = [&](int) {
-        ++passes;
         estados.push_back(menu.GetTelaAtual());
-        std::memset(&pad.stick[1], 0, sizeof pad.stick[1]);
-        pad.stick[1].num_axis = 2;
-        pad.button[0].b = 0;
-        const size_t n = size_t(passes / 6);
-        if (n >= std::size(roteiro)) {
-            if (passes > 100) throw std::runtime_error("the menu did not end");
-            return;
-        }
-        if (passes % 6 >= 3) return;
-        switch (roteiro[n]) {
-        case BAIXO_: pad.stick[1].axis[1].d2 = 1; break;
-        case ESQ_: pad.stick[1].axis[0].d1 = 1; break;
-        case DIR_: pad.stick[1].axis[0].d2 = 1; break;
-        default: pad.button[0].b = 1; break;
-        }
+        if (!roteiro.passo(++passes) && passes > 100) throw std::runtime_error("the menu did not end");
     };
     menu.ExecutarMenu(telaFalsa, false);
     usarPadsDeTeste(nullptr, 0);

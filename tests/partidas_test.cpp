@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "ambiente.h"
+#include "fantasma.h"
 #include "piloto.h"
 #include "reprise.h"
 #include "tempos.h"
@@ -112,6 +113,24 @@ TEST_P(Vitoria, DoPrimeiroQuadroAoEncerramento) {
             ASSERT_EQ(codificar(comandoDe(r.roteiro[quadro])), t.comando) << "frame " << quadro;
     std::printf("%s: a replay file of %zu bytes, %.0f bytes a minute of play\n", GetParam().nome, bytes.size(),
                 double(bytes.size()) * 60.0 * QUADROS_POR_SEGUNDO / double(r.quadros));
+
+    // The pilot again, with its own win as a ghost. It decides every key from the
+    // state of play, so any touch of the ghost on the player's game would change
+    // its keys: the recording must be the same to the byte. The ghost played the
+    // same game on its own copy and stands where it won.
+    comecar();
+    fantasmaDaPartida.comecar(lida);
+    Piloto comFantasma(telaFalsa);
+    const ResultadoDaPartida f = comFantasma.jogar(LIMITE_DE_QUADROS);
+    EXPECT_EQ(bytes, gravacaoDoRoteiro(f.roteiro, cabecalho, FimGravado::Vencida)) << "the ghost changed the game";
+    EXPECT_TRUE(fantasmaDaPartida.terminou());
+    EstadoDaPartida::compararPartes(fantasmaDaPartida.estado(), partida, [](const char* parte, bool igual) {
+        if (std::strcmp(parte, "screen, bolts or frame stamp") != 0) {
+            EXPECT_TRUE(igual) << "the ghost's " << parte;
+        }
+    });
+    EXPECT_EQ(Controle.GetFaseEstagio(), fantasmaDaPartida.estado().controle.faseEstagio);
+    fantasmaDaPartida.desligar();
 
     // What the game says when it is won, and the best time it keeps.
     const std::filesystem::path pasta =

@@ -5,12 +5,14 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
 #include "ambiente.h"
 #include "apresentacao.h"
 #include "preferencias.h"
+#include "TelaDeOpcoes.h"
 
 namespace fs = std::filesystem;
 
@@ -178,6 +180,59 @@ TEST_P(Precedencia, PadroesArquivoELinhaDeComando) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Preferencias, Precedencia, ::testing::ValuesIn(PRECEDENCIAS), NomeDoCaso());
+
+// The race and the assists: the settings under the command line; --ghost takes
+// its file as the next word or after '='.
+TEST_F(Preferencias, OFantasmaEAsAjudasDoArquivoEDaLinha) {
+    escrever("ghost = yes\nspeed = 70\n");
+    Opcoes o = opcoesCom({});
+    EXPECT_EQ("", avisos);
+    EXPECT_TRUE(o.fantasma);
+    EXPECT_EQ(70, o.velocidade);
+    EXPECT_FALSE(o.vidasInfinitas);
+    o = opcoesCom({"--speed", "90", "--infinite-lives", "--ghost", "corrida.krp", "--timer"});
+    EXPECT_EQ(90, o.velocidade);
+    EXPECT_TRUE(o.vidasInfinitas);
+    EXPECT_EQ("corrida.krp", o.arquivoDoFantasma);
+    EXPECT_TRUE(o.cronometro);
+    o = opcoesCom({"--ghost=best:2p-voltrix"});
+    EXPECT_EQ("best:2p-voltrix", o.arquivoDoFantasma);
+    o = opcoesCom({"--ghost", "--timer"});
+    EXPECT_TRUE(o.fantasma);
+    EXPECT_EQ("", o.arquivoDoFantasma);
+    EXPECT_TRUE(o.cronometro);
+}
+
+// Command lines that are mistakes: status 2 and one line saying what is wrong.
+TEST(Opcoes, OsErrosDasNovasOpcoesSaoDitosNumaLinha) {
+    const struct {
+        std::vector<std::string> linha;
+        const char* erro;
+    } casos[] = {
+        {{"--speed", "55"}, "--speed: '55' is not 50, 60, 70, 80, 90 or 100"},
+        {{"--speed", "40"}, "--speed: '40' is not 50, 60, 70, 80, 90 or 100"},
+        {{"--speed", "fast"}, "--speed: 'fast' is not 50, 60, 70, 80, 90 or 100"},
+        {{"--speed"}, "option '--speed' needs a value"},
+        {{"--ghost="}, "--ghost: the file name is empty"},
+        {{"--ghost", "best:3p-tavo"},
+         "--ghost: 'best:3p-tavo' is not a best run (best, best:1p-tavo, best:1p-voltrix, best:2p-tavo, best:2p-voltrix)"},
+        {{"--replay", "best:"},
+         "--replay: 'best:' is not a best run (best, best:1p-tavo, best:1p-voltrix, best:2p-tavo, best:2p-voltrix)"},
+        {{"--ghost", "a.krp", "b.krp"}, "unexpected argument 'b.krp'"},
+        {{"--infinite-lives=yes"}, "option '--infinite-lives=yes' doesn't allow an argument"},
+    };
+    for (const auto& c : casos) {
+        std::vector<std::string> argumentos = c.linha;
+        argumentos.insert(argumentos.begin(), "kessarin");
+        std::vector<char*> argv;
+        for (std::string& a : argumentos) argv.push_back(a.data());
+        const ResultadoDasOpcoes r = lerOpcoes(int(argv.size()), argv.data());
+        SCOPED_TRACE(c.erro);
+        EXPECT_TRUE(r.sair);
+        EXPECT_EQ(2, r.status);
+        EXPECT_EQ(std::string("kessarin: ") + c.erro, r.saida.substr(0, r.saida.find('\n')));
+    }
+}
 
 // The file's keys drive play, its faults said once each, the rest of it kept.
 TEST_F(Preferencias, AsTeclasDoArquivoMovemOHeroi) {
@@ -356,6 +411,111 @@ TEST_F(Preferencias, OsVolumesDoArquivoVaoParaOJogo) {
     EXPECT_EQ((std::vector<long>{-1, 0}), chamadas[0].argumentos);
     tocarAmostra(nullptr, 200, 0, 1000, 0);
     EXPECT_EQ(120, gravacao.de("play_sample").at(0).argumentos.at(0));
+}
+
+// The key capture of the options screen: what it refuses, and why.
+struct CasoDeRecusa {
+    const char* nome;
+    int jogador, tarefa, tecla;
+    const char* recusa;   // "": taken
+};
+
+void PrintTo(const CasoDeRecusa& c, std::ostream* os) { *os << c.nome; }
+
+class RecusaDaTecla : public ::testing::TestWithParam<CasoDeRecusa> {};
+
+TEST_P(RecusaDaTecla, DizPorQue) {
+    const CasoDeRecusa& c = GetParam();
+    Controles controles = controlesPadrao();
+    controles.teclas[1].golpe = KEY_SPACE;   // a key of player two's own
+    EXPECT_EQ(c.recusa, recusaDaTecla(controles, c.jogador, c.tarefa, c.tecla));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Opcoes, RecusaDaTecla,
+    ::testing::Values(
+        CasoDeRecusa{"UmaTeclaLivre", 0, 2, KEY_L, ""},
+        CasoDeRecusa{"APropriaTeclaDeNovo", 0, 2, KEY_UP, ""},
+        CasoDeRecusa{"OutraTarefaDoMesmoJogador", 0, 2, KEY_K, "K is taken: player one's Attack"},
+        CasoDeRecusa{"UmaTeclaDoOutroJogador", 0, 2, KEY_W, "W is taken: player two's Jump"},
+        CasoDeRecusa{"UmaTeclaMudadaDoOutro", 0, 3, KEY_SPACE, "SPACE is taken: player two's Attack"},
+        CasoDeRecusa{"APausaEComum", 1, 0, KEY_P, "P is shared by both players"},
+        CasoDeRecusa{"OFimDosPoderesEComum", 1, 0, KEY_R, "R is shared by both players"},
+        CasoDeRecusa{"OAtalhoEComum", 0, 4, KEY_F1, "F1 is shared by both players"},
+        CasoDeRecusa{"ESCEComum", 0, 0, KEY_ESC, "ESC is shared by both players"},
+        CasoDeRecusa{"UmaTeclaSemNome", 0, 0, 0, "That key cannot be used"}),
+    NomeDoCaso());
+
+TEST(RecusaDoBotao, OutraTarefaDoMesmoPadOuForaDoAlcance) {
+    const Controles c = controlesPadrao();
+    EXPECT_EQ("", recusaDoBotao(c, 0, 0, 2));
+    EXPECT_EQ("", recusaDoBotao(c, 0, 0, 0));   // its own button
+    EXPECT_EQ("", recusaDoBotao(c, 1, 0, 2));   // the other pad's buttons are its own
+    EXPECT_EQ("START is taken: this pad's Pause", recusaDoBotao(c, 0, 0, 7));
+    EXPECT_EQ("That button cannot be used", recusaDoBotao(c, 1, 1, BOTOES_DO_PAD));
+}
+
+// The options screen crossed by a pad alone, through its own loop: the music
+// down, pad one's jump moved to X (the A that asked for it is not taken), Start
+// back. The file gets what changed and keeps the player's lines.
+TEST_F(Preferencias, TelaDeOpcoesPeloPad) {
+    fs::create_directories(pasta + "/kessarin");
+    std::ofstream(arquivo) << "# mine\n[general]\neffects_volume = 70\n";
+    configuracaoDoJogo.volumeEfeitos = 70;
+    using R = RoteiroDoPad;
+    RoteiroDoPad roteiro;
+    roteiro.periodo = 4;
+    roteiro.gestos = {R::ESQUERDA};
+    for (int i = 0; i < 13; ++i) roteiro.gestos.push_back(R::BAIXO);   // to pad one's jump
+    for (int b : {0, 2, 7}) roteiro.gestos.push_back(b);               // A, then X, then Start
+    roteiro.ligar();
+    int passes = 0;
+    TelaDeOpcoes tela;
+    gravacao.aoDescansar = [&](int) {
+        if (!roteiro.passo(++passes) && passes > 400) throw std::runtime_error("the options screen did not end");
+    };
+    tela.SetarOpcoes();
+    tela.abrir = [](const Opcoes&) { ADD_FAILURE() << "the window was opened again"; };
+    BITMAP* saida = telaFalsa;
+    tela.ExecutarOpcoes(saida);
+    tela.LiberarOpcoes();
+    usarPadsDeTeste(nullptr, 0);
+    EXPECT_TRUE(tela.GetFim());
+    EXPECT_EQ(90, configuracaoDoJogo.volumeMusica);
+    EXPECT_EQ(2, controlesDoJogo.botoes[0].pulo);
+    EXPECT_EQ(0, controlesDoJogo.botoes[1].pulo);
+    std::ifstream f(arquivo);
+    const std::string texto((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(0u, texto.find("# mine\n[general]\neffects_volume = 70\n")) << texto;
+    const LeituraDaConfiguracao lida = carregarConfiguracao(arquivo);
+    EXPECT_TRUE(lida.avisos.empty());
+    EXPECT_EQ(90, lida.configuracao.volumeMusica);
+    EXPECT_EQ(70, lida.configuracao.volumeEfeitos);
+    EXPECT_EQ(2, lida.configuracao.controles.botoes[0].pulo);
+}
+
+// A settings file that cannot be written keeps the screen open, saying why in
+// one line; leaving again leaves without saving.
+TEST_F(Preferencias, TelaDeOpcoesQueNaoPodeSalvarDizPorQue) {
+    fs::create_directories(arquivo);   // a folder where the file should be
+    TelaDeOpcoes tela;
+    tela.SetarOpcoes();
+    segurar({KEY_LEFT});   // the music down
+    tela.PassoOpcoes();
+    segurar({});
+    tela.PassoOpcoes();
+    segurar({KEY_ESC});
+    tela.PassoOpcoes();
+    EXPECT_FALSE(tela.GetFim());
+    EXPECT_EQ(0u, tela.GetMensagem().find("Not saved: ")) << tela.GetMensagem();
+    EXPECT_NE(std::string::npos, tela.GetMensagem().find("is a folder")) << tela.GetMensagem();
+    segurar({});
+    tela.PassoOpcoes();
+    segurar({KEY_ESC});
+    tela.PassoOpcoes();
+    EXPECT_TRUE(tela.GetFim());
+    tela.LiberarOpcoes();
+    EXPECT_TRUE(fs::is_directory(arquivo));
 }
 
 }  // namespace

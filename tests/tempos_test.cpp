@@ -85,6 +85,61 @@ TEST(Tempos, OsRecordesEscritosSaoLidosIguais) {
     EXPECT_NE(std::string::npos, textoDosRecordes(r).find("1 2 3597   # 01:20.93"));
 }
 
+// A screen's time against the best run's: ahead is a minus in green, behind a plus
+// in red; one frame either way shows (2.25 hundredths); with no best run's split
+// the time itself.
+TEST(Tempos, AParcialDizOSinalDaDiferenca) {
+    const struct {
+        long quadros, doRecorde;
+        const char* texto;
+        int sinal;
+    } casos[] = {
+        {300, 356, "-1.26", -1}, {356, 300, "+1.26", 1}, {300, 300, "0.00", 0}, {301, 300, "+0.02", 1},
+        {299, 300, "-0.02", -1}, {3000, 300, "+1:00.75", 1}, {317, 0, "7.13", 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.quadros) + " against " + std::to_string(c.doRecorde));
+        int sinal = 9;
+        EXPECT_EQ(c.texto, textoDaParcial(c.quadros, c.doRecorde, sinal));
+        EXPECT_EQ(c.sinal, sinal);
+    }
+}
+
+// The splits go with the best time: written, read back; an old line without them
+// still reads; splits that cannot be read or do not add up are left out, the time kept.
+TEST(Tempos, AsParciaisFicamComORecorde) {
+    Recordes r;
+    r.de(1, 1) = 1200;
+    r.parciaisDe(1, 1) = {100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100};
+    r.de(2, 2) = 900;   // no splits known
+    const std::string texto = textoDosRecordes(r);
+    EXPECT_NE(std::string::npos, texto.find("1 1 1200 100 100 100 100 100 100 100 100 100 100 100 100   # "));
+    EXPECT_NE(std::string::npos, texto.find("2 2 900   # "));
+    LeituraDosRecordes l = lerRecordes(texto, "t");
+    ASSERT_EQ("", l.falta);
+    EXPECT_EQ(r.parciaisDe(1, 1), l.recordes.parciaisDe(1, 1));
+    EXPECT_FALSE(temParciais(l.recordes.parciaisDe(2, 2)));
+
+    const struct {
+        const char* linha;
+        const char* falta;   // "" none
+    } casos[] = {
+        {"1 1 12 1 1 1 1 1 1 1 1 1 1 1 1", ""},
+        {"1 1 12 1 1 1 1 1 1 1 1 1 1 1 2", "t: line 1: the splits add up to 13 frames, not 12"},
+        {"1 1 12 1 1 1 1 1 1 1 1 1 1 1 x", "t: line 1: split \"x\" is not a whole number of frames"},
+        {"1 1 12 1 1 1 1 1 1 1 1 1 1 1 -1", "t: line 1: split \"-1\" is not a whole number of frames"},
+        {"1 1 12 1 1 1", "t: line 1: not three numbers (players, hero, frames)"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.linha);
+        l = lerRecordes(c.linha, "t");
+        EXPECT_EQ(c.falta, l.falta);
+        const bool legivel = std::string(c.linha).size() > 14;
+        EXPECT_EQ(legivel ? 12 : 0, l.recordes.de(1, 1));
+        EXPECT_EQ(*c.falta == 0, temParciais(l.recordes.parciaisDe(1, 1)));
+    }
+}
+
 class Recordes_ : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -184,6 +239,17 @@ const CasoHostil CASOS_HOSTIS[] = {
          fs::create_symlink("tempos.txt.real", c);
      },
      1, 1, 2000, "won: 2000 frames, 00:45.00; best: 00:45.00 (new best)\n", "", ".real", {{1, 1, 2000}}},
+    // Splits that do not add up: the time is kept without them, and the file kept
+    // aside before a new best rewrites it.
+    {"ParciaisQueNaoSomam",
+     [](const std::string& c) { escreverEm(c, "1 1 3000 1 1 1 1 1 1 1 1 1 1 1 1\n2 1 5000\n"); }, 1, 1, 2000,
+     "won: 2000 frames, 00:45.00; best: 00:45.00 (new best)\n",
+     ": line 1: the splits add up to 12 frames, not 3000: the file as it was is kept as <file>.damaged", ".damaged",
+     {{1, 1, 2000}, {2, 1, 5000}}},
+    {"ParciaisRuinsSemRecordeNovo",
+     [](const std::string& c) { escreverEm(c, "1 1 3000 1 1 1 1 1 1 1 1 1 1 1 z\n"); }, 1, 1, 4000,
+     "won: 4000 frames, 01:30.00; best: 01:07.50\n",
+     ": line 1: split \"z\" is not a whole number of frames: that line is left as it is", "", {{1, 1, 3000}}},
     {"LigacaoParaUmArquivoRuim",
      [](const std::string& c) {
          escreverEm(c + ".real", "1 1 3000\nbanana\n");
@@ -232,6 +298,33 @@ TEST_P(RecordesHostis, NadaDoQueEraLegivelSePerde) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Recordes, RecordesHostis, ::testing::ValuesIn(CASOS_HOSTIS), NomeDoCaso());
+
+// A file of times alone, as earlier games wrote it, is read, and written with the
+// splits of the next best; that best run's replay goes beside it, a slower game's
+// does not.
+TEST_F(Recordes_, OArquivoAntigoGanhaAsParciaisEAMelhorPartidaFicaAoLado) {
+    fs::create_directories(pasta / "kessarin");
+    std::ofstream(caminho) << "1 1 5000\n2 1 6000\n";
+    MelhorPartida melhor;
+    melhor.parciais = {400, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    melhor.gravacao = "a replay's bytes";
+    melhor.nomeDaGravacao = arquivoDaMelhorPartida(1, 1);
+    EXPECT_EQ("won: 6000 frames, 02:15.00; best: 01:52.50\n", registrarVitoria(caminho, 1, 1, 6000, avisos, &melhor));
+    EXPECT_FALSE(fs::exists(pasta / "kessarin" / "best-1p-tavo.krp"));
+    EXPECT_EQ("won: 400 frames, 00:09.00; best: 00:09.00 (new best)\n", registrarVitoria(caminho, 1, 1, 400, avisos, &melhor));
+    EXPECT_EQ("", avisos);
+    std::string gravada;
+    ASSERT_TRUE(lerArquivoInteiro((pasta / "kessarin" / "best-1p-tavo.krp").c_str(), gravada));
+    EXPECT_EQ(melhor.gravacao, gravada);
+    const LeituraDosRecordes r = lerRecordes(conteudo(), "t");
+    ASSERT_EQ("", r.falta);
+    EXPECT_EQ(melhor.parciais, r.recordes.parciaisDe(1, 1));
+    EXPECT_EQ(6000, r.recordes.de(2, 1));
+    Parciais lidas;
+    EXPECT_EQ(400, recordeDe(caminho, 1, 1, lidas));
+    EXPECT_EQ(melhor.parciais, lidas);
+    EXPECT_EQ("best-2p-voltrix.krp", arquivoDaMelhorPartida(2, 2));
+}
 
 TEST_F(Recordes_, UmaDerrotaDizOQueLeuSemEscrever) {
     fs::create_directories(pasta / "kessarin");

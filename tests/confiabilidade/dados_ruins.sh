@@ -128,6 +128,12 @@ huge replay             |demo.krp               |crescer   |64M     |is 67108864
 placement long number   |InitInimigo.txt        |campo     |3s/^[^ ]*/1234567890/|record 3: x 1234567890 is off the screen
 replay with a changed byte|demo.krp             |letra     |40      |is damaged
 FIFO as a replay        |demo.krp               |fifo      |        |is not a regular file
+replay of format 3      |demo.krp               |bytes_em  |16:03   |is a replay of format 3, this game reads formats 1 and 2
+format 2 over format 1  |demo.krp               |bytes_em  |16:02   |is damaged
+ghost: empty            |demo.krp               |esvaziar  |        |is empty
+ghost: truncated        |demo.krp               |metade    |        |is truncated
+ghost: format 3         |demo.krp               |bytes_em  |16:03   |is a replay of format 3, this game reads formats 1 and 2
+ghost: a folder         |demo.krp               |pasta     |        |is not a regular file
 endless replay          |demo.krp               |ligar_a   |/dev/zero|is not a regular file
 '
 
@@ -151,6 +157,8 @@ while IFS='|' read -r nome arquivo como argumento espera; do
     # A replay is read when the command line names it.
     opcoes=()
     [[ "$arquivo" == *.krp ]] && opcoes=(--replay "$arquivo")
+    # A ghost's file too, named by --ghost (rows named "ghost: ...").
+    [[ "$nome" == ghost:* ]] && opcoes=(--ghost "$arquivo")
     # A game that does not notice the fault sits in its opening: the timeout ends it.
     ( cd "$copia" && exec timeout -k 5 30 "$jogo" "${opcoes[@]}" ) >"$trabalho/saida" 2>"$trabalho/erro" </dev/null
     estado=$?

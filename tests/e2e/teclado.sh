@@ -13,7 +13,7 @@ esperar_figura title-menu Menuinicial.bmp 400
 tecla Down
 esperar_figura one-player-lit Menuinicial2.bmp 400
 tecla Return
-esperar_figura hero-selection SP1.bmp 400
+esperar_figura hero-selection-first-hero-lit SP2.bmp 900
 tecla Right
 esperar_figura right-hero-lit SP3.bmp 900
 esperar_legenda player-one-over-right-hero SP3.bmp 575 260 654 267
@@ -39,19 +39,13 @@ esperar_figura title-menu Menuinicial.bmp 400
 tecla Up
 esperar_figura instructions-lit Menuinicial4.bmp 400
 tecla Return
-esperar_figura instructions Instrucoes.bmp 400
-tecla space
-esperar_figura back-lit Instrucoes2.bmp 400
+esperar_figura instructions-back-lit Instrucoes2.bmp 300 110x600+0+0
 tecla Return
-esperar_figura back-in-the-menu Menuinicial.bmp 400
-tecla Down
-esperar_figura one-player-lit-again Menuinicial2.bmp 400
+esperar_figura back-in-the-menu-first-item-lit Menuinicial2.bmp 400
 tecla Down
 esperar_figura two-players-lit Menuinicial3.bmp 400
 tecla space
-esperar_figura hero-selection-2 SP1.bmp 400
-tecla Left
-esperar_figura left-hero-lit SP2.bmp 900
+esperar_figura hero-selection-2-first-hero-lit SP2.bmp 900
 tecla Return
 esperar_legenda player-one-over-left-hero SP2.bmp 165 257 244 264
 tecla Right

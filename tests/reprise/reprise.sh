@@ -8,11 +8,13 @@ source "$(dirname "$0")/comum.sh"
 iniciar_x
 
 etapa "the pilot's wins, replayed fast through the game"
+declare -A vitorias   # frames of each win, by players-hero
 for caso in "1 1" "1 2" "2 1"; do
     read -r jogadores heroi <<<"$caso"
     arquivo="$TEMP/piloto-$jogadores-$heroi.krp"
     quadros=$("$DEMONSTRADOR" "$DADOS" "$arquivo" "$jogadores" "$heroi" | sed -n 's/ frames$//p')
     [ -n "$quadros" ] || falhar "the pilot did not win with $jogadores player(s), hero $heroi"
+    vitorias[$jogadores-$heroi]=$quadros
     inicio=$(date +%s.%N)
     (cd "$DADOS" && exec timeout -k 5 60 "$JOGO" --no-sound --replay "$arquivo" --fast) >"$TEMP/saida.txt" 2>"$TEMP/erros.txt"
     estado=$?
@@ -25,6 +27,23 @@ for caso in "1 1" "1 2" "2 1"; do
     [ "$(wc -l <"$TEMP/saida.txt")" -eq 1 ] || falhar "more than one line on standard output"
     etapa "$jogadores player(s), hero $heroi: $(cat "$TEMP/saida.txt") ($(stat -c %s "$arquivo") bytes, played in $(awk "BEGIN { printf \"%.2f\", $fim - $inicio }") s)"
 done
+
+etapa "a best run watched by its name with another run as its ghost, fast"
+# The pilot's one-player win with the first hero kept as that best run; the win
+# with the second hero races it. The ghost changes nothing: the same frames, and
+# the splits listed at the end.
+mkdir -p "$XDG_DATA_HOME/kessarin"
+cp "$TEMP/piloto-1-1.krp" "$XDG_DATA_HOME/kessarin/best-1p-tavo.krp"
+quadros=${vitorias[1-1]}
+(cd "$DADOS" && exec timeout -k 5 60 "$JOGO" --no-sound --replay best:1p-tavo --ghost "$TEMP/piloto-1-2.krp" --fast) \
+    >"$TEMP/saida.txt" 2>"$TEMP/erros.txt"
+estado=$?
+[ "$estado" -eq 0 ] || falhar "the replay with a ghost ended with status $estado: $(cat "$TEMP/erros.txt")"
+grep -qvE '^kessarin: (no sound device found|music off): ' "$TEMP/erros.txt" && falhar "standard error: $(cat "$TEMP/erros.txt")"
+[[ "$(cat "$TEMP/saida.txt")" =~ ^won:\ $quadros\ frames,\ [0-9:.]+\;\ splits(\ [0-9:.]+){12}$ ]] ||
+    falhar "the replay with a ghost says \"$(cat "$TEMP/saida.txt")\", the pilot won in $quadros frames"
+[ -z "$(ls "$XDG_DATA_HOME/kessarin" | grep -v '^best-1p-tavo.krp$')" ] || falhar "a replay wrote beside the best runs"
+etapa "with a ghost: $(cat "$TEMP/saida.txt")"
 
 etapa "a replay against changed data is refused"
 outros="$TEMP/outros-dados"

@@ -52,9 +52,10 @@ esperar 30 "the game's window" janela
 xdotool windowfocus "$JANELA" 2>/dev/null
 esperar 20 "the audio device to be opened" gravando
 
-# The opening: its music loops under the pictures.
+# The opening: its music loops under the pictures. Six seconds of it: the loop's
+# parts differ by more than a decibel, and a shorter stretch measures one of them.
 abertura0=$(quadros_gravados)
-sleep 3
+sleep 6
 abertura1=$(quadros_gravados)
 # Enter on each picture, until the menu is up.
 for i in $(seq 1 30); do

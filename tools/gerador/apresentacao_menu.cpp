@@ -8,6 +8,7 @@
 #include <map>
 
 #include "apresentacao_partes.h"
+#include "instrucoes.h"
 #include "manifesto.h"
 #include "sprites.h"
 #include "texto.h"
@@ -135,6 +136,11 @@ Imagem fundoMenu(const Letreiro& l) {
         esferaBrilhante(img, n, x, y, 2);
     }
     painel(img, {290, 240, 566, 486}, 0.55);
+    // The way to the options screen, in the top right corner.
+    const char* const opcoes = "O OR START: OPTIONS";
+    const int largura = l.largura(opcoes, 2);
+    painel(img, {790 - largura - 16, 6, 790, 36}, 0.6);
+    rotulo(img, l, opcoes, 790 - 8 - largura / 2, 12, paleta::pergaminho, paleta::lilas, 2);
     return img;
 }
 
@@ -271,7 +277,7 @@ void gerarSelecao(const Pastas& p, const Letreiro& l) {
         rotulo(fundo, l, c.descricao, meio, 316, paleta::pergaminho, paleta::lilas, 2);
     }
     painel(fundo, {130, 508, 770, 572}, 0.6);
-    rotulo(fundo, l, "CLICK A HERO TO CHOOSE.", 450, 519, paleta::pergaminho, {226, 214, 190}, 2);
+    rotulo(fundo, l, "PICK A HERO: MOUSE, ARROWS AND ENTER, OR PAD.", 450, 519, paleta::pergaminho, {226, 214, 190}, 2);
     rotulo(fundo, l, "TWO PLAYERS: PLAYER ONE PICKS FIRST.", 450, 547, paleta::lilas, {150, 130, 190}, 2);
 
     // SP1..SP7: left hero, right hero, back button lit.
@@ -382,26 +388,30 @@ void gerarInstrucoes(const Pastas& p, const Letreiro& l) {
         Retangulo caixa;
         int heroi;
     };
-    const Coluna colunas[2] = {{"player one", "PLAYER ONE", {30, 244, 392, 470}, 0},
-                               {"player two", "PLAYER TWO", {408, 244, 770, 470}, 1}};
+    auto caixa = [](const CaixaDaPagina& c) { return Retangulo{c.x0, c.y0, c.x1, c.y1}; };
+    // The keys and pad buttons are the game's to write, from the settings in force.
+    const Coluna colunas[2] = {{"player one", "PLAYER ONE", caixa(COLUNAS_DAS_INSTRUCOES[0]), 0},
+                               {"player two", "PLAYER TWO", caixa(COLUNAS_DAS_INSTRUCOES[1]), 1}};
     for (const Coluna& c : colunas) {
         painel(img, c.caixa, 0.7);
         rotuloEsquerdo(img, l, c.titulo, c.caixa.x0 + 16, c.caixa.y0 + 11);
         const auto& linhas = secoes[c.secao];
         if (linhas.size() > 4) falhaGerador(arquivo, std::string("[") + c.secao + "] has more than four keys");
         for (size_t i = 0; i < linhas.size(); ++i)
-            linhaTeclas(img, linhas[i], c.caixa.x0 + 16, c.caixa.x0 + 116, c.caixa.y0 + 44 + int(i) * 44, arquivo);
+            linhaTeclas(img, linhas[i], c.caixa.x0 + X_DAS_TAREFAS, c.caixa.x0 + X_DAS_TAREFAS,
+                        c.caixa.y0 + Y_DA_PRIMEIRA_TAREFA + int(i) * ENTRE_TAREFAS, arquivo);
         Imagem retrato = retratoHeroi(c.heroi);
         if (c.heroi == 1) retrato = retrato.espelhada();
-        colarPes(img, retrato, c.caixa.x1 - 40, c.caixa.y0 + 96);
+        colarPes(img, retrato, c.caixa.x1 - 28, c.caixa.y0 + 96);
     }
 
-    const Retangulo ambos{116, 480, 770, 590};
+    const Retangulo ambos = caixa(CAIXA_DE_AMBOS);
     painel(img, ambos, 0.7);
     const auto& gerais = secoes["both"];
     if (gerais.size() > 4) falhaGerador(arquivo, "[both] has more than four keys");
     for (size_t i = 0; i < gerais.size(); ++i)
-        linhaTeclas(img, gerais[i], ambos.x0 + 14, ambos.x0 + 96, ambos.y0 + 6 + int(i) * 26, arquivo);
+        linhaTeclas(img, gerais[i], ambos.x0 + 14, ambos.x0 + X_DA_ACAO_DE_AMBOS,
+                    ambos.y0 + Y_DA_PRIMEIRA_DE_AMBOS + int(i) * ENTRE_AS_DE_AMBOS, arquivo);
     rotuloEsquerdo(img, l, "BOTH", ambos.x1 - 210, ambos.y0 + 10);
     rotuloEsquerdo(img, l, "PLAYERS", ambos.x1 - 210, ambos.y0 + 36);
     colarPes(img, retratoZumbi(), ambos.x1 - 40, ambos.y1 - 6);

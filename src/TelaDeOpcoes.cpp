@@ -1,0 +1,476 @@
+#include "TelaDeOpcoes.h"
+
+#include <allegro.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstdio>
+
+#include "Controle.h"
+#include "partida.h"
+#include "arranque.h"
+#include "arquivos.h"
+#include "escala.h"
+#include "instrucoes.h"
+#include "janela.h"
+#include "manifesto.h"
+#include "plataforma.h"
+#include "preferencias.h"
+
+static_assert(KEY_MAX <= 128, "the key snapshot holds every key");
+static_assert(BOTOES_DO_PAD <= 32, "the button snapshot holds every button");
+
+namespace {
+
+constexpr int COLUNA_ESQUERDA = 40, COLUNA_DIREITA = 420;
+constexpr int PASSO_DO_VOLUME = 10;
+constexpr int X_DO_VALOR = 200;   // where a row's value starts, from the row's left edge
+
+using L = TelaDeOpcoes::Linha;
+// The left column: sound and window, then each player's keys; the right one: each
+// pad's buttons, a free space (kept for options of play that may come), then the
+// defaults and Back.
+const L LINHAS[] = {
+    {TelaDeOpcoes::MUSICA, 0, 0, COLUNA_ESQUERDA, 112},
+    {TelaDeOpcoes::EFEITOS, 0, 0, COLUNA_ESQUERDA, 130},
+    {TelaDeOpcoes::JANELA, 0, 0, COLUNA_ESQUERDA, 148},
+    {TelaDeOpcoes::TECLA, 0, 0, COLUNA_ESQUERDA, 208},
+    {TelaDeOpcoes::TECLA, 0, 1, COLUNA_ESQUERDA, 226},
+    {TelaDeOpcoes::TECLA, 0, 2, COLUNA_ESQUERDA, 244},
+    {TelaDeOpcoes::TECLA, 0, 3, COLUNA_ESQUERDA, 262},
+    {TelaDeOpcoes::TECLA, 0, 4, COLUNA_ESQUERDA, 280},
+    {TelaDeOpcoes::TECLA, 1, 0, COLUNA_ESQUERDA, 340},
+    {TelaDeOpcoes::TECLA, 1, 1, COLUNA_ESQUERDA, 358},
+    {TelaDeOpcoes::TECLA, 1, 2, COLUNA_ESQUERDA, 376},
+    {TelaDeOpcoes::TECLA, 1, 3, COLUNA_ESQUERDA, 394},
+    {TelaDeOpcoes::TECLA, 1, 4, COLUNA_ESQUERDA, 412},
+    {TelaDeOpcoes::BOTAO, 0, 0, COLUNA_DIREITA, 112},
+    {TelaDeOpcoes::BOTAO, 0, 1, COLUNA_DIREITA, 130},
+    {TelaDeOpcoes::BOTAO, 0, 2, COLUNA_DIREITA, 148},
+    {TelaDeOpcoes::BOTAO, 0, 3, COLUNA_DIREITA, 166},
+    {TelaDeOpcoes::BOTAO, 1, 0, COLUNA_DIREITA, 226},
+    {TelaDeOpcoes::BOTAO, 1, 1, COLUNA_DIREITA, 244},
+    {TelaDeOpcoes::BOTAO, 1, 2, COLUNA_DIREITA, 262},
+    {TelaDeOpcoes::BOTAO, 1, 3, COLUNA_DIREITA, 280},
+    {TelaDeOpcoes::PADRAO, 0, 0, COLUNA_DIREITA, 394},
+    {TelaDeOpcoes::VOLTAR, 0, 0, COLUNA_DIREITA, 412},
+};
+constexpr int NUMERO_DE_LINHAS = int(sizeof LINHAS / sizeof LINHAS[0]);
+
+// The section headings and the panels behind them: x, y of the heading, and the
+// panel's bottom.
+struct Secao {
+    const char* titulo;
+    int x, y, fundo;
+};
+const Secao SECOES[] = {
+    {"SOUND AND WINDOW", COLUNA_ESQUERDA, 90, 170},   {"PLAYER ONE'S KEYS", COLUNA_ESQUERDA, 186, 302},
+    {"PLAYER TWO'S KEYS", COLUNA_ESQUERDA, 318, 434}, {"PAD ONE'S BUTTONS", COLUNA_DIREITA, 90, 188},
+    {"PAD TWO'S BUTTONS", COLUNA_DIREITA, 204, 302},  {"", COLUNA_DIREITA, 380, 434},
+};
+
+const char* const NOMES_DOS_PADS[2] = {"pad one", "pad two"};
+const char* const NOMES_DOS_JOGADORES[2] = {"player one's", "player two's"};
+
+int cor(int r, int g, int b) { return makecol(r, g, b); }
+
+// The largest whole scale whose window fits this desktop (2 when it is unknown).
+int maiorEscala() {
+    int w = 0, h = 0;
+    if (get_desktop_resolution(&w, &h) != 0 || w <= 0 || h <= 0) return 2;
+    int n = 1;
+    while (n < ESCALA_MAXIMA_CONFIGURACAO && LARGURA_TELA * (n + 1) + FOLGA_HORIZONTAL <= w &&
+           ALTURA_TELA * (n + 1) + FOLGA_VERTICAL <= h)
+        ++n;
+    return n;
+}
+
+void texto(BITMAP* b, const std::string& t, int x, int y, int c) {
+    textout_ex(b, font, t.c_str(), x, y, c, -1);
+}
+
+// Text enlarged by a whole factor, with a dark shadow.
+void textoGrande(BITMAP* b, const char* t, int cx, int y, int fator, int c) {
+    const int w = text_length(font, t), h = text_height(font);
+    BITMAP* letras = create_bitmap(w, h);
+    if (!letras) return;
+    for (int camada = 0; camada < 2; ++camada) {
+        clear_to_color(letras, bitmap_mask_color(letras));
+        textout_ex(letras, font, t, 0, 0, camada == 0 ? cor(20, 10, 30) : c, -1);
+        const int d = camada == 0 ? fator / 2 + 1 : 0;
+        stretch_sprite(b, letras, cx - w * fator / 2 + d, y + d, w * fator, h * fator);
+    }
+    destroy_bitmap(letras);
+}
+
+void painel(BITMAP* b, int x0, int y0, int x1, int y1) {
+    const int ouro = cor(214, 170, 70);
+    drawing_mode(DRAW_MODE_TRANS, nullptr, 0, 0);
+    set_trans_blender(0, 0, 0, 150);
+    rectfill(b, x0, y0, x1, y1, cor(16, 10, 28));
+    solid_mode();
+    rect(b, x0, y0, x1, y1, cor(150, 140, 170));
+    rect(b, x0 + 1, y0 + 1, x1 - 1, y1 - 1, cor(60, 52, 76));
+    for (int cx : {x0, x1})
+        for (int cy : {y0, y1}) rectfill(b, cx - 2, cy - 2, cx + 2, cy + 2, ouro);
+}
+
+}  // namespace
+
+int TelaDeOpcoes::numeroDeLinhas() { return NUMERO_DE_LINHAS; }
+const TelaDeOpcoes::Linha& TelaDeOpcoes::linha(int n) { return LINHAS[n]; }
+
+void TelaDeOpcoes::SetarOpcoes() {
+    buffer = create_bitmap(LARGURA_TELA, ALTURA_TELA);
+    fundo = create_bitmap(LARGURA_TELA, ALTURA_TELA);
+    inicial = config = configuracaoDoJogo;
+    atual = 0;
+    capturando = -1;
+    fim = falhouAoSalvar = janelaReaberta = false;
+    mudou = true;
+    mensagem.clear();
+    if (!abrir) abrir = abrirJanela;
+    desenharFundo();
+    bordas.ignorarOQueEstaSeguro();   // the O or Start that opened the screen
+    mouseXVisto = mouse_x;
+    mouseYVisto = mouse_y;
+    mouseBVisto = mouse_b;
+}
+
+void TelaDeOpcoes::LiberarOpcoes() {
+    for (BITMAP** b : {&buffer, &fundo}) {
+        if (*b) destroy_bitmap(*b);
+        *b = nullptr;
+    }
+}
+
+// Night falling over the hills, the panels, the title and the help line: what
+// does not change while the screen is shown.
+void TelaDeOpcoes::desenharFundo() {
+    if (!fundo) return;
+    for (int y = 0; y < ALTURA_TELA; ++y) {
+        const double t = double(y) / (ALTURA_TELA - 1);
+        hline(fundo, 0, y, LARGURA_TELA - 1, cor(int(24 + 60 * t), int(16 + 40 * t), int(48 + 40 * t)));
+    }
+    for (int i = 0; i < 140; ++i) {   // stars, always the same
+        const int x = (i * 733 + 91) % LARGURA_TELA, y = (i * 389 + 17) % 300;
+        putpixel(fundo, x, y, i % 5 ? cor(150, 140, 190) : cor(255, 250, 220));
+    }
+    for (int x = 0; x < LARGURA_TELA; ++x) {   // two rows of hills
+        const int longe = 500 + int(24 * std::sin(x / 70.0) + 12 * std::sin(x / 23.0));
+        const int perto = 540 + int(18 * std::sin(x / 51.0 + 2) + 8 * std::sin(x / 17.0));
+        vline(fundo, x, longe, ALTURA_TELA - 1, cor(40, 34, 64));
+        vline(fundo, x, perto, ALTURA_TELA - 1, cor(22, 36, 34));
+    }
+    textoGrande(fundo, "OPTIONS", LARGURA_TELA / 2, 24, 5, cor(240, 190, 80));
+    for (const Secao& s : SECOES) {
+        painel(fundo, s.x - 10, s.y - 8, s.x + LARGURA_DA_LINHA + 10, s.fundo);
+        texto(fundo, s.titulo, s.x, s.y, cor(240, 190, 80));
+    }
+    painel(fundo, 30, 452, 770, 520);
+    texto(fundo, "ARROWS OR PAD: MOVE   ENTER OR A: CHANGE   LEFT/RIGHT: LESS/MORE", 40, 462, cor(226, 214, 190));
+    texto(fundo, "ESC OR START: BACK TO THE MENU (THE SETTINGS ARE SAVED)", 40, 478, cor(226, 214, 190));
+    texto(fundo, "THE MOUSE: POINT AND CLICK; CLICK LEFT OR RIGHT OF A VALUE TO CHANGE IT", 40, 494,
+          cor(170, 160, 200));
+}
+
+std::string TelaDeOpcoes::valor(int n) const {
+    const Linha& l = LINHAS[n];
+    switch (l.tipo) {
+    case MUSICA: return std::to_string(config.volumeMusica) + "%";
+    case EFEITOS: return std::to_string(config.volumeEfeitos) + "%";
+    case JANELA:
+        if (config.telaCheia) return "FULLSCREEN";
+        if (config.escala == 0) return "BEST FIT";
+        return std::to_string(config.escala) + "X WINDOW";
+    case TECLA: return rotuloDaTecla(teclaDaTarefa(config.controles.teclas[l.dono], l.tarefa));
+    case BOTAO: return rotuloDoBotao(botaoDaTarefa(config.controles.botoes[l.dono], l.tarefa));
+    default: return "";
+    }
+}
+
+void TelaDeOpcoes::desenhar() {
+    if (!buffer) return;
+    if (fundo) blit(fundo, buffer, 0, 0, 0, 0, LARGURA_TELA, ALTURA_TELA);
+    const int claro = cor(236, 228, 210), apagado = cor(170, 160, 190), ouro = cor(240, 190, 80);
+    for (int n = 0; n < NUMERO_DE_LINHAS; ++n) {
+        const Linha& l = LINHAS[n];
+        const bool acesa = n == atual;
+        if (acesa) {
+            rectfill(buffer, l.x - 4, l.y - 1, l.x + LARGURA_DA_LINHA + 4, l.y + ALTURA_DA_LINHA - 2,
+                     n == capturando ? cor(110, 40, 50) : cor(60, 44, 110));
+            rect(buffer, l.x - 4, l.y - 1, l.x + LARGURA_DA_LINHA + 4, l.y + ALTURA_DA_LINHA - 2, ouro);
+        }
+        const int y = l.y + 4;
+        const int c = acesa ? cor(255, 250, 210) : claro;
+        switch (l.tipo) {
+        case MUSICA: texto(buffer, "Music volume", l.x + 6, y, c); break;
+        case EFEITOS: texto(buffer, "Effects volume", l.x + 6, y, c); break;
+        case JANELA: texto(buffer, "Window", l.x + 6, y, c); break;
+        case TECLA: texto(buffer, nomeDaTarefa(l.tarefa), l.x + 6, y, c); break;
+        case BOTAO: texto(buffer, nomeDaTarefaDoPad(l.tarefa), l.x + 6, y, c); break;
+        case PADRAO: texto(buffer, "Default keys and buttons", l.x + 6, y, c); break;
+        case VOLTAR: texto(buffer, "Back to the menu", l.x + 6, y, c); break;
+        }
+        const int xv = l.x + X_DO_VALOR;
+        if (l.tipo == MUSICA || l.tipo == EFEITOS || l.tipo == JANELA) {
+            const std::string v = valor(n);
+            texto(buffer, "<", xv, y, acesa ? ouro : apagado);
+            textout_centre_ex(buffer, font, v.c_str(), xv + 70, y, c, -1);
+            texto(buffer, ">", xv + 132, y, acesa ? ouro : apagado);
+            if (l.tipo != JANELA) {   // the volume as a bar under its number
+                const int v100 = l.tipo == MUSICA ? config.volumeMusica : config.volumeEfeitos;
+                hline(buffer, xv + 12, l.y + 14, xv + 12 + 116 * v100 / 100, ouro);
+            }
+        } else if (l.tipo == TECLA || l.tipo == BOTAO) {
+            if (n == capturando)
+                texto(buffer, l.tipo == TECLA ? "PRESS A KEY" : "PRESS A BUTTON", xv, y, cor(255, 220, 120));
+            else
+                desenharTampa(buffer, valor(n), xv, l.y + 1, l.tipo == BOTAO);
+        }
+    }
+    // Whether each pad is there: its buttons are set either way.
+    const int pads = padsEmUso();
+    for (int p = 0; p < 2; ++p) {
+        const Secao& s = SECOES[3 + p];
+        const bool ligado = p < pads;
+        textout_right_ex(buffer, font, ligado ? "PLUGGED IN" : "NOT PLUGGED IN", s.x + LARGURA_DA_LINHA, s.y,
+                         ligado ? cor(120, 210, 180) : apagado, -1);
+    }
+    if (!mensagem.empty()) {
+        std::string m = mensagem;
+        if (m.size() > 94) m = m.substr(0, 91) + "...";
+        textout_centre_ex(buffer, font, m.c_str(), LARGURA_TELA / 2 + 1, 537, cor(10, 6, 16), -1);
+        textout_centre_ex(buffer, font, m.c_str(), LARGURA_TELA / 2, 536, cor(255, 220, 120), -1);
+    }
+}
+
+int TelaDeOpcoes::linhaNoPonto(int x, int y) const {
+    for (int n = 0; n < NUMERO_DE_LINHAS; ++n) {
+        const Linha& l = LINHAS[n];
+        if (x >= l.x - 4 && x <= l.x + LARGURA_DA_LINHA + 4 && y >= l.y - 1 && y < l.y + ALTURA_DA_LINHA - 1)
+            return n;
+    }
+    return -1;
+}
+
+// Up and down go through the rows, the left column's and then the right's, round.
+void TelaDeOpcoes::mover(int passo) {
+    atual = (atual + passo + NUMERO_DE_LINHAS) % NUMERO_DE_LINHAS;
+}
+
+void TelaDeOpcoes::ajustar(int n, int sentido) {
+    const Linha& l = LINHAS[n];
+    if (l.tipo == MUSICA || l.tipo == EFEITOS) {
+        int& v = l.tipo == MUSICA ? config.volumeMusica : config.volumeEfeitos;
+        v = std::clamp(v + sentido * PASSO_DO_VOLUME, 0, 100);
+        aplicar();
+        // The effects' volume is heard at once on the hit sound; the music's on
+        // the menu's tune, which plays on.
+        if (l.tipo == EFEITOS) tocarAmostra(Controle.hit, 255, 128, 1000, 0);
+    } else if (l.tipo == JANELA) {
+        // Largest that fits, 1x .. the largest whole window, fullscreen, round.
+        const int maior = maiorEscala();
+        int i = config.telaCheia ? maior + 1 : std::min(config.escala, maior);
+        i = (i + sentido + maior + 2) % (maior + 2);
+        config.telaCheia = i == maior + 1;
+        config.escala = config.telaCheia ? inicial.escala : i;
+        aplicarJanela();
+    } else {
+        // Left and right beside a row without a value: to the other column.
+        const int irmaos = LINHAS[n].x == COLUNA_ESQUERDA ? 1 : -1;
+        if ((sentido > 0) == (irmaos > 0)) {
+            int melhor = -1;
+            for (int k = 0; k < NUMERO_DE_LINHAS; ++k)
+                if (LINHAS[k].x != l.x && (melhor < 0 || std::abs(LINHAS[k].y - l.y) < std::abs(LINHAS[melhor].y - l.y)))
+                    melhor = k;
+            if (melhor >= 0) atual = melhor;
+        }
+    }
+}
+
+void TelaDeOpcoes::ativar(int n) {
+    const Linha& l = LINHAS[n];
+    mensagem.clear();
+    switch (l.tipo) {
+    case MUSICA:
+    case EFEITOS:
+    case JANELA: ajustar(n, 1); break;
+    case TECLA:
+        capturando = n;
+        std::copy(key, key + KEY_MAX, teclasAntes);
+        mensagem = std::string("Press a key for ") + NOMES_DOS_JOGADORES[l.dono] + " " + nomeDaTarefa(l.tarefa) +
+                   " (ESC: keep " + valor(n) + ")";
+        break;
+    case BOTAO: {
+        if (!padEmUso(l.dono)) {
+            mensagem = std::string("Plug in ") + NOMES_DOS_PADS[l.dono] + " to choose its buttons";
+            break;
+        }
+        capturando = n;
+        const JOYSTICK_INFO& pad = *padEmUso(l.dono);
+        for (int b = 0; b < BOTOES_DO_PAD; ++b) botoesAntes[b] = b < pad.num_buttons && pad.button[b].b;
+        mensagem = std::string("Press a button on ") + NOMES_DOS_PADS[l.dono] + " for " + nomeDaTarefaDoPad(l.tarefa) +
+                   " (ESC: keep " + valor(n) + ")";
+        break;
+    }
+    case PADRAO:
+        config.controles = controlesPadrao();
+        aplicar();
+        mensagem = "Every key and button is back to its default";
+        break;
+    case VOLTAR: sair(); break;
+    }
+}
+
+// Waiting for a key or a button: a new press is taken, unless it is refused;
+// ESC keeps what was there.
+void TelaDeOpcoes::capturar() {
+    const Linha& l = LINHAS[capturando];
+    if (key[KEY_ESC] && !teclasAntes[KEY_ESC]) {
+        capturando = -1;
+        mensagem.clear();
+        std::copy(key, key + KEY_MAX, teclasAntes);
+        bordas.ignorarOQueEstaSeguro();
+        return;
+    }
+    // The new key or button (-1: none yet), why it is refused, and where it goes.
+    int novo = -1;
+    std::string recusa;
+    int* alvo = nullptr;
+    if (l.tipo == TECLA) {
+        for (int k = 1; k < KEY_MAX && novo < 0; ++k)
+            if (key[k] && !teclasAntes[k]) novo = k;
+        std::copy(key, key + KEY_MAX, teclasAntes);
+        if (novo >= 0) recusa = recusaDaTecla(config.controles, l.dono, l.tarefa, novo);
+        alvo = &teclaDaTarefa(config.controles.teclas[l.dono], l.tarefa);
+    } else {
+        const JOYSTICK_INFO* p = padEmUso(l.dono);
+        if (!p) {   // pulled out while waiting
+            capturando = -1;
+            mensagem = std::string("Plug in ") + NOMES_DOS_PADS[l.dono] + " to choose its buttons";
+            return;
+        }
+        for (int b = 0; b < BOTOES_DO_PAD; ++b) {
+            const bool agora = b < p->num_buttons && p->button[b].b;
+            if (agora && !botoesAntes[b] && novo < 0) novo = b;
+            botoesAntes[b] = agora;
+        }
+        if (novo >= 0) recusa = recusaDoBotao(config.controles, l.dono, l.tarefa, novo);
+        alvo = &botaoDaTarefa(config.controles.botoes[l.dono], l.tarefa);
+    }
+    if (novo < 0) return;
+    if (!recusa.empty()) {
+        mensagem = recusa + ": press another (ESC: keep " + valor(capturando) + ")";
+        return;
+    }
+    *alvo = novo;
+    capturando = -1;
+    mensagem.clear();
+    aplicar();
+    bordas.ignorarOQueEstaSeguro();   // the key or button taken does not also act on the screen
+}
+
+// What changed takes effect in the game at once.
+void TelaDeOpcoes::aplicar() {
+    configuracaoDoJogo = config;
+    controlesDoJogo = config.controles;
+    aplicarVolumes(config);
+}
+
+void TelaDeOpcoes::aplicarJanela() {
+    Opcoes o = opcoesDoJogo;
+    o.escala = config.escala;
+    o.telaCheia = config.telaCheia;
+    o.janela = !config.telaCheia;
+    abrir(o);
+    opcoesDoJogo = o;
+    janelaReaberta = true;
+    if (screen) set_mouse_range(0, 0, SCREEN_W - 1, SCREEN_H - 1);
+    aplicar();
+}
+
+// Leaving writes what changed into the settings file, over what the file says
+// now (a setting the player did not touch here stays as the file has it, and one
+// given on the command line is not written). A file that cannot be written keeps
+// the screen open, saying why; leaving again leaves without saving.
+void TelaDeOpcoes::sair() {
+    fim = true;
+    if (config == inicial || falhouAoSalvar) return;
+    const std::string caminho = caminhoDaConfiguracao();
+    std::string erro;
+    if (caminho.empty()) {
+        erro = "the settings cannot be saved: neither XDG_CONFIG_HOME nor HOME is set";
+    } else {
+        LeituraDaConfiguracao lida = carregarConfiguracao(caminho);
+        Configuracao c = lida.configuracao;
+        if (config.escala != inicial.escala) c.escala = config.escala;
+        if (config.telaCheia != inicial.telaCheia) c.telaCheia = config.telaCheia;
+        if (config.volumeMusica != inicial.volumeMusica) c.volumeMusica = config.volumeMusica;
+        if (config.volumeEfeitos != inicial.volumeEfeitos) c.volumeEfeitos = config.volumeEfeitos;
+        if (!(config.controles == inicial.controles)) c.controles = config.controles;
+        erro = salvarConfiguracao(caminho, c);
+    }
+    if (erro.empty()) return;
+    std::fprintf(stderr, "kessarin: %s\n", erro.c_str());
+    fim = false;
+    falhouAoSalvar = true;
+    mensagem = "Not saved: " + erro;
+}
+
+void TelaDeOpcoes::PassoOpcoes() {
+    const int antes = atual, capturaAntes = capturando;
+    const std::string mensagemAntes = mensagem;
+    const Configuracao configAntes = config;
+    if (capturando >= 0) {
+        capturar();
+    } else {
+        bordas.ler();
+        const EntradaDoMenu& e = bordas.nova;
+        if (e.voltar) sair();
+        else if (e.cima) mover(-1);
+        else if (e.baixo) mover(1);
+        else if (e.esquerda) ajustar(atual, -1);
+        else if (e.direita) ajustar(atual, 1);
+        else if (e.escolher) ativar(atual);
+        // The mouse: a row lights where the pointer moves; a click changes it,
+        // a value less or more by the side of it clicked.
+        const int x = ponteiroX(), y = ponteiroY();
+        const bool moveu = mouse_x != mouseXVisto || mouse_y != mouseYVisto;
+        const bool clicou = (mouse_b & 1) && !(mouseBVisto & 1);
+        mouseXVisto = mouse_x;
+        mouseYVisto = mouse_y;
+        mouseBVisto = mouse_b;
+        const int sob = linhaNoPonto(x, y);
+        if ((moveu || clicou) && sob >= 0 && !fim) atual = sob;
+        if (clicou && sob >= 0 && !fim) {
+            const Tipo t = LINHAS[sob].tipo;
+            if (t == MUSICA || t == EFEITOS || t == JANELA)
+                ajustar(sob, x < LINHAS[sob].x + X_DO_VALOR + 70 ? -1 : 1);
+            else
+                ativar(sob);
+        }
+        if (moveu) mudou = true;   // the pointer is drawn over the picture
+    }
+    if (atual != antes || capturando != capturaAntes || mensagem != mensagemAntes || !(config == configAntes)) mudou = true;
+}
+
+void TelaDeOpcoes::ExecutarOpcoes(BITMAP*& saida) {
+    const bool naTela = saida == screen;
+    mudou = true;
+    while (!fim && !fimPedido()) {
+        if (mudou) {
+            desenhar();
+            apresentar(saida, buffer, true, true);
+            mudou = false;
+        }
+        descansar(INTERVALO_DE_ESPERA);
+        PassoOpcoes();
+        if (janelaReaberta) {
+            janelaReaberta = false;
+            if (naTela) saida = screen;
+            mudou = true;
+        }
+    }
+}

@@ -1,0 +1,74 @@
+// The options screen, reached from the title menu: the music's and the effects'
+// volumes, the window's size, each player's five keys and each pad's buttons, by
+// the keyboard, a pad or the mouse. What changed is written into the settings
+// file when the screen is left (the player's own lines kept).
+#pragma once
+#include <string>
+
+#include "configuracao.h"
+#include "entrada.h"
+
+struct BITMAP;
+struct Opcoes;
+
+class TelaDeOpcoes {
+public:
+    // The rows of the screen, top to bottom, the left column first.
+    enum Tipo { MUSICA, EFEITOS, JANELA, TECLA, BOTAO, PADRAO, VOLTAR };
+    struct Linha {
+        Tipo tipo;
+        int dono;     // the player (TECLA) or the pad (BOTAO)
+        int tarefa;   // the job (TECLA, BOTAO)
+        int x, y;     // the row's box: x .. x + LARGURA_DA_LINHA - 1, y .. y + ALTURA_DA_LINHA - 1
+    };
+    static constexpr int LARGURA_DA_LINHA = 340, ALTURA_DA_LINHA = 18;
+    static int numeroDeLinhas();
+    static const Linha& linha(int n);
+
+    void SetarOpcoes();
+    void LiberarOpcoes();
+    // Runs the screen on saida until it is left (ESC, a pad's Start, or Back),
+    // then writes the settings that changed. saida follows the window when the
+    // screen opens it again at another size.
+    void ExecutarOpcoes(BITMAP*& saida);
+    // One pass: the devices as they are now, acted on and drawn into GetBuffer().
+    void PassoOpcoes();
+
+    bool GetFim() const { return fim; }
+    int GetLinhaAtual() const { return atual; }
+    int GetCapturando() const { return capturando; }   // the row waiting for a key or button, or -1
+    const std::string& GetMensagem() const { return mensagem; }
+    const Configuracao& GetConfiguracao() const { return config; }
+    BITMAP* GetBuffer() const { return buffer; }
+
+    // How the window is opened again (tests put their own in).
+    void (*abrir)(const Opcoes&) = nullptr;
+
+private:
+    void desenhar();
+    void desenharFundo();
+    std::string valor(int n) const;
+    void mover(int passo);
+    void ajustar(int n, int sentido);
+    void ativar(int n);
+    void capturar();
+    void aplicarJanela();
+    void aplicar();
+    void sair();
+    int linhaNoPonto(int x, int y) const;
+
+    BITMAP* buffer = nullptr;
+    BITMAP* fundo = nullptr;
+    Configuracao inicial, config;
+    int atual = 0;
+    int capturando = -1;
+    bool fim = false;
+    bool falhouAoSalvar = false;
+    bool janelaReaberta = false;
+    bool mudou = true;
+    std::string mensagem;
+    BordasDoMenu bordas;
+    char teclasAntes[128] = {};
+    bool botoesAntes[32] = {};
+    int mouseXVisto = -1, mouseYVisto = -1, mouseBVisto = 0;
+};
