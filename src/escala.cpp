@@ -138,7 +138,7 @@ inline uint16_t para16(uint32_t p) {
 
 struct TabelasSuaves {
     int largura = 0, altura = 0;
-    std::vector<Passo> linhas;
+    std::vector<PassoSuave> linhas;
     std::vector<int> colunaA, colunaB;   // the column steps, each part in a row of its own
     std::vector<uint32_t> pesoColuna;
     std::vector<uint32_t> linhaA, linhaB, saida, fonte;   // two rows enlarged across, a row out, a row in
@@ -184,8 +184,8 @@ void ampliarSuave(BITMAP* destino, BITMAP* origem) {
     if (t.largura != w || t.altura != h) {
         t.largura = w;
         t.altura = h;
-        std::vector<Passo> passos(size_t(w), Passo{});
-        t.linhas.assign(size_t(h), Passo{});
+        std::vector<PassoSuave> passos(size_t(w), PassoSuave{});
+        t.linhas.assign(size_t(h), PassoSuave{});
         passosSuaves(w, LARGURA_TELA, passos.data());
         passosSuaves(h, ALTURA_TELA, t.linhas.data());
         t.colunaA.resize(size_t(w));
@@ -212,7 +212,7 @@ void ampliarSuave(BITMAP* destino, BITMAP* origem) {
         return destinoLinha.data();
     };
     for (int y = 0; y < h; ++y) {
-        const Passo& p = t.linhas[size_t(y)];
+        const PassoSuave& p = t.linhas[size_t(y)];
         auto* d = reinterpret_cast<Pixel*>(destino->line[y]);
         if (y > 0 && p.peso == 0 && t.linhas[size_t(y - 1)].peso == 0 && t.linhas[size_t(y - 1)].a == p.a) {
             std::memcpy(d, destino->line[y - 1], size_t(w) * sizeof(Pixel));   // the row above again
@@ -241,12 +241,12 @@ void ampliarSuave(BITMAP* destino, BITMAP* origem) {
 // blends the enlarged pixels floor(u) and floor(u) + 1, which belong to the same
 // picture pixel except at the edge of a block. In whole numbers:
 // 2 destino u = (2i + 1) P - destino.
-void passosSuaves(int destino, int origem, Passo* passos) {
+void passosSuaves(int destino, int origem, PassoSuave* passos) {
     const long n = std::max(1, destino / origem);
     const long P = long(origem) * n, dobro = 2L * destino;
     for (int i = 0; i < destino; ++i) {
         const long u2 = (2L * i + 1) * P - destino;
-        Passo p;
+        PassoSuave p;
         if (u2 > 0) {
             const long inteiro = std::min(u2 / dobro, P - 1);
             const long peso = inteiro == P - 1 ? 0 : ((u2 - inteiro * dobro) * 256 + dobro / 2) / dobro;

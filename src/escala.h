@@ -51,11 +51,11 @@ void ampliar(BITMAP* destino, BITMAP* origem, bool opaco);
 
 // One output column (or row) of the sharp enlargement: the blend of picture
 // columns a and b, b weighing peso/256.
-struct Passo {
+struct PassoSuave {
     int a = 0, b = 0, peso = 0;
 };
 // The steps of an enlargement of origem pixels into destino.
-void passosSuaves(int destino, int origem, Passo* passos);
+void passosSuaves(int destino, int origem, PassoSuave* passos);
 
 // True when some pixel of the 16-bit bitmap is the mask colour.
 bool temMascara(BITMAP* b);

@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Janela, Ampliacao,
 // alone), in order, the first and the last column kept as they are.
 TEST(Janela, PassosSuavesVaoEmOrdem) {
     for (int destino : {640, 800, 1024, 1280, 1440, 1600, 1760, 2000, 2400, 2560}) {
-        std::vector<Passo> passos(static_cast<size_t>(destino), Passo{});
+        std::vector<PassoSuave> passos(static_cast<size_t>(destino), PassoSuave{});
         passosSuaves(destino, 800, passos.data());
         EXPECT_EQ(0, passos.front().a);
         if (destino >= 800) {
@@ -151,7 +151,7 @@ TEST(Janela, PassosSuavesVaoEmOrdem) {
             EXPECT_EQ(0, passos.back().peso);
         }
         for (int i = 0; i < destino; ++i) {
-            const Passo& p = passos[size_t(i)];
+            const PassoSuave& p = passos[size_t(i)];
             ASSERT_TRUE(p.peso == 0 ? p.b == p.a : p.b == p.a + 1) << destino << ": " << i;
             ASSERT_TRUE(p.peso >= 0 && p.peso < 256);
             if (i) {
