@@ -154,6 +154,18 @@ void BM_FrameBusyScale2(benchmark::State& state) {
     usarGeometria(Geometria{});
 }
 
+// The same at 1280 x 960, between whole multiples: the sharp enlargement into
+// memory, without the window's own cost.
+void BM_FrameBusyResized(benchmark::State& state) {
+    telaDeMemoria();
+    static BITMAP* janela = create_bitmap(1280, 960);
+    usarGeometria(escolherGeometria(opcoesDeJanela(0, false), 1920, 1080));
+    cenaMovimentada();
+    int quadros = 0;
+    for (auto _ : state) quadroMovimentado(janela, quadros);
+    usarGeometria(Geometria{});
+}
+
 // A quiet first screen: one hero standing.
 void BM_FrameQuiet(benchmark::State& state) {
     BITMAP* saida = telaDeMemoria();
@@ -336,6 +348,8 @@ int apresentarNaJanela(int escala, bool telaCheia, int quadrosPedidos) {
     prepararJanela();
     if (allegro_init() != 0) falhar("cannot open the display");
     abrirJanela(opcoesDeJanela(escala, telaCheia));
+    if (escala == 0 && !telaCheia && geometriaAtual().largura != 1280)
+        falhar("the default window of a 1920 x 1080 desktop is not 1280 x 960");
     const std::string erro = carregarMundo();
     if (!erro.empty()) falhar(erro);
     Setup(screen);
@@ -395,6 +409,9 @@ void presentarEmJanela(benchmark::State& state, int largura, int altura, int esc
 void BM_PresentWindow(benchmark::State& state) { presentarEmJanela(state, 1920, 1080, 1, false); }
 void BM_PresentScale2(benchmark::State& state) { presentarEmJanela(state, 2560, 1440, 2, false); }
 void BM_PresentFullscreen1080(benchmark::State& state) { presentarEmJanela(state, 1920, 1080, 0, true); }
+// The default window of a 1920 x 1080 desktop, 1280 x 960: between whole
+// multiples, the sharp enlargement.
+void BM_PresentResized(benchmark::State& state) { presentarEmJanela(state, 1920, 1080, 0, false); }
 
 // The real game started by exec, watched from here over the X connection: the
 // window's appearance is the server's MapNotify event for it; the first opening
@@ -514,6 +531,7 @@ void BM_StartToFirstPicture(benchmark::State& state) { medirInicio(state, true);
 BENCHMARK(BM_FrameBusy)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameGhost)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameBusyScale2)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameBusyResized)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameQuiet)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CollisionMemory)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CollisionFileSeek)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
@@ -522,6 +540,7 @@ BENCHMARK(BM_LoadAll)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmar
 // The real window under Xvfb: 600 busy frames each, and eight starts of the game.
 BENCHMARK(BM_PresentWindow)->Iterations(600)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PresentScale2)->Iterations(600)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PresentResized)->Iterations(600)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PresentFullscreen1080)->Iterations(600)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StartToWindow)->Iterations(8)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartToFirstPicture)->Iterations(8)->UseManualTime()->Unit(benchmark::kMillisecond);

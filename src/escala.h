@@ -1,36 +1,61 @@
 // Scaling and conversion: where the 800 x 600 picture goes in the window or on the
-// whole desktop, enlarging it with sharp pixels, and its 16-bit pixels turned into
-// a 32-bit window's. Memory bitmaps only: the window itself is janela.h's.
+// whole desktop, enlarging it with sharp pixels (whole multiples block for block,
+// sizes between them "sharp bilinear"), and its 16-bit pixels turned into a 32-bit
+// window's. Memory bitmaps only: the window itself is janela.h's.
 #pragma once
 
 struct BITMAP;
 struct Opcoes;
 
-// Where the 800 x 600 picture goes: the size of the window asked of the library,
-// and the box of the picture inside it (black around it in fullscreen).
+// Where the 800 x 600 picture goes: the size of the window, and the box of the
+// picture inside it, 4:3, centred on black.
 struct Geometria {
     int larguraJanela = 800, alturaJanela = 600;
     int x = 0, y = 0, largura = 800, altura = 600;
     bool telaCheia = false;
+    bool reduzida = false;   // the scale asked for was larger than the desktop: fitted instead
     bool operator==(const Geometria& o) const {
         return larguraJanela == o.larguraJanela && alturaJanela == o.alturaJanela && x == o.x && y == o.y &&
-               largura == o.largura && altura == o.altura && telaCheia == o.telaCheia;
+               largura == o.largura && altura == o.altura && telaCheia == o.telaCheia && reduzida == o.reduzida;
     }
 };
 
-// The room a window leaves on the desktop for a panel and its own frame.
+// The room a window leaves on a desktop whose work area is unknown, for panels
+// and its own frame; and on a known work area, for the frame alone.
 constexpr int FOLGA_HORIZONTAL = 64;
 constexpr int FOLGA_VERTICAL = 120;
+constexpr int MOLDURA_HORIZONTAL = 16;
+constexpr int MOLDURA_VERTICAL = 48;
 
 // The geometry the options ask for on a desktop of that size (0 x 0: unknown,
-// then a window at scale 1, or the given scale).
-Geometria escolherGeometria(const Opcoes& opcoes, int larguraDesktop, int alturaDesktop);
+// then a window at scale 1, or the given scale) with that work area (0 x 0: not
+// told, then the desktop less room for panels). A window is the largest 4:3
+// picture the room takes (never less than 800 x 600), or with --integer the
+// largest whole multiple; a scale that the desktop cannot hold is fitted so.
+Geometria escolherGeometria(const Opcoes& opcoes, int larguraDesktop, int alturaDesktop, int larguraTrabalho = 0,
+                            int alturaTrabalho = 0);
 
-// Enlarges origem (800 x 600) into the whole of destino, nearest pixel: each
-// pixel of destino shows the pixel of origem under its centre. Not opaco: the
-// mask colour of origem leaves destino's pixel. Memory bitmaps of one depth, 16 or
-// 32-bit.
+// The picture's box in a window of that size: the largest 4:3 box, or with
+// somenteInteira the largest whole multiple that fits (the fit when none does),
+// centred.
+Geometria geometriaDaJanela(int larguraJanela, int alturaJanela, bool somenteInteira, bool telaCheia = false);
+
+// Enlarges origem (800 x 600) into the whole of destino. Opaco: at a whole
+// multiple each pixel becomes a block; between multiples, "sharp bilinear": the
+// picture enlarged by the whole factor below, block for block, then smoothed on
+// the last step only, so every column and row of the picture is as wide as the
+// next within a fraction of a pixel and only their edges are blended. Not opaco:
+// nearest pixel, and the mask colour of origem leaves destino's pixel. Memory
+// bitmaps of one depth, 16 or 32-bit.
 void ampliar(BITMAP* destino, BITMAP* origem, bool opaco);
+
+// One output column (or row) of the sharp enlargement: the blend of picture
+// columns a and b, b weighing peso/256.
+struct PassoSuave {
+    int a = 0, b = 0, peso = 0;
+};
+// The steps of an enlargement of origem pixels into destino.
+void passosSuaves(int destino, int origem, PassoSuave* passos);
 
 // True when some pixel of the 16-bit bitmap is the mask colour.
 bool temMascara(BITMAP* b);

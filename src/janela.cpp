@@ -1,6 +1,6 @@
-// The window: opening it at its scale or over the whole screen, its icon and
-// close button, the end when the display goes, and the one road by which a
-// picture reaches it.
+// The window: opening it at its size or over the whole screen, following it as the
+// player resizes or maximises it, its icon, name and close button, the end when the
+// display goes, and the one road by which a picture reaches it.
 #include "janela.h"
 
 #include <allegro.h>
@@ -18,16 +18,25 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <cstdio>
 #include <string>
+#include <vector>
 
+#include <X11/Xatom.h>
 #include <unistd.h>
 
 // The library puts this picture in the window's hints when it makes the window.
-// It is drawn by the generator from the same art as the desktop icons.
+// It is drawn by the generator from the same art as the desktop icons, which also
+// gives the window's icon at 32, 48, 64 and 128 pixels for the desktop's task list
+// (width, height, then the pixels as ARGB, size after size).
 extern "C" void* allegro_icon;
 extern const char* ICONE_DA_JANELA[];
-// The library's window driver: puts a part of its X image on the window.
+extern const unsigned long ICONES_DA_JANELA[];
+extern const unsigned long TAMANHO_ICONES_DA_JANELA;
+// The library's window driver: puts a part of its X image on the window; and its
+// own reading of the X events, which the game's reading wraps.
 extern "C" void _xwin_redraw_window(int x, int y, int w, int h);
+extern "C" void _xwin_private_handle_input(void);
 
 namespace {
 
@@ -36,6 +45,25 @@ BITMAP* ampliado = nullptr;    // the enlarged picture, the size of its box on t
 BITMAP* composto = nullptr;    // the picture with the pointer over it
 BITMAP* convertido = nullptr;  // in a 32-bit window: the last picture presented, converted
 BITMAP* caixaNaJanela = nullptr;  // the picture's box in the window's X image
+BITMAP* ultimo = nullptr;      // what the window shows, at 800 x 600: shown again when it is resized
+bool somenteInteira = false;   // --integer: a resized window too shows whole multiples only
+int larguraDesktop = 0, alturaDesktop = 0;
+Display* vigia = nullptr;      // a connection of the game's own that hears the window change size
+bool pronta = false;           // the window is open and its geometry set
+
+// The library's X lock, held while a picture goes to the window: the library's
+// background thread, which follows the window's size, draws there too.
+struct TravaX {
+    bool ativa;
+    explicit TravaX(bool a) : ativa(a) {
+        if (ativa) XLOCK();
+    }
+    ~TravaX() {
+        if (ativa) XUNLOCK();
+    }
+    TravaX(const TravaX&) = delete;
+    TravaX& operator=(const TravaX&) = delete;
+};
 
 BITMAP* bitmapDoTamanho(BITMAP*& b, int w, int h, int profundidade = 16) {
     if (b && (b->w != w || b->h != h || bitmap_color_depth(b) != profundidade)) {
@@ -87,9 +115,10 @@ int aoErroDoX(Display* d, XErrorEvent* e) {
 void aoFechar() { pedirFim(0); }
 
 // Asks the window manager to show the window over the whole screen, panels
-// included, without touching the monitor's mode. Without a window manager the
-// desktop-sized window at the corner already covers the screen.
-void pedirTelaCheia() {
+// included, without touching the monitor's mode, or to take it back to a window.
+// Without a window manager the desktop-sized window at the corner already covers
+// the screen.
+void pedirTelaCheia(bool sim) {
     XLOCK();
     Display* d = _xwin.display;
     const Window w = _xwin.wm_window != None ? _xwin.wm_window : _xwin.window;
@@ -99,7 +128,7 @@ void pedirTelaCheia() {
         e.xclient.window = w;
         e.xclient.message_type = XInternAtom(d, "_NET_WM_STATE", False);
         e.xclient.format = 32;
-        e.xclient.data.l[0] = 1;   // add
+        e.xclient.data.l[0] = sim ? 1 : 0;   // add or remove
         e.xclient.data.l[1] = long(XInternAtom(d, "_NET_WM_STATE_FULLSCREEN", False));
         e.xclient.data.l[3] = 1;   // asked by an application
         XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
@@ -108,6 +137,154 @@ void pedirTelaCheia() {
     XUNLOCK();
 }
 
+
+Window janelaX() { return _xwin.wm_window != None ? _xwin.wm_window : _xwin.window; }
+
+// The part of the desktop left to windows, as the window manager tells it
+// (_NET_WORKAREA, of the desktop in view); nothing without a window manager.
+struct AreaDeTrabalho {
+    long x = 0, y = 0, largura = 0, altura = 0;
+};
+AreaDeTrabalho lerAreaDeTrabalho() {
+    AreaDeTrabalho a;
+    TravaX trava(true);
+    Display* d = _xwin.display;
+    if (!d) return a;
+    auto lerCardinais = [d](const char* nome, long quantos, std::vector<long>& valores) {
+        Atom tipo = None;
+        int formato = 0;
+        unsigned long n = 0, resto = 0;
+        unsigned char* dados = nullptr;
+        valores.clear();
+        if (XGetWindowProperty(d, DefaultRootWindow(d), XInternAtom(d, nome, False), 0, quantos, False, XA_CARDINAL,
+                               &tipo, &formato, &n, &resto, &dados) == Success &&
+            dados && formato == 32)
+            valores.assign(reinterpret_cast<long*>(dados), reinterpret_cast<long*>(dados) + n);
+        if (dados) XFree(dados);
+    };
+    std::vector<long> atual, areas;
+    lerCardinais("_NET_CURRENT_DESKTOP", 1, atual);
+    lerCardinais("_NET_WORKAREA", 4 * 64, areas);
+    const size_t i = atual.empty() ? 0 : size_t(std::max(0L, atual[0]));
+    if (areas.size() >= 4 * (i + 1) && areas[4 * i + 2] > 0 && areas[4 * i + 3] > 0) {
+        a.x = areas[4 * i];
+        a.y = areas[4 * i + 1];
+        a.largura = areas[4 * i + 2];
+        a.altura = areas[4 * i + 3];
+    }
+    return a;
+}
+
+bool haGerenteDeJanelas(Display* d) {
+    Atom tipo = None;
+    int formato = 0;
+    unsigned long n = 0, resto = 0;
+    unsigned char* dados = nullptr;
+    const bool ha = XGetWindowProperty(d, DefaultRootWindow(d), XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", False), 0,
+                                       1, False, XA_WINDOW, &tipo, &formato, &n, &resto, &dados) == Success &&
+                    n == 1;
+    if (dados) XFree(dados);
+    return ha;
+}
+
+// What the desktop's task list and window manager read of the window: its name
+// in UTF-8, the process and machine it belongs to, and its icon at every size.
+void nomearJanela(Display* d, Window w) {
+    static const char nome[] = "Kessarin";
+    XChangeProperty(d, w, XInternAtom(d, "_NET_WM_NAME", False), XInternAtom(d, "UTF8_STRING", False), 8,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(nome), int(sizeof nome - 1));
+    const long pid = long(getpid());
+    XChangeProperty(d, w, XInternAtom(d, "_NET_WM_PID", False), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&pid), 1);
+    char maquina[256] = "";
+    if (gethostname(maquina, sizeof maquina - 1) == 0 && maquina[0]) {
+        XChangeProperty(d, w, XA_WM_CLIENT_MACHINE, XA_STRING, 8, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(maquina), int(std::strlen(maquina)));
+    }
+    XChangeProperty(d, w, XInternAtom(d, "_NET_WM_ICON", False), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(ICONES_DA_JANELA), int(TAMANHO_ICONES_DA_JANELA));
+}
+
+// The smallest window the player may make: a quarter of the picture.
+constexpr int LARGURA_MINIMA = LARGURA_TELA / 2, ALTURA_MINIMA = ALTURA_TELA / 2;
+
+// Lets the window be resized and maximised up to the room of its X image (the
+// library made it of one fixed size), at the geometry's size; the first time,
+// with a window manager that placed it at the size the library mapped it, in the
+// middle of the work area.
+void ajustarJanelaX(const Geometria& g, bool primeira, const AreaDeTrabalho& area) {
+    TravaX trava(true);
+    Display* d = _xwin.display;
+    const Window w = janelaX();
+    if (!d || w == None || !screen) return;
+    if (XSizeHints* dicas = XAllocSizeHints()) {
+        dicas->flags = PMinSize | PMaxSize;
+        dicas->min_width = std::min(LARGURA_MINIMA, screen->w);
+        dicas->min_height = std::min(ALTURA_MINIMA, screen->h);
+        dicas->max_width = screen->w;
+        dicas->max_height = screen->h;
+        XSetWMNormalHints(d, w, dicas);
+        XFree(dicas);
+    }
+    if (primeira) nomearJanela(d, w);
+    if (!g.telaCheia) {
+        if (!primeira) pedirTelaCheia(false);
+        if (primeira && haGerenteDeJanelas(d)) {
+            const long ax = area.largura > 0 ? area.x : 0, ay = area.largura > 0 ? area.y : 0;
+            const long al = area.largura > 0 ? area.largura : larguraDesktop;
+            const long aa = area.largura > 0 ? area.altura : alturaDesktop;
+            XMoveResizeWindow(d, w, int(ax + std::max(0L, (al - g.larguraJanela) / 2)),
+                              int(ay + std::max(0L, (aa - MOLDURA_VERTICAL / 2 - g.alturaJanela) / 2)),
+                              unsigned(g.larguraJanela), unsigned(g.alturaJanela));
+        } else {
+            XResizeWindow(d, w, unsigned(g.larguraJanela), unsigned(g.alturaJanela));
+        }
+    } else if (!primeira) {
+        XMoveResizeWindow(d, w, 0, 0, unsigned(g.larguraJanela), unsigned(g.alturaJanela));
+    }
+    if (g.telaCheia) pedirTelaCheia(true);
+    // The game's own connection hears the window's changes of size: the library's
+    // reading of events would take them first and drop them.
+    if (!vigia) {
+        vigia = XOpenDisplay(DisplayString(d));
+        if (vigia) XSelectInput(vigia, w, StructureNotifyMask);
+    }
+    XFlush(d);
+}
+
+void mostrar(BITMAP* saida, BITMAP* quadro, bool opaco);
+
+// The window takes a new size: the picture's box is laid out again in it, on black,
+// and what the window showed is shown again there at once (a menu waiting for a
+// key draws nothing new). The library's X lock is held.
+void refazerNoTamanho(int largura, int altura) {
+    if (!screen) return;
+    largura = std::clamp(largura, 1, screen->w);
+    altura = std::clamp(altura, 1, screen->h);
+    geometria = geometriaDaJanela(largura, altura, somenteInteira, geometria.telaCheia);
+    clear_to_color(screen, 0);
+    if (ultimo) mostrar(screen, ultimo, true);
+    _xwin_redraw_window(0, 0, largura, altura);
+}
+
+// The library's background thread reads the X events every few milliseconds; the
+// game reads its own connection's after, for the window's size.
+void aoLerEventos() {
+    _xwin_private_handle_input();
+    if (!vigia || !pronta) return;
+    int largura = 0, altura = 0;
+    const Window w = janelaX();
+    while (XPending(vigia)) {
+        XEvent e;
+        XNextEvent(vigia, &e);
+        if (e.type == ConfigureNotify && e.xconfigure.window == w) {
+            largura = e.xconfigure.width;
+            altura = e.xconfigure.height;
+        }
+    }
+    if (largura > 0 && (largura != geometria.larguraJanela || altura != geometria.alturaJanela))
+        refazerNoTamanho(largura, altura);
+}
 }  // namespace
 
 void prepararJanela() {
@@ -118,34 +295,57 @@ void prepararJanela() {
 void abrirJanela(const Opcoes& opcoes) {
     int w = 0, h = 0;
     if (get_desktop_resolution(&w, &h) != 0) w = h = 0;
-    const Geometria g = escolherGeometria(opcoes, w, h);
+    larguraDesktop = w;
+    alturaDesktop = h;
+    const AreaDeTrabalho area = lerAreaDeTrabalho();
+    const Geometria g = escolherGeometria(opcoes, w, h, int(area.largura), int(area.altura));
+    if (g.reduzida)
+        std::fprintf(stderr, "kessarin: scale %d, a %d x %d window, is larger than the %d x %d desktop: the window is %d x %d\n",
+                     opcoes.escala, LARGURA_TELA * opcoes.escala, ALTURA_TELA * opcoes.escala,
+                     area.largura > 0 ? int(area.largura) : w, area.largura > 0 ? int(area.altura) : h,
+                     g.larguraJanela, g.alturaJanela);
     // The game's 16-bit pictures on a desktop of fewer colours would show false
     // colours: refused, naming why.
     const int profundidade = desktop_color_depth();
     if (profundidade > 0 && profundidade < 15)
         falhaFatal("the desktop shows " + std::to_string(profundidade) +
                    "-bit colour, and the game needs 15-bit colour or more");
-    // The window takes the desktop's own pixels where it has 24 or 32-bit ones, and
-    // the game converts its picture on the way, in one vectorised pass (a third of
-    // the cost of the library's window driver doing it through its tables); else,
-    // or where the library cannot open that, a 16-bit window. The game draws in
-    // 16-bit colour either way.
-    bool aberta = false;
-    if (profundidade >= 24) {
-        set_color_depth(32);
-        aberta = set_gfx_mode(GFX_AUTODETECT_WINDOWED, g.larguraJanela, g.alturaJanela, 0, 0) == 0;
+    // The library's window is of one fixed size: it is made the desktop's size, so
+    // that the window may grow to a maximised or fullscreen one in it, and is
+    // opened anew only when asked for more than that (a desktop that grew).
+    const bool primeira = !screen || screen->w < g.larguraJanela || screen->h < g.alturaJanela;
+    if (primeira) {
+        pronta = false;
+        const int sala = std::max(g.larguraJanela, w), salaAltura = std::max(g.alturaJanela, h);
+        // The window takes the desktop's own pixels where it has 24 or 32-bit ones,
+        // and the game converts its picture on the way, in one vectorised pass (a
+        // third of the cost of the library's window driver doing it through its
+        // tables); else, or where the library cannot open that, a 16-bit window.
+        // The game draws in 16-bit colour either way.
+        bool aberta = false;
+        if (profundidade >= 24) {
+            set_color_depth(32);
+            aberta = set_gfx_mode(GFX_AUTODETECT_WINDOWED, sala, salaAltura, 0, 0) == 0;
+        }
+        set_color_depth(16);
+        if (!aberta && set_gfx_mode(GFX_AUTODETECT_WINDOWED, sala, salaAltura, 0, 0) != 0)
+            falhaFatal("cannot open a " + std::to_string(g.larguraJanela) + " x " + std::to_string(g.alturaJanela) +
+                       " window in 16-bit colour: " + allegro_error);
+        XSetIOErrorHandler(aoPerderODisplay);
+        XSetErrorHandler(aoErroDoX);
+        set_window_title("Kessarin");
+        set_close_button_callback(aoFechar);
     }
-    set_color_depth(16);
-    if (!aberta && set_gfx_mode(GFX_AUTODETECT_WINDOWED, g.larguraJanela, g.alturaJanela, 0, 0) != 0)
-        falhaFatal("cannot open a " + std::to_string(g.larguraJanela) + " x " + std::to_string(g.alturaJanela) +
-                   " window in 16-bit colour: " + allegro_error);
-    XSetIOErrorHandler(aoPerderODisplay);
-    XSetErrorHandler(aoErroDoX);
-    set_window_title("Kessarin");
-    set_close_button_callback(aoFechar);
-    usarGeometria(g);
-    clear_to_color(screen, 0);
-    if (g.telaCheia) pedirTelaCheia();
+    somenteInteira = opcoes.somenteInteira;
+    ajustarJanelaX(g, primeira, area);
+    {
+        TravaX trava(true);
+        usarGeometria(g);
+        clear_to_color(screen, 0);
+        if (ultimo) mostrar(screen, ultimo, true);
+        pronta = true;
+        _xwin_input_handler = aoLerEventos;
+    }
 }
 
 const Geometria& geometriaAtual() { return geometria; }
@@ -172,12 +372,31 @@ BITMAP* caixaNaImagemDaJanela(BITMAP* saida, const Geometria& g) {
 
 void apresentar(BITMAP* saida, BITMAP* quadro, bool opaco, bool comPonteiro) {
     if (!saida || !quadro) return;
+    const bool naJanela = saida == screen;
+    TravaX trava(naJanela);
+    if (naJanela) {
+        // What the window shows is kept whole, to be shown again at a new size;
+        // a picture with the mask colour is laid over it.
+        if (!bitmapDoTamanho(ultimo, LARGURA_TELA, ALTURA_TELA)) return;
+        if (opaco)
+            blit(quadro, ultimo, 0, 0, 0, 0, LARGURA_TELA, ALTURA_TELA);
+        else
+            copiarComMascara(ultimo, quadro);
+        quadro = ultimo;
+        opaco = true;
+    }
     if (comPonteiro && mouse_sprite) {
         if (!bitmapDoTamanho(composto, LARGURA_TELA, ALTURA_TELA)) return;
         blit(quadro, composto, 0, 0, 0, 0, LARGURA_TELA, ALTURA_TELA);
         draw_sprite(composto, mouse_sprite, ponteiroX() - mouse_x_focus, ponteiroY() - mouse_y_focus);
         quadro = composto;
     }
+    mostrar(saida, quadro, opaco);
+}
+
+namespace {
+
+void mostrar(BITMAP* saida, BITMAP* quadro, bool opaco) {
     const Geometria& g = geometria;
     const bool escala1 = g.largura == LARGURA_TELA && g.altura == ALTURA_TELA;
     BITMAP* imagem = caixaNaImagemDaJanela(saida, g);
@@ -221,6 +440,8 @@ void apresentar(BITMAP* saida, BITMAP* quadro, bool opaco, bool comPonteiro) {
         XUNLOCK();
     }
 }
+
+}  // namespace
 
 int ponteiroX() {
     int x = 0, y = 0;

@@ -11,7 +11,7 @@ struct Opcoes {
     int escala = 0;
     bool telaCheia = false;
     bool janela = false;          // --windowed: a window even if the settings say fullscreen
-    bool somenteInteira = false;  // --integer: fullscreen only at whole factors
+    bool somenteInteira = false;  // --integer: whole factors only, windowed or fullscreen
     bool semSom = false;          // --no-sound: no sound device is opened
     std::string pastaDeDados;     // --data DIR; empty: the working directory
     bool detalhado = false;       // --verbose: say what the start-up found

@@ -55,6 +55,9 @@ diferenca_da_janela() {
     if ! import -window "$1" "$captura" 2>/dev/null; then
         rm -f "$captura"; echo 480000; return
     fi
+    # The window is the largest 4:3 one the desktop takes: brought back to the
+    # picture's 800 x 600, a pixel a pixel.
+    mogrify -sample '800x600!' "$captura" 2>/dev/null
     n="$(compare -metric AE -fuzz 6% "$captura" "$2" null: 2>&1 | cut -d' ' -f1)"
     rm -f "$captura"
     if [[ "$n" =~ ^[0-9.e+]+$ ]]; then printf '%.0f\n' "$n"; else echo 480000; fi
@@ -71,4 +74,13 @@ esperar_figura_na_janela() {
         sleep 0.5
     done
     return 1
+}
+
+# Moves the pointer over the middle of pixel ($2, $3) of the 800 x 600 picture in
+# window $1, at whatever size the desktop gave the window (its picture fills it:
+# a default window is 4:3).
+apontar_no_quadro() {
+    local w h
+    read -r w h < <(xwininfo -id "$1" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')
+    xdotool mousemove --window "$1" $(( (2 * $2 + 1) * ${w:-800} / 1600 )) $(( (2 * $3 + 1) * ${h:-600} / 1200 ))
 }

@@ -95,7 +95,7 @@ rodar_ate_o_menu() {
     jogoPid=$!
     janela="$(esperar_janela 60)"
     if [[ -n "$janela" ]]; then
-        xdotool mousemove --window "$janela" 400 300
+        apontar_no_quadro "$janela" 400 300
         # The opening has started, and its sound with it; then the menu is up.
         esperar_figura_na_janela "$janela" "$dados/Tela1.bmp" 60 "$jogoPid" || echo "(the opening was not seen)"
         segurar Escape
@@ -188,7 +188,7 @@ falha_na_partida "started outside its data folder" "kessarin: $trabalho/vazia: h
 # With GRAVAR the game records into that file, which must then replay as a quit
 # game of the play so far, with no temporary file left beside it.
 clicar_na_janela() {
-    xdotool mousemove --window "$janela" "$1" "$2"; sleep 0.3
+    apontar_no_quadro "$janela" "$1" "$2"; sleep 0.3
     xdotool mousedown 1; sleep 0.2; xdotool mouseup 1; sleep 0.3
 }
 sinal() {
@@ -199,7 +199,7 @@ sinal() {
     janela="$(esperar_janela 60)"
     local p=() k
     if [[ -n "$janela" ]]; then
-        xdotool mousemove --window "$janela" 400 300
+        apontar_no_quadro "$janela" 400 300
         esperar_figura_na_janela "$janela" "$dados/Tela1.bmp" 60 "$jogoPid" || echo "(the opening was not seen)"
         for k in $3; do
             if [[ "$k" == jogar ]]; then   # one player, the right hero

@@ -51,8 +51,8 @@ falhar() {
 # script waits for the screens it expects rather than for fixed times.
 segurar() { xdotool keydown "$1"; sleep "$2"; xdotool keyup "$1"; sleep 0.5; }
 clicar() {
-    xdotool mousemove --window "$janela" "$1" "$2"; sleep 1
-    xdotool mousemove --window "$janela" "$1" "$2"; sleep 1
+    apontar_no_quadro "$janela" "$1" "$2"; sleep 1
+    apontar_no_quadro "$janela" "$1" "$2"; sleep 1
     xdotool mousedown 1; sleep 1; xdotool mouseup 1; sleep 2
 }
 
@@ -86,7 +86,7 @@ esperar_figura() {
         falhar "the window did not show $1 within $2 s ($(diferenca_da_janela "$janela" "$dados/$1") pixels differ)"
 }
 
-xdotool mousemove --window "$janela" 400 300
+apontar_no_quadro "$janela" 400 300
 esperar_figura Tela1.bmp 180     # the opening has started
 segurar Escape 1.5
 esperar_figura Menuinicial.bmp 120

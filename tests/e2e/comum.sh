@@ -4,12 +4,16 @@
 #
 # A run script sources this file with the arguments: the game binary, the data
 # folder, the folder for the screenshots, the picture finder (kessarin-figuras),
-# and the window's scale (1 when not given). The screen is 16-bit, or of the depth
+# and the window's scale (1 when not given), or "entre": the default window of a
+# 2560 x 1440 desktop, 1760 x 1320, between whole multiples (the picture enlarged
+# twice block for block, then smoothed on the last step only: the pixel of each
+# block's middle is still the picture's own). The screen is 16-bit, or of the depth
 # in KESSARIN_PROFUNDIDADE (24: a 24-bit desktop, where the window takes 32-bit
 # pixels and the game converts its picture itself). At scale N the screen is the
 # window's size, the pointer is moved to the middle of the N x N block of a picture's pixel,
 # and each screenshot is brought back to 800 x 600 one pixel a block, so every
-# comparison below is made on the game's own picture.
+# comparison below is made on the game's own picture. Between multiples, likewise
+# through the window's box at the corner of the larger screen.
 
 set -u
 JOGO=$1
@@ -17,6 +21,13 @@ DADOS=$2
 CAPTURAS=$3
 FIGURAS=$4
 ESCALA=${5:-1}
+if [ "$ESCALA" = entre ]; then
+    DESKTOP=2560x1440
+    CAIXA_L=1760 CAIXA_A=1320
+else
+    DESKTOP=$((800 * ESCALA))x$((600 * ESCALA))
+    CAIXA_L=$((800 * ESCALA)) CAIXA_A=$((600 * ESCALA))
+fi
 PROFUNDIDADE=${KESSARIN_PROFUNDIDADE:-16}
 PRAZO=10          # seconds to wait for the window to show what it must
 TEMP=$(mktemp -d)
@@ -54,7 +65,7 @@ done
 # An X server of its own at the window's size (tests/tela_virtual.sh).
 source "$(dirname "${BASH_SOURCE[0]}")/../tela_virtual.sh"
 iniciar_x() {
-    iniciar_tela_virtual "$((800 * ESCALA))x$((600 * ESCALA))x$PROFUNDIDADE" || falhar "no X server of our own"
+    iniciar_tela_virtual "${DESKTOP}x$PROFUNDIDADE" || falhar "no X server of our own"
     PID_X=$TELA_PID
 }
 
@@ -68,7 +79,7 @@ iniciar_jogo() {
 # (saying so), so that a server's fault is not taken for the game's.
 abrir_jogo() {   # option...
     local escala=() tentativa
-    [ "$ESCALA" -gt 1 ] && escala=(--scale "$ESCALA")
+    [ "$ESCALA" != entre ] && [ "$ESCALA" -gt 1 ] && escala=(--scale "$ESCALA")
     for tentativa in 1 2 3; do
         (cd "$DADOS" && exec "$JOGO" "${escala[@]}" "$@") >"$TEMP/saida.txt" 2>"$TEMP/erros.txt" &
         PID_JOGO=$!
@@ -82,6 +93,12 @@ abrir_jogo() {   # option...
         iniciar_x
     done
     xdotool windowfocus "$JANELA" 2>/dev/null
+    local tamanho
+    tamanho=$(xwininfo -id "$JANELA" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
+    case " $* " in
+        *" --fullscreen "*) ;;
+        *) [ "$tamanho" = "${CAIXA_L}x$CAIXA_A" ] || falhar "the window is $tamanho, not ${CAIXA_L}x$CAIXA_A" ;;
+    esac
 }
 
 # Waits for the game's window (JANELA); fails when none comes in time, returns 1
@@ -106,9 +123,9 @@ tecla() {   # key [seconds held]
     xdotool keyup "$1"
 }
 
-# The pointer over a pixel of the 800 x 600 picture.
+# The pointer over the middle of a pixel of the 800 x 600 picture.
 apontar() {   # x y
-    xdotool mousemove $(($1 * ESCALA + ESCALA / 2)) $(($2 * ESCALA + ESCALA / 2))
+    xdotool mousemove $(((2 * $1 + 1) * CAIXA_L / 1600)) $(((2 * $2 + 1) * CAIXA_A / 1200))
 }
 
 clicar() {   # x y
@@ -121,7 +138,7 @@ clicar() {   # x y
 
 capturar() {
     import -window root "$1"
-    [ "$ESCALA" -gt 1 ] && mogrify -sample 800x600 "$1"
+    [ "$CAIXA_L" -gt 800 ] && mogrify -crop "${CAIXA_L}x$CAIXA_A+0+0" +repage -sample 800x600 "$1"
     return 0
 }
 

@@ -80,9 +80,10 @@ void gerarIcones(const Pastas& p) {
     gravarTexto(iconeSvg(), p, "scalable/kessarin.svg");
 }
 
-// The window's icon, for the hints of the game's own window: the 64-pixel icon as
-// an XPM picture in a C++ source file that the game is built with. Magenta is
-// transparent, as everywhere in the game's art.
+// The window's icon, in a C++ source file that the game is built with: the 64-pixel
+// icon as an XPM picture for the window's hints, and the icon at 32, 48, 64 and 128
+// pixels as the desktop's task lists read it (width, height, then each pixel as
+// ARGB). Magenta is transparent, as everywhere in the game's art.
 void gerarIconeDaJanela(const Pastas& p, const std::string& arquivo) {
     lerArteDe(p.fonte("sprites"));
     const Imagem img = icone(64);
@@ -116,6 +117,22 @@ void gerarIconeDaJanela(const Pastas& p, const std::string& arquivo) {
         texto += "\",\n";
     }
     texto += "};\n";
+    texto += "extern const unsigned long ICONES_DA_JANELA[];\nconst unsigned long ICONES_DA_JANELA[] = {\n";
+    for (int tamanho : {32, 48, 64, 128}) {
+        const Imagem t = icone(tamanho);
+        texto += std::to_string(tamanho) + ", " + std::to_string(tamanho) + ",\n";
+        for (int y = 0; y < t.altura(); ++y) {
+            for (int x = 0; x < t.largura(); ++x) {
+                const Cor c = t.pixel(x, y);
+                const unsigned long argb = c == MAGENTA ? 0 : 0xFF000000ul | chave(c);
+                std::snprintf(linha, sizeof linha, "0x%08lX,", argb);
+                texto += linha;
+            }
+            texto += '\n';
+        }
+    }
+    texto += "};\nextern const unsigned long TAMANHO_ICONES_DA_JANELA;\n"
+             "const unsigned long TAMANHO_ICONES_DA_JANELA = sizeof ICONES_DA_JANELA / sizeof ICONES_DA_JANELA[0];\n";
     // Written under a temporary name and renamed, so a build never sees half a file.
     const std::string temporario = arquivo + ".tmp";
     std::FILE* f = std::fopen(temporario.c_str(), "wb");
