@@ -93,11 +93,17 @@ abrir_jogo() {   # option...
         iniciar_x
     done
     xdotool windowfocus "$JANELA" 2>/dev/null
-    local tamanho
-    tamanho=$(xwininfo -id "$JANELA" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
+    # The window is made at the desktop's size and then set to the player's: the
+    # size is awaited, not read once.
+    local tamanho fim=$((SECONDS + PRAZO))
     case " $* " in
         *" --fullscreen "*) ;;
-        *) [ "$tamanho" = "${CAIXA_L}x$CAIXA_A" ] || falhar "the window is $tamanho, not ${CAIXA_L}x$CAIXA_A" ;;
+        *)  while :; do
+                tamanho=$(xwininfo -id "$JANELA" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
+                [ "$tamanho" = "${CAIXA_L}x$CAIXA_A" ] && break
+                [ $SECONDS -ge $fim ] && falhar "the window is $tamanho, not ${CAIXA_L}x$CAIXA_A"
+                sleep 0.1
+            done ;;
     esac
 }
 

@@ -56,6 +56,12 @@ janela_do_jogo() {   # seconds
 }
 
 tamanho_da_janela() { xwininfo -id "$janela" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'; }
+# The window is made at the desktop's size and then set to the player's: awaited.
+exigir_tamanho() {   # size command
+    local i
+    for i in $(seq 100); do [[ "$(tamanho_da_janela)" == "$1" ]] && return 0; sleep 0.1; done
+    falha "$2: the window is $(tamanho_da_janela), not $1"
+}
 
 esperar_fim() {   # seconds
     local i
@@ -74,9 +80,9 @@ for comando in "${comandos[@]}"; do
     if janela_do_jogo "$prazo"; then
         sleep 1
         case "$comando" in
-            *--fullscreen*) [[ "$(tamanho_da_janela)" == 1920x1080 ]] || falha "$comando: the window is $(tamanho_da_janela)" ;;
+            *--fullscreen*) exigir_tamanho 1920x1080 "$comando" ;;
             *--replay*) ;;
-            *) [[ "$(tamanho_da_janela)" == 1280x960 ]] || falha "$comando: the window is $(tamanho_da_janela), not 1280x960" ;;
+            *) exigir_tamanho 1280x960 "$comando" ;;
         esac
         xdotool windowfocus "$janela" 2>/dev/null || true
         if [[ "$comando" == *--record* ]]; then
