@@ -306,8 +306,10 @@ SAIDA=/dev/full recusa "--help into a full device" "kessarin: standard output ca
 SAIDA=/dev/full recusa "--version into a full device" "kessarin: standard output cannot be written (No space left" true \
     --version
 
-# A fast replay whose reader has gone: the whole game is played, then exit 1.
-( cd "$trabalho/dados" && exec env HOME="$casa" timeout -k 5 60 "$jogo" --no-sound --replay demo.krp --fast ) \
+# A fast replay whose reader has gone: the whole game is played, then exit 1. At
+# scale 1 (no enlargement to present): under the sanitizers the 3600 frames take a
+# while even so.
+( cd "$trabalho/dados" && exec env HOME="$casa" timeout -k 5 180 "$jogo" --no-sound --scale 1 --replay demo.krp --fast ) \
     2>"$trabalho/erro" </dev/null | true
 estado=${PIPESTATUS[0]}
 p=()
