@@ -33,7 +33,9 @@ etapa "options by the keyboard"
 tecla o
 esperar_opcoes options
 tecla Left                       # music volume 100 -> 90
-for n in 1 2 3 4 5; do tecla Down; done   # player one's jump
+# A pause between presses of one key: a release shorter than the game's pass is
+# never seen, and two presses would count as one.
+for n in 1 2 3 4 5; do tecla Down; sleep 0.2; done   # player one's jump
 tecla Return
 sleep 0.3
 tecla p                          # shared: refused, still waiting

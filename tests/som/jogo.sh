@@ -17,7 +17,9 @@ nova_captura jogo
 cd "$DADOS" || falha "no data folder $DADOS"
 
 configuracao="$(cat "$ALLEGRO/allegro.cfg")"
-"$JOGO" 2>"$PASTA/erros.txt" &
+# At scale 1: the pictures compared and the points clicked below are the 800 x 600
+# picture's own, and the desktop would otherwise get a larger window.
+"$JOGO" --scale 1 2>"$PASTA/erros.txt" &
 PROCESSO=$!
 
 # Bounded waits that poll for what they expect.
