@@ -29,7 +29,9 @@ else
     CAIXA_L=$((800 * ESCALA)) CAIXA_A=$((600 * ESCALA))
 fi
 PROFUNDIDADE=${KESSARIN_PROFUNDIDADE:-16}
-PRAZO=10          # seconds to wait for the window to show what it must
+PRAZO=20          # seconds to wait for the window to show what it must (a wait
+                  # that is met ends at once: on a busy machine a screenshot of
+                  # the larger desktops takes seconds)
 TEMP=$(mktemp -d)
 # The player's own settings, best times and library settings never reach a run,
 # and runs side by side share nothing.
@@ -212,7 +214,7 @@ esperar_desenho() {   # stage picture x0 y0 x1 y1
 # in a row (a hero that has landed and stands), keeps the screenshot and leaves the
 # place in ONDE_X, ONDE_Y.
 esperar_parado() {   # stage picture x0 y0 x1 y1
-    local fim=$((SECONDS + PRAZO)) antes="" achado=""
+    local fim=$((SECONDS + PRAZO)) antes="" achado="" tarde=""
     while :; do
         capturar "$TEMP/tela.png"
         achado=$(onde "$TEMP/tela.png" "$2" "$3" "$4" "$5" "$6")
@@ -221,8 +223,11 @@ esperar_parado() {   # stage picture x0 y0 x1 y1
             guardar "$TEMP/tela.png" "$1"
             return 0
         fi
+        # A hero seen once as the time runs out is given the one more look that
+        # tells whether it stands.
+        [ $SECONDS -ge $fim ] && { [ -z "$achado" ] || [ -n "$tarde" ]; } && break
+        [ $SECONDS -ge $fim ] && tarde=1
         antes=$achado
-        [ $SECONDS -ge $fim ] && break
         kill -0 "$PID_JOGO" 2>/dev/null || falhar "$1: the game ended while $2 was awaited"
         sleep 0.2
     done
