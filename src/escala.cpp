@@ -15,101 +15,32 @@
 
 namespace {
 
-std::vector<int> colunas;      // for each column of the box, the column of the picture under it
-std::vector<int> linhas;       // likewise for the rows
-
-void prepararTabelas(int largura, int altura) {
-    if (int(colunas.size()) == largura && int(linhas.size()) == altura) return;
-    colunas.resize(size_t(largura));
-    linhas.resize(size_t(altura));
-    // The centre of each target pixel, (i + 1/2) / scale, in whole numbers.
-    for (int i = 0; i < largura; ++i) colunas[size_t(i)] = int((2L * i + 1) * LARGURA_TELA / (2L * largura));
-    for (int i = 0; i < altura; ++i) linhas[size_t(i)] = int((2L * i + 1) * ALTURA_TELA / (2L * altura));
-}
-
+// The library's places of the colour components in its 16-bit and 32-bit pixels.
 struct Deslocamentos {
     unsigned r16, g16, b16, r32, g32, b32;
 };
 
+Deslocamentos deslocamentosDaBiblioteca() {
+    return {unsigned(_rgb_r_shift_16), unsigned(_rgb_g_shift_16), unsigned(_rgb_b_shift_16),
+            unsigned(_rgb_r_shift_32), unsigned(_rgb_g_shift_32), unsigned(_rgb_b_shift_32)};
+}
+
+// A 16-bit pixel in a 32-bit window's, with the library's own colour scale (each
+// component's bits repeated into its low bits, as its getr16 and makecol32 do).
 inline uint32_t em32(uint32_t p, const Deslocamentos& k) {
     const uint32_t r = (p >> k.r16) & 31, g = (p >> k.g16) & 63, b = (p >> k.b16) & 31;
     return ((r << 3 | r >> 2) << k.r32) | ((g << 2 | g >> 4) << k.g32) | ((b << 3 | b >> 2) << k.b32);
 }
 
-// The hottest loop of a frame in a deep window: built for the processors of
-// today too (AVX2, twice the pixels a step), chosen by the loader at start-up.
-__attribute__((optimize("tree-vectorize"), target_clones("avx2", "default"))) void converterLinha(uint32_t* __restrict d, const uint16_t* __restrict s,
-                                                                int n, const Deslocamentos k) {
-    for (int x = 0; x < n; ++x) d[x] = em32(s[x], k);
+// The 16-bit pixels to and from 8-bit channels (from the high bits down), each
+// component's bits repeated into its low bits: the blends below treat the channels
+// alike, so whichever component is where comes back where it was.
+inline uint32_t de16(uint32_t p) {
+    const uint32_t r = (p >> 11) & 31, g = (p >> 5) & 63, b = p & 31;
+    return (r << 3 | r >> 2) << 16 | (g << 2 | g >> 4) << 8 | (b << 3 | b >> 2);
 }
-
-}  // namespace
-
-// The 16-bit picture in the 32-bit window's pixels, with the library's own colour
-// scale (each component's bits repeated into its low bits, as its getr16 and
-// makecol32 do). Not opaco: the mask colour leaves the pixel as it was.
-void converter(BITMAP* destino, BITMAP* origem, bool opaco) {
-    const Deslocamentos k = {unsigned(_rgb_r_shift_16), unsigned(_rgb_g_shift_16), unsigned(_rgb_b_shift_16),
-                             unsigned(_rgb_r_shift_32), unsigned(_rgb_g_shift_32), unsigned(_rgb_b_shift_32)};
-    for (int y = 0; y < origem->h; ++y) {
-        const auto* s = reinterpret_cast<const uint16_t*>(origem->line[y]);
-        auto* d = reinterpret_cast<uint32_t*>(destino->line[y]);
-        if (opaco) {
-            converterLinha(d, s, origem->w, k);
-            continue;
-        }
-        for (int x = 0; x < origem->w; ++x)
-            if (s[x] != MASK_COLOR_16) d[x] = em32(s[x], k);
-    }
-}
-
-namespace {
-
-// Rows of the same scale: each pixel repeated n times, then the row copied n - 1
-// times (the plain copy of a whole scale, the common case, kept tight).
-template <typename Pixel>
-void ampliarInteira(BITMAP* destino, BITMAP* origem, int n) {
-    for (int y = 0; y < ALTURA_TELA; ++y) {
-        const auto* s = reinterpret_cast<const Pixel*>(origem->line[y]);
-        auto* d = reinterpret_cast<Pixel*>(destino->line[y * n]);
-        if (n == 2) {
-            for (int x = 0; x < LARGURA_TELA; ++x) d[2 * x] = d[2 * x + 1] = s[x];
-        } else {
-            for (int x = 0; x < LARGURA_TELA; ++x)
-                for (int k = 0; k < n; ++k) d[x * n + k] = s[x];
-        }
-        for (int k = 1; k < n; ++k)
-            std::memcpy(destino->line[y * n + k], d, size_t(LARGURA_TELA * n) * sizeof(Pixel));
-    }
-}
-
-template <typename Pixel>
-void ampliarPixels(BITMAP* destino, BITMAP* origem, bool opaco, Pixel mascara) {
-    const int w = destino->w, h = destino->h;
-    if (opaco && w % LARGURA_TELA == 0 && h % ALTURA_TELA == 0 && w / LARGURA_TELA == h / ALTURA_TELA) {
-        ampliarInteira<Pixel>(destino, origem, w / LARGURA_TELA);
-        return;
-    }
-    prepararTabelas(w, h);
-    int anterior = -1;
-    for (int y = 0; y < h; ++y) {
-        const int sy = linhas[size_t(y)];
-        auto* d = reinterpret_cast<Pixel*>(destino->line[y]);
-        if (opaco && sy == anterior) {   // the same row of the picture: copy the row made above
-            std::memcpy(d, destino->line[y - 1], size_t(w) * sizeof(Pixel));
-            continue;
-        }
-        anterior = sy;
-        const auto* s = reinterpret_cast<const Pixel*>(origem->line[sy]);
-        if (opaco) {
-            for (int x = 0; x < w; ++x) d[x] = s[colunas[size_t(x)]];
-        } else {
-            for (int x = 0; x < w; ++x) {
-                const Pixel p = s[colunas[size_t(x)]];
-                if (p != mascara) d[x] = p;
-            }
-        }
-    }
+inline uint16_t para16(uint32_t p) {
+    return uint16_t(((p >> 19) & 31) << 11 | ((p >> 10) & 63) << 5 | ((p >> 3) & 31));
 }
 
 // Two pixels of four 8-bit channels blended, b weighing peso/256: the even and the
@@ -121,120 +52,222 @@ inline uint32_t misturar(uint32_t a, uint32_t b, uint32_t peso) {
     return pares | impares;
 }
 
-__attribute__((optimize("tree-vectorize"), target_clones("avx2", "default"))) void misturarLinhas(
-    uint32_t* __restrict d, const uint32_t* __restrict a, const uint32_t* __restrict b, int n, uint32_t peso) {
-    for (int x = 0; x < n; ++x) d[x] = misturar(a[x], b[x], peso);
+// The loops every presented pixel goes through: vectorised, and built for the
+// processors of today too (AVX2, twice the pixels a step), chosen by the loader at
+// start-up.
+#define VETORIAL __attribute__((optimize("tree-vectorize"), target_clones("avx2", "default")))
+
+VETORIAL void converterLinha(uint32_t* __restrict d, const uint16_t* __restrict s, int n, const Deslocamentos k) {
+    for (int x = 0; x < n; ++x) d[x] = em32(s[x], k);
 }
 
-// The 16-bit pixels to and from 8-bit channels (red, green, blue from the high
-// byte down), each component's bits repeated into its low bits.
-inline uint32_t de16(uint32_t p) {
-    const uint32_t r = (p >> 11) & 31, g = (p >> 5) & 63, b = p & 31;
-    return (r << 3 | r >> 2) << 16 | (g << 2 | g >> 4) << 8 | (b << 3 | b >> 2);
-}
-inline uint16_t para16(uint32_t p) {
-    return uint16_t(((p >> 19) & 31) << 11 | ((p >> 10) & 63) << 5 | ((p >> 3) & 31));
-}
-
-struct TabelasSuaves {
-    int largura = 0, altura = 0;
-    std::vector<PassoSuave> linhas;
-    std::vector<int> colunaA, colunaB;   // the column steps, each part in a row of its own
-    std::vector<uint32_t> pesoColuna;
-    std::vector<uint32_t> linhaA, linhaB, saida, fonte;   // two rows enlarged across, a row out, a row in
-};
-TabelasSuaves suaves;
-
-__attribute__((optimize("tree-vectorize"), target_clones("avx2", "default"))) void misturarColunas(
-    uint32_t* __restrict d, const uint32_t* __restrict s, const int* __restrict a, const int* __restrict b,
-    const uint32_t* __restrict peso, int n) {
-    for (int x = 0; x < n; ++x) d[x] = misturar(s[a[x]], s[b[x]], peso[x]);
+// Scale 2, the common enlargement: each pixel into its 2 x 2 block, both rows out
+// written in the one pass.
+VETORIAL void dobrarLinha32(uint32_t* __restrict d0, uint32_t* __restrict d1, const uint16_t* __restrict s, int n,
+                            const Deslocamentos k) {
+    for (int x = 0; x < n; ++x) {
+        const uint32_t p = em32(s[x], k);
+        d0[2 * x] = d0[2 * x + 1] = d1[2 * x] = d1[2 * x + 1] = p;
+    }
 }
 
-__attribute__((optimize("tree-vectorize"), target_clones("avx2", "default"))) void linhaDe16(
-    uint32_t* __restrict d, const uint16_t* __restrict s, int n) {
+VETORIAL void dobrarLinha16(uint16_t* __restrict d0, uint16_t* __restrict d1, const uint16_t* __restrict s, int n) {
+    for (int x = 0; x < n; ++x) d0[2 * x] = d0[2 * x + 1] = d1[2 * x] = d1[2 * x + 1] = s[x];
+}
+
+VETORIAL void linhaDe16(uint32_t* __restrict d, const uint16_t* __restrict s, int n) {
     for (int x = 0; x < n; ++x) d[x] = de16(s[x]);
 }
 
-__attribute__((optimize("tree-vectorize"), target_clones("avx2", "default"))) void linhaPara16(
-    uint16_t* __restrict d, const uint32_t* __restrict s, int n) {
+VETORIAL void linhaPara16(uint16_t* __restrict d, const uint32_t* __restrict s, int n) {
     for (int x = 0; x < n; ++x) d[x] = para16(s[x]);
 }
 
-// A row of the picture enlarged across by the column steps.
-template <typename Pixel>
-void ampliarLinha(uint32_t* d, const Pixel* s, TabelasSuaves& t) {
-    const uint32_t* fonte;
-    if constexpr (sizeof(Pixel) == 2) {
-        linhaDe16(t.fonte.data(), s, LARGURA_TELA);
-        fonte = t.fonte.data();
-    } else {
-        fonte = s;
-    }
-    misturarColunas(d, fonte, t.colunaA.data(), t.colunaB.data(), t.pesoColuna.data(), t.largura);
+VETORIAL void misturarLinhas(uint32_t* __restrict d, const uint32_t* __restrict a, const uint32_t* __restrict b, int n,
+                             uint32_t peso) {
+    for (int x = 0; x < n; ++x) d[x] = misturar(a[x], b[x], peso);
 }
 
-// The sharp enlargement: across first, each row of the picture once (the rows out
-// go down the picture in order, so two enlarged rows are kept), then down, each
-// row out the blend of two of those, or one of them as it is.
-template <typename Pixel>
-void ampliarSuave(BITMAP* destino, BITMAP* origem) {
-    const int w = destino->w, h = destino->h;
-    TabelasSuaves& t = suaves;
-    if (t.largura != w || t.altura != h) {
-        t.largura = w;
-        t.altura = h;
-        std::vector<PassoSuave> passos(size_t(w), PassoSuave{});
-        t.linhas.assign(size_t(h), PassoSuave{});
-        passosSuaves(w, LARGURA_TELA, passos.data());
-        passosSuaves(h, ALTURA_TELA, t.linhas.data());
-        t.colunaA.resize(size_t(w));
-        t.colunaB.resize(size_t(w));
-        t.pesoColuna.resize(size_t(w));
-        for (size_t x = 0; x < size_t(w); ++x) {
-            t.colunaA[x] = passos[x].a;
-            t.colunaB[x] = passos[x].b;
-            t.pesoColuna[x] = uint32_t(passos[x].peso);
+VETORIAL void misturarColunas(uint32_t* __restrict d, const uint32_t* __restrict s, const int* __restrict a,
+                              const int* __restrict b, const uint32_t* __restrict peso, int n) {
+    for (int x = 0; x < n; ++x) d[x] = misturar(s[a[x]], s[b[x]], peso[x]);
+}
+
+#undef VETORIAL
+
+// What an enlargement to one size needs, made once for that size: the whole
+// multiple, or the steps of the sharp enlargement and, for each column and row of
+// the picture, the first and last out that blend it; and the rows it works in.
+struct Tabelas {
+    int largura = 0, altura = 0;
+    int fator = 0;   // a whole multiple: each pixel a block of fator x fator; 0 between them
+    std::vector<PassoSuave> linhas;
+    std::vector<int> colunaA, colunaB;   // the column steps, each part in a row of its own
+    std::vector<uint32_t> pesoColuna;
+    std::vector<int> primeiraColuna, ultimaColuna, primeiraLinha, ultimaLinha;
+    std::vector<uint32_t> fonte, linhaA, linhaB, saida;   // a row in, two rows enlarged across, a row out
+};
+Tabelas tabelas;
+
+// For each picture column, the first and the last column out that blend it; one
+// that none shows (a box smaller than the picture) gets an empty range.
+void alcances(const std::vector<PassoSuave>& passos, int origem, std::vector<int>& primeira, std::vector<int>& ultima) {
+    primeira.assign(size_t(origem), int(passos.size()));
+    ultima.assign(size_t(origem), -1);
+    for (int i = 0; i < int(passos.size()); ++i)
+        for (const int c : {passos[size_t(i)].a, passos[size_t(i)].b}) {
+            primeira[size_t(c)] = std::min(primeira[size_t(c)], i);
+            ultima[size_t(c)] = std::max(ultima[size_t(c)], i);
         }
-        t.fonte.assign(size_t(LARGURA_TELA), 0);
-        t.linhaA.assign(size_t(w), 0);
-        t.linhaB.assign(size_t(w), 0);
-        t.saida.assign(size_t(w), 0);
+}
+
+// The range out that blends the picture's range [a, b] (empty when none does):
+// the ranges go in order, so from the first of it that is shown to the last.
+void alcanceDe(const std::vector<int>& primeira, const std::vector<int>& ultima, int a, int b, int& inicio, int& fim) {
+    inicio = 0;
+    fim = -1;
+    for (int c = a; c <= b; ++c)
+        if (ultima[size_t(c)] >= 0) {
+            inicio = primeira[size_t(c)];
+            break;
+        }
+    for (int c = b; c >= a; --c)
+        if (ultima[size_t(c)] >= 0) {
+            fim = ultima[size_t(c)];
+            break;
+        }
+}
+
+Tabelas& tabelasPara(int w, int h) {
+    Tabelas& t = tabelas;
+    if (t.largura == w && t.altura == h) return t;
+    t.largura = w;
+    t.altura = h;
+    t.fator = w % LARGURA_TELA == 0 && h % ALTURA_TELA == 0 && w / LARGURA_TELA == h / ALTURA_TELA ? w / LARGURA_TELA : 0;
+    if (t.fator) return t;
+    std::vector<PassoSuave> colunas(size_t(w), PassoSuave{});
+    t.linhas.assign(size_t(h), PassoSuave{});
+    passosSuaves(w, LARGURA_TELA, colunas.data());
+    passosSuaves(h, ALTURA_TELA, t.linhas.data());
+    t.colunaA.resize(size_t(w));
+    t.colunaB.resize(size_t(w));
+    t.pesoColuna.resize(size_t(w));
+    for (size_t x = 0; x < size_t(w); ++x) {
+        t.colunaA[x] = colunas[x].a;
+        t.colunaB[x] = colunas[x].b;
+        t.pesoColuna[x] = uint32_t(colunas[x].peso);
     }
+    alcances(colunas, LARGURA_TELA, t.primeiraColuna, t.ultimaColuna);
+    alcances(t.linhas, ALTURA_TELA, t.primeiraLinha, t.ultimaLinha);
+    t.fonte.assign(size_t(LARGURA_TELA), 0);
+    t.linhaA.assign(size_t(w), 0);
+    t.linhaB.assign(size_t(w), 0);
+    t.saida.assign(size_t(w), 0);
+    return t;
+}
+
+// Every pixel out that shows the part, at a whole multiple: blocks of n x n.
+template <typename Pixel>
+Retangulo ampliarInteira(BITMAP* destino, BITMAP* origem, const Retangulo& p, int n) {
+    const Deslocamentos k = deslocamentosDaBiblioteca();
+    const int largura = p.x1 - p.x0 + 1;
+    const size_t bytes = size_t(largura * n) * sizeof(Pixel);
+    for (int y = p.y0; y <= p.y1; ++y) {
+        const auto* s = reinterpret_cast<const uint16_t*>(origem->line[y]) + p.x0;
+        auto* d = reinterpret_cast<Pixel*>(destino->line[y * n]) + p.x0 * n;
+        if (n == 2) {
+            auto* abaixo = reinterpret_cast<Pixel*>(destino->line[y * n + 1]) + p.x0 * n;
+            if constexpr (sizeof(Pixel) == 4)
+                dobrarLinha32(d, abaixo, s, largura, k);
+            else
+                dobrarLinha16(d, abaixo, s, largura);
+            continue;
+        }
+        if (n == 1) {
+            if constexpr (sizeof(Pixel) == 4)
+                converterLinha(d, s, largura, k);
+            else
+                std::memcpy(d, s, bytes);
+            continue;
+        }
+        for (int x = 0; x < largura; ++x) {
+            if constexpr (sizeof(Pixel) == 4)
+                std::fill_n(d + x * n, n, em32(s[x], k));
+            else
+                std::fill_n(d + x * n, n, s[x]);
+        }
+        for (int r = 1; r < n; ++r) std::memcpy(reinterpret_cast<Pixel*>(destino->line[y * n + r]) + p.x0 * n, d, bytes);
+    }
+    return {p.x0 * n, p.y0 * n, p.x1 * n + n - 1, p.y1 * n + n - 1};
+}
+
+// The sharp enlargement of the part: across first, each row of the picture once
+// (the rows out go down the picture in order, so two enlarged rows are kept), then
+// down, each row out the blend of two of those, or one of them as it is; the
+// 16-bit pixels turned into the 32-bit window's on the way in.
+template <typename Pixel>
+Retangulo ampliarSuave(BITMAP* destino, BITMAP* origem, const Retangulo& p, Tabelas& t) {
+    Retangulo alvo;
+    alcanceDe(t.primeiraColuna, t.ultimaColuna, p.x0, p.x1, alvo.x0, alvo.x1);
+    alcanceDe(t.primeiraLinha, t.ultimaLinha, p.y0, p.y1, alvo.y0, alvo.y1);
+    if (alvo.vazio()) return {};
+    const Deslocamentos k = deslocamentosDaBiblioteca();
+    const int x0 = alvo.x0, n = alvo.x1 - alvo.x0 + 1;
+    const int lido0 = t.colunaA[size_t(x0)], lidos = t.colunaB[size_t(alvo.x1)] - lido0 + 1;
     int emA = -1, emB = -1;   // the picture's rows now in linhaA and linhaB
     auto ampliada = [&](int sy, int manter) -> const uint32_t* {
         if (sy == emA) return t.linhaA.data();
         if (sy == emB) return t.linhaB.data();
         const bool usarB = emA == manter;   // never over the row still needed for this row out
-        std::vector<uint32_t>& destinoLinha = usarB ? t.linhaB : t.linhaA;
-        ampliarLinha(destinoLinha.data(), reinterpret_cast<const Pixel*>(origem->line[sy]), t);
+        uint32_t* linha = (usarB ? t.linhaB : t.linhaA).data();
+        const auto* s = reinterpret_cast<const uint16_t*>(origem->line[sy]) + lido0;
+        if constexpr (sizeof(Pixel) == 4)
+            converterLinha(t.fonte.data() + lido0, s, lidos, k);
+        else
+            linhaDe16(t.fonte.data() + lido0, s, lidos);
+        misturarColunas(linha + x0, t.fonte.data(), t.colunaA.data() + x0, t.colunaB.data() + x0,
+                        t.pesoColuna.data() + x0, n);
         (usarB ? emB : emA) = sy;
-        return destinoLinha.data();
+        return linha;
     };
-    for (int y = 0; y < h; ++y) {
-        const PassoSuave& p = t.linhas[size_t(y)];
-        auto* d = reinterpret_cast<Pixel*>(destino->line[y]);
-        if (y > 0 && p.peso == 0 && t.linhas[size_t(y - 1)].peso == 0 && t.linhas[size_t(y - 1)].a == p.a) {
-            std::memcpy(d, destino->line[y - 1], size_t(w) * sizeof(Pixel));   // the row above again
+    for (int y = alvo.y0; y <= alvo.y1; ++y) {
+        const PassoSuave& passo = t.linhas[size_t(y)];
+        auto* d = reinterpret_cast<Pixel*>(destino->line[y]) + x0;
+        if (y > alvo.y0 && passo.peso == 0 && t.linhas[size_t(y - 1)].peso == 0 && t.linhas[size_t(y - 1)].a == passo.a) {
+            std::memcpy(d, reinterpret_cast<Pixel*>(destino->line[y - 1]) + x0, size_t(n) * sizeof(Pixel));   // the row above again
             continue;
         }
-        const uint32_t* a = ampliada(p.a, -1);
-        const uint32_t* linha = a;
-        if (p.peso) {
-            const uint32_t* b = ampliada(p.b, p.a);
-            uint32_t* alvo = sizeof(Pixel) == 4 ? reinterpret_cast<uint32_t*>(d) : t.saida.data();
-            misturarLinhas(alvo, a, b, w, uint32_t(p.peso));
+        const uint32_t* linha = ampliada(passo.a, -1) + x0;
+        if (passo.peso) {
+            const uint32_t* b = ampliada(passo.b, passo.a) + x0;
+            uint32_t* mistura = sizeof(Pixel) == 4 ? reinterpret_cast<uint32_t*>(d) : t.saida.data();
+            misturarLinhas(mistura, linha, b, n, uint32_t(passo.peso));
             if (sizeof(Pixel) == 4) continue;
-            linha = alvo;
+            linha = mistura;
         }
         if constexpr (sizeof(Pixel) == 4)
-            std::memcpy(d, linha, size_t(w) * sizeof(uint32_t));
+            std::memcpy(d, linha, size_t(n) * sizeof(uint32_t));
         else
-            linhaPara16(reinterpret_cast<uint16_t*>(d), linha, w);
+            linhaPara16(reinterpret_cast<uint16_t*>(d), linha, n);
     }
+    return alvo;
 }
 
 }  // namespace
+
+Retangulo ampliarParte(BITMAP* destino, BITMAP* origem, const Retangulo& parte) {
+    const Retangulo p{std::max(parte.x0, 0), std::max(parte.y0, 0), std::min(parte.x1, LARGURA_TELA - 1),
+                      std::min(parte.y1, ALTURA_TELA - 1)};
+    if (p.vazio() || destino->w < 1 || destino->h < 1) return {};
+    Tabelas& t = tabelasPara(destino->w, destino->h);
+    const bool em32bits = bitmap_color_depth(destino) == 32;
+    if (t.fator)
+        return em32bits ? ampliarInteira<uint32_t>(destino, origem, p, t.fator)
+                        : ampliarInteira<uint16_t>(destino, origem, p, t.fator);
+    return em32bits ? ampliarSuave<uint32_t>(destino, origem, p, t) : ampliarSuave<uint16_t>(destino, origem, p, t);
+}
+
+void ampliar(BITMAP* destino, BITMAP* origem) { ampliarParte(destino, origem, {0, 0, LARGURA_TELA - 1, ALTURA_TELA - 1}); }
 
 // Each point out, at i + 1/2 of destino, lies at u = (i + 1/2) P / destino - 1/2
 // of the picture enlarged by the whole factor n below (P = n origem pixels); it
@@ -320,22 +353,6 @@ Geometria escolherGeometria(const Opcoes& o, int larguraDesktop, int alturaDeskt
     Geometria g = geometriaDaJanela(largura, altura, o.somenteInteira);
     g.reduzida = reduzida;
     return g;
-}
-
-void ampliar(BITMAP* destino, BITMAP* origem, bool opaco) {
-    const bool inteira = destino->w % LARGURA_TELA == 0 && destino->h % ALTURA_TELA == 0 &&
-                         destino->w / LARGURA_TELA == destino->h / ALTURA_TELA;
-    if (opaco && !inteira) {
-        if (bitmap_color_depth(destino) == 32)
-            ampliarSuave<uint32_t>(destino, origem);
-        else
-            ampliarSuave<uint16_t>(destino, origem);
-        return;
-    }
-    if (bitmap_color_depth(destino) == 32)
-        ampliarPixels<uint32_t>(destino, origem, opaco, uint32_t(MASK_COLOR_32));
-    else
-        ampliarPixels<uint16_t>(destino, origem, opaco, uint16_t(MASK_COLOR_16));
 }
 
 __attribute__((optimize("tree-vectorize"))) bool temMascara(BITMAP* b) {

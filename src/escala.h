@@ -1,7 +1,8 @@
 // Scaling and conversion: where the 800 x 600 picture goes in the window or on the
 // whole desktop, enlarging it with sharp pixels (whole multiples block for block,
-// sizes between them "sharp bilinear"), and its 16-bit pixels turned into a 32-bit
-// window's. Memory bitmaps only: the window itself is janela.h's.
+// sizes between them "sharp bilinear"), its 16-bit pixels turned into a 32-bit
+// window's in the same pass. Into any bitmap of 16 or 32-bit pixels: the window
+// itself is janela.h's.
 #pragma once
 
 struct BITMAP;
@@ -40,14 +41,27 @@ Geometria escolherGeometria(const Opcoes& opcoes, int larguraDesktop, int altura
 // centred.
 Geometria geometriaDaJanela(int larguraJanela, int alturaJanela, bool somenteInteira, bool telaCheia = false);
 
-// Enlarges origem (800 x 600) into the whole of destino. Opaco: at a whole
+// A rectangle of pixels, first and last column and row (x1 < x0: none).
+struct Retangulo {
+    int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+    bool vazio() const { return x1 < x0 || y1 < y0; }
+    int largura() const { return x1 - x0 + 1; }
+    int altura() const { return y1 - y0 + 1; }
+};
+
+// Enlarges the 16-bit picture origem (800 x 600) into the whole of destino (16 or
+// 32-bit, any size), its pixels turned into destino's on the way: at a whole
 // multiple each pixel becomes a block; between multiples, "sharp bilinear": the
-// picture enlarged by the whole factor below, block for block, then smoothed on
-// the last step only, so every column and row of the picture is as wide as the
-// next within a fraction of a pixel and only their edges are blended. Not opaco:
-// nearest pixel, and the mask colour of origem leaves destino's pixel. Memory
-// bitmaps of one depth, 16 or 32-bit.
-void ampliar(BITMAP* destino, BITMAP* origem, bool opaco);
+// picture enlarged by the whole factor below, block for block, then smoothed on the
+// last step only, so every column and row of the picture is as wide as the next
+// within a fraction of a pixel and only their edges are blended. The 32-bit pixels
+// take the library's own colour scale (each component's bits repeated into its low
+// bits, as its getr16 and makecol32 do).
+void ampliar(BITMAP* destino, BITMAP* origem);
+// The same for a part of origem alone: writes every pixel of destino that shows
+// some pixel of the part (from origem, so one beside the part that blends it takes
+// its neighbour as origem holds it), and returns destino's rectangle written.
+Retangulo ampliarParte(BITMAP* destino, BITMAP* origem, const Retangulo& parte);
 
 // One output column (or row) of the sharp enlargement: the blend of picture
 // columns a and b, b weighing peso/256.
@@ -59,10 +73,6 @@ void passosSuaves(int destino, int origem, PassoSuave* passos);
 
 // True when some pixel of the 16-bit bitmap is the mask colour.
 bool temMascara(BITMAP* b);
-
-// The 16-bit picture (800 x 600) in the 32-bit pixels of destino, of the same size.
-// Not opaco: the mask colour of origem leaves destino's pixel.
-void converter(BITMAP* destino, BITMAP* origem, bool opaco);
 
 // A point of the window on the 800 x 600 picture, held inside it.
 void paraOQuadro(const Geometria& g, int xJanela, int yJanela, int& x, int& y);

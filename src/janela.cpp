@@ -7,6 +7,7 @@
 
 #include "imagens.h"
 #include "manifesto.h"
+#include "mudancas.h"
 #include "opcoes.h"
 #include "plataforma.h"
 
@@ -41,11 +42,14 @@ extern "C" void _xwin_private_handle_input(void);
 namespace {
 
 Geometria geometria;
-BITMAP* ampliado = nullptr;    // the enlarged picture, the size of its box on the screen
+BITMAP* mostrado = nullptr;    // what the window shows, at 800 x 600: compared with the next picture,
+                               // and shown again when the window is resized
+bool mostradoNaImagem = false; // the window's X image holds mostrado, through the geometry in use
+BITMAP* ultimo = nullptr;      // the last picture without the pointer, where mostrado is not that
+bool ultimoEmDia = false;      // ultimo holds it (else mostrado does: the pointer was not drawn)
 BITMAP* composto = nullptr;    // the picture with the pointer over it
-BITMAP* convertido = nullptr;  // in a 32-bit window: the last picture presented, converted
 BITMAP* caixaNaJanela = nullptr;  // the picture's box in the window's X image
-BITMAP* ultimo = nullptr;      // what the window shows, at 800 x 600: shown again when it is resized
+BITMAP* ampliado = nullptr;    // a window whose image the library converts: the enlarged picture
 bool somenteInteira = false;   // --integer: a resized window too shows whole multiples only
 int larguraDesktop = 0, alturaDesktop = 0;
 Display* vigia = nullptr;      // a connection of the game's own that hears the window change size
@@ -252,7 +256,7 @@ void ajustarJanelaX(const Geometria& g, bool primeira, const AreaDeTrabalho& are
     XFlush(d);
 }
 
-void mostrar(BITMAP* saida, BITMAP* quadro, bool opaco);
+void mostrar(BITMAP* saida, BITMAP* quadro, bool tudo);
 
 // The window takes a new size: the picture's box is laid out again in it, on black,
 // and what the window showed is shown again there at once (a menu waiting for a
@@ -263,7 +267,7 @@ void refazerNoTamanho(int largura, int altura) {
     altura = std::clamp(altura, 1, screen->h);
     geometria = geometriaDaJanela(largura, altura, somenteInteira, geometria.telaCheia);
     clear_to_color(screen, 0);
-    if (ultimo) mostrar(screen, ultimo, true);
+    if (mostrado) mostrar(screen, mostrado, true);
     _xwin_redraw_window(0, 0, largura, altura);
 }
 
@@ -342,7 +346,7 @@ void abrirJanela(const Opcoes& opcoes) {
         TravaX trava(true);
         usarGeometria(g);
         clear_to_color(screen, 0);
-        if (ultimo) mostrar(screen, ultimo, true);
+        if (mostrado) mostrar(screen, mostrado, true);
         pronta = true;
         _xwin_input_handler = aoLerEventos;
     }
@@ -352,14 +356,17 @@ const Geometria& geometriaAtual() { return geometria; }
 
 void usarGeometria(const Geometria& g) {
     geometria = g;
+    mostradoNaImagem = false;
 }
 
-// A 32-bit window on a desktop of the same pixels is the library's shared X image
-// itself: the picture's box in it, to convert or enlarge the picture straight
-// into, one whole copy fewer than through a bitmap; null for any other surface.
+namespace {
+
+// The window's X image, where it holds the desktop's own pixels (16 or 32-bit) and
+// is the library's screen itself: the picture's box in it, to enlarge and convert
+// the picture straight into; null for any other surface.
 BITMAP* caixaNaImagemDaJanela(BITMAP* saida, const Geometria& g) {
-    if (saida != screen || bitmap_color_depth(saida) != 32 || !_xwin.matching_formats || !_xwin.ximage ||
-        !is_linear_bitmap(saida) || saida->line[0] != reinterpret_cast<unsigned char*>(_xwin.ximage->data))
+    if (saida != screen || !_xwin.matching_formats || !_xwin.ximage || !is_linear_bitmap(saida) ||
+        saida->line[0] != reinterpret_cast<unsigned char*>(_xwin.ximage->data))
         return nullptr;
     BITMAP*& c = caixaNaJanela;
     if (c && (c->w != g.largura || c->h != g.altura || c->x_ofs != g.x || c->y_ofs != g.y)) {
@@ -370,20 +377,37 @@ BITMAP* caixaNaImagemDaJanela(BITMAP* saida, const Geometria& g) {
     return c;
 }
 
+}  // namespace
+
 void apresentar(BITMAP* saida, BITMAP* quadro, bool opaco, bool comPonteiro) {
     if (!saida || !quadro) return;
     const bool naJanela = saida == screen;
     TravaX trava(naJanela);
-    if (naJanela) {
-        // What the window shows is kept whole, to be shown again at a new size;
-        // a picture with the mask colour is laid over it.
-        if (!bitmapDoTamanho(ultimo, LARGURA_TELA, ALTURA_TELA)) return;
-        if (opaco)
-            blit(quadro, ultimo, 0, 0, 0, 0, LARGURA_TELA, ALTURA_TELA);
+    const Geometria& g = geometria;
+    // A memory screen of the picture's size and pixels: a picture with the mask
+    // colour is laid over what that screen holds.
+    if (!naJanela && !opaco && !comPonteiro && bitmap_color_depth(saida) == 16 && g.largura == LARGURA_TELA &&
+        g.altura == ALTURA_TELA) {
+        if (g.x == 0 && g.y == 0)
+            copiarComMascara(saida, quadro);
         else
+            draw_sprite(saida, quadro, g.x, g.y);
+        return;
+    }
+    // Otherwise it is laid over the last picture presented: the window shows that
+    // at 800 x 600 (mostrado) unless the pointer was drawn over it.
+    if (!opaco || comPonteiro || !naJanela) {
+        if (!bitmapDoTamanho(ultimo, LARGURA_TELA, ALTURA_TELA)) return;
+        if (opaco) {
+            blit(quadro, ultimo, 0, 0, 0, 0, LARGURA_TELA, ALTURA_TELA);
+        } else {
+            if (naJanela && !ultimoEmDia && mostrado) blit(mostrado, ultimo, 0, 0, 0, 0, LARGURA_TELA, ALTURA_TELA);
             copiarComMascara(ultimo, quadro);
+        }
+        ultimoEmDia = true;
         quadro = ultimo;
-        opaco = true;
+    } else {
+        ultimoEmDia = false;
     }
     if (comPonteiro && mouse_sprite) {
         if (!bitmapDoTamanho(composto, LARGURA_TELA, ALTURA_TELA)) return;
@@ -391,54 +415,90 @@ void apresentar(BITMAP* saida, BITMAP* quadro, bool opaco, bool comPonteiro) {
         draw_sprite(composto, mouse_sprite, ponteiroX() - mouse_x_focus, ponteiroY() - mouse_y_focus);
         quadro = composto;
     }
-    mostrar(saida, quadro, opaco);
+    mostrar(saida, quadro, false);
 }
 
 namespace {
 
-void mostrar(BITMAP* saida, BITMAP* quadro, bool opaco) {
+// The library's window driver sends the picture when its background thread next
+// syncs (every 10 ms); syncing now puts each picture on the screen when it is
+// presented, so the frames keep their even spacing. (The library's vsync would
+// also spin until its simulated 70 Hz retrace.)
+void sincronizar() {
+    if (!_xwin.display) return;
+    XLOCK();
+    XSync(_xwin.display, False);
+    XUNLOCK();
+}
+
+// Puts the rectangles of the box on the window, each band's alone, or two bands
+// together where their union is hardly larger than the two.
+void enviar(const Geometria& g, const Retangulo* partes, int quantas) {
+    auto area = [](const Retangulo& r) { return long(r.largura()) * r.altura(); };
+    auto mandar = [&g](const Retangulo& r) { _xwin_redraw_window(g.x + r.x0, g.y + r.y0, r.largura(), r.altura()); };
+    Retangulo junto;
+    for (int i = 0; i < quantas; ++i) {
+        const Retangulo& r = partes[i];
+        if (r.vazio()) continue;
+        if (!junto.vazio()) {
+            const Retangulo uniao{std::min(junto.x0, r.x0), std::min(junto.y0, r.y0), std::max(junto.x1, r.x1),
+                                  std::max(junto.y1, r.y1)};
+            if (r.y0 <= junto.y1 + 1 && 4 * area(uniao) <= 5 * (area(junto) + area(r))) {
+                junto = uniao;
+                continue;
+            }
+            mandar(junto);
+        }
+        junto = r;
+    }
+    if (!junto.vazio()) mandar(junto);
+}
+
+// The picture (16-bit, 800 x 600, opaque) on saida through the geometry in use. In
+// the window's own image, only what differs from what it shows is enlarged and
+// sent, band by band (all of it when tudo, or when the image does not hold it);
+// a still screen sends nothing.
+void mostrar(BITMAP* saida, BITMAP* quadro, bool tudo) {
     const Geometria& g = geometria;
-    const bool escala1 = g.largura == LARGURA_TELA && g.altura == ALTURA_TELA;
-    BITMAP* imagem = caixaNaImagemDaJanela(saida, g);
-    if (imagem && escala1) {
-        // The window's image holds the last picture: what one that is not opaque
-        // is laid over.
-        converter(imagem, quadro, opaco);
+    if (saida != screen) {
+        if (g.x == 0 && g.y == 0 && g.largura == saida->w && g.altura == saida->h) {
+            ampliar(saida, quadro);
+        } else if (BITMAP* caixa = create_sub_bitmap(saida, g.x, g.y, g.largura, g.altura)) {
+            ampliar(caixa, quadro);
+            destroy_bitmap(caixa);
+        }
+        return;
+    }
+    if (!mostrado) {
+        mostradoNaImagem = false;
+        if (!bitmapDoTamanho(mostrado, LARGURA_TELA, ALTURA_TELA)) return;
+    }
+    BITMAP* caixa = caixaNaImagemDaJanela(saida, g);
+    if (!caixa) {
+        // A window whose pixels are not the desktop's: the library converts what
+        // it is given, whole.
+        if (quadro != mostrado) blit(quadro, mostrado, 0, 0, 0, 0, LARGURA_TELA, ALTURA_TELA);
+        mostradoNaImagem = false;
+        BITMAP* b = bitmapDoTamanho(ampliado, g.largura, g.altura, bitmap_color_depth(saida));
+        if (!b) return;
+        ampliar(b, mostrado);
+        blit(b, saida, 0, 0, g.x, g.y, g.largura, g.altura);
+        sincronizar();
+        return;
+    }
+    Retangulo partes[FAIXAS];
+    int quantas = 1;
+    if (tudo || !mostradoNaImagem) {
+        if (quadro != mostrado) blit(quadro, mostrado, 0, 0, 0, 0, LARGURA_TELA, ALTURA_TELA);
+        partes[0] = {0, 0, LARGURA_TELA - 1, ALTURA_TELA - 1};
     } else {
-        if (bitmap_color_depth(saida) == 32) {
-            // The converted picture stands for what the window shows: one that is
-            // not opaque is converted over the last, which is then presented whole.
-            if (!bitmapDoTamanho(convertido, LARGURA_TELA, ALTURA_TELA, 32)) return;
-            converter(convertido, quadro, opaco);
-            quadro = convertido;
-            opaco = true;
-        }
-        if (imagem) {
-            ampliar(imagem, quadro, true);
-        } else if (escala1) {
-            if (opaco)
-                blit(quadro, saida, 0, 0, g.x, g.y, LARGURA_TELA, ALTURA_TELA);
-            else if (g.x == 0 && g.y == 0)
-                copiarComMascara(saida, quadro);
-            else
-                draw_sprite(saida, quadro, g.x, g.y);
-        } else {
-            BITMAP* b = bitmapDoTamanho(ampliado, g.largura, g.altura, bitmap_color_depth(quadro));
-            if (!b) return;
-            ampliar(b, quadro, opaco);
-            blit(b, saida, 0, 0, g.x, g.y, g.largura, g.altura);
-        }
+        quantas = copiarMudancas(mostrado, quadro, partes);
     }
-    if (imagem) _xwin_redraw_window(g.x, g.y, g.largura, g.altura);
-    // The library's window driver sends the picture when its background thread
-    // next syncs (every 10 ms); syncing now puts each picture on the screen when
-    // it is presented, so the frames keep their even spacing. (The library's vsync
-    // would also spin until its simulated 70 Hz retrace.)
-    if (saida == screen && _xwin.display) {
-        XLOCK();
-        XSync(_xwin.display, False);
-        XUNLOCK();
-    }
+    mostradoNaImagem = true;
+    if (quantas == 0) return;
+    for (int i = 0; i < quantas; ++i) partes[i] = ampliarParte(caixa, mostrado, partes[i]);
+    enviar(g, partes, quantas);
+    sincronizar();
 }
 
 }  // namespace

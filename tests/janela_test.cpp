@@ -5,6 +5,7 @@
 
 #include "apresentacao.h"
 #include "janela.h"
+#include "mudancas.h"
 #include "opcoes.h"
 
 void PrintTo(const Geometria& g, std::ostream* os) {
@@ -120,7 +121,7 @@ TEST_P(Ampliacao, EmMultiplosInteirosCadaPixelViraUmBloco) {
     const auto [w, h] = GetParam();
     BITMAP* origem = quadroNumerado();
     BITMAP* destino = create_bitmap_ex(16, w, h);
-    ampliar(destino, origem, true);
+    ampliar(destino, origem);
     long errados = 0;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
@@ -172,12 +173,11 @@ TEST_F(Apresentacao, AmpliacaoSuaveDaAsColunasLargurasIguais) {
         SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
         for (int profundidade : {32, 16}) {
             SCOPED_TRACE(std::to_string(profundidade) + "-bit");
-            const int branco = profundidade == 32 ? 0xFFFFFF : 0xFFFF;
-            BITMAP* origem = create_bitmap_ex(profundidade, 800, 600);
+            BITMAP* origem = create_bitmap_ex(16, 800, 600);
             clear_to_color(origem, 0);
-            for (int x = 0; x < 800; x += 3) vline(origem, x, 0, 599, branco);
+            for (int x = 0; x < 800; x += 3) vline(origem, x, 0, 599, 0xFFFF);
             BITMAP* destino = create_bitmap_ex(profundidade, w, h);
-            ampliar(destino, origem, true);
+            ampliar(destino, origem);
             const double escala = w / 800.0;
             std::vector<double> brancura(static_cast<size_t>(w), 0.0);
             for (int x = 0; x < w; ++x) brancura[size_t(x)] = getb_depth(profundidade, getpixel(destino, x, h / 2)) / 255.0;
@@ -198,11 +198,12 @@ TEST_F(Apresentacao, AmpliacaoSuaveDaAsColunasLargurasIguais) {
                 // Enlarged twice block for block first: at most the edge pixels blend.
                 EXPECT_LE(cinzas, 2 * (800 / 3 + 1) * 2);
             }
-            clear_to_color(origem, profundidade == 32 ? 0x3C7A91 : 0x3C71);
-            ampliar(destino, origem, true);
+            clear_to_color(origem, 0x3C71);
+            ampliar(destino, origem);
+            const int cor = profundidade == 32 ? makecol32(getr16(0x3C71), getg16(0x3C71), getb16(0x3C71)) : 0x3C71;
             long outras = 0;
             for (int y = 0; y < h; y += 7)
-                for (int x = 0; x < w; ++x) outras += getpixel(destino, x, y) != getpixel(origem, 0, 0);
+                for (int x = 0; x < w; ++x) outras += getpixel(destino, x, y) != cor;
             EXPECT_EQ(0, outras) << "one colour in, another out";
             destroy_bitmap(destino);
             destroy_bitmap(origem);
@@ -210,21 +211,81 @@ TEST_F(Apresentacao, AmpliacaoSuaveDaAsColunasLargurasIguais) {
     }
 }
 
-TEST_F(Apresentacao, AmpliarComMascaraDeixaOQueHaviaSobAMascara) {
+// Enlarged, a picture with the mask colour (the pause) is laid over the last one
+// presented: under the mask, that one still shows.
+TEST_F(Apresentacao, AmpliadoComMascaraDeixaOQuadroAnteriorSobAMascara) {
     for (auto [w, h] : {std::pair{1600, 1200}, std::pair{1440, 1080}}) {
         SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
-        BITMAP* origem = create_bitmap_ex(16, 800, 600);
-        clear_to_color(origem, 0x4321);
-        rectfill(origem, 100, 100, 199, 199, MASK_COLOR_16);
-        BITMAP* destino = create_bitmap_ex(16, w, h);
-        clear_to_color(destino, 0x1111);
-        ampliar(destino, origem, false);
-        EXPECT_EQ(0x1111, getpixel(destino, 150 * w / 800, 150 * h / 600));
-        EXPECT_EQ(0x4321, getpixel(destino, 50 * w / 800, 50 * h / 600));
-        EXPECT_EQ(0x4321, getpixel(destino, 250 * w / 800, 150 * h / 600));
-        destroy_bitmap(destino);
-        destroy_bitmap(origem);
+        usarGeometria({w, h, 0, 0, w, h, false});
+        BITMAP* antes = create_bitmap_ex(16, 800, 600);
+        clear_to_color(antes, 0x1111);
+        BITMAP* pausa = create_bitmap_ex(16, 800, 600);
+        clear_to_color(pausa, 0x4321);
+        rectfill(pausa, 100, 100, 199, 199, MASK_COLOR_16);
+        BITMAP* tela = create_bitmap_ex(16, w, h);
+        apresentar(tela, antes, true);
+        apresentar(tela, pausa, false);
+        EXPECT_EQ(0x1111, getpixel(tela, 150 * w / 800, 150 * h / 600));
+        EXPECT_EQ(0x4321, getpixel(tela, 50 * w / 800, 50 * h / 600));
+        EXPECT_EQ(0x4321, getpixel(tela, 250 * w / 800, 150 * h / 600));
+        destroy_bitmap(tela);
+        destroy_bitmap(pausa);
+        destroy_bitmap(antes);
     }
+}
+
+// The window is sent only what changed: the bands that differ, enlarged alone
+// over what the window showed, give exactly the whole picture enlarged, at every
+// size and depth; a picture that did not change gives no band.
+TEST_F(Apresentacao, SoAsFaixasMudadasDaoOQuadroInteiro) {
+    struct Mudanca {
+        const char* nome;
+        int x0, y0, x1, y1;
+    } const mudancas[] = {
+        {"the top left pixel", 0, 0, 0, 0},
+        {"the bottom right pixel", 799, 599, 799, 599},
+        {"two rows across the edge of a band", 300, 7, 301, 8},
+        {"a hero", 420, 300, 470, 380},
+        {"a whole row", 0, 200, 799, 200},
+        {"a column down the picture", 555, 0, 555, 599},
+    };
+    const std::pair<int, int> tamanhos[] = {{800, 600}, {1600, 1200}, {2400, 1800}, {1280, 960},
+                                            {1440, 1080}, {1760, 1320}, {1024, 768}, {400, 300}};
+    BITMAP* antes = quadroNumerado();
+    BITMAP* depois = create_bitmap_ex(16, 800, 600);
+    BITMAP* mostrado = create_bitmap_ex(16, 800, 600);
+    for (auto [w, h] : tamanhos)
+        for (int profundidade : {16, 32}) {
+            BITMAP* inteiro = create_bitmap_ex(profundidade, w, h);
+            BITMAP* porFaixas = create_bitmap_ex(profundidade, w, h);
+            for (const Mudanca& m : mudancas) {
+                SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h) + ", " + std::to_string(profundidade) +
+                             "-bit, " + m.nome);
+                blit(antes, depois, 0, 0, 0, 0, 800, 600);
+                rectfill(depois, m.x0, m.y0, m.x1, m.y1, 0xF00F);
+                blit(antes, mostrado, 0, 0, 0, 0, 800, 600);
+                ampliar(porFaixas, antes);
+                ampliar(inteiro, depois);
+                Retangulo partes[FAIXAS];
+                const int quantas = copiarMudancas(mostrado, depois, partes);
+                ASSERT_GT(quantas, 0);
+                for (int i = 0; i < quantas; ++i) {
+                    EXPECT_LE(partes[i].x0, m.x0);
+                    EXPECT_GE(partes[i].x1, m.x1);
+                    ampliarParte(porFaixas, mostrado, partes[i]);
+                }
+                long diferentes = 0;
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x) diferentes += getpixel(porFaixas, x, y) != getpixel(inteiro, x, y);
+                EXPECT_EQ(0, diferentes);
+                EXPECT_EQ(0, copiarMudancas(mostrado, depois, partes)) << "the same picture again";
+            }
+            destroy_bitmap(porFaixas);
+            destroy_bitmap(inteiro);
+        }
+    destroy_bitmap(mostrado);
+    destroy_bitmap(depois);
+    destroy_bitmap(antes);
 }
 
 TEST_F(Apresentacao, TemMascaraAchaUmSoPixel) {
