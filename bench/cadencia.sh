@@ -6,16 +6,20 @@
 # slow the X server) is read every half millisecond for 1.2 s, and the new pictures a
 # second and the intervals between them are printed. CLASS is the window's class
 # (kessarin; Allegro for a build from before the game named its window).
-# Example: bench/cadencia.sh build/kessarin build/data build/tests/e2e/kessarin-janela-x
+# KESSARIN_OPCOES: the game's options (bench/comum.sh; "--scale 1" by default).
+# Example: KESSARIN_OPCOES=--fullscreen bench/cadencia.sh build/kessarin build/data build/tests/e2e/kessarin-janela-x
 set -u
 JOGO=$(realpath "$1"); DADOS=$2; JANELA_X=$(realpath "$3"); CLASSE=${4:-kessarin}
 . "$(dirname "$0")/comum.sh"
-(cd "$DADOS" && exec "$JOGO" --no-sound) >/dev/null 2>&1 &
+(cd "$DADOS" && HOME="$TEMP" XDG_CONFIG_HOME="$TEMP" XDG_DATA_HOME="$TEMP" exec "$JOGO" --no-sound "${OPCOES_DO_JOGO[@]}") >/dev/null 2>&1 &
 PID_JOGO=$!
 esperarJanela "$CLASSE"; sleep 1
 xdotool keydown Escape; sleep 0.3; xdotool keyup Escape; sleep 0.8
-xdotool mousemove 400 280; sleep 0.4; xdotool mousedown 1; sleep 0.2; xdotool mouseup 1; sleep 0.5
-xdotool mousemove 200 150; sleep 0.4; xdotool mousedown 1; sleep 0.2; xdotool mouseup 1; sleep 1.5
+clicarNoQuadro 400 280; sleep 0.5
+clicarNoQuadro 200 150; sleep 1.5
 xdotool keydown Right
-"$JANELA_X" cadencia 1.2 0 500 400 4
+# Four rows across the hero's body, from the left edge of the picture to its middle.
+read -r x0 y0 <<<"$(noQuadro 0 500)"
+read -r x1 y1 <<<"$(noQuadro 400 504)"
+"$JANELA_X" cadencia 1.2 "$x0" "$y0" $((x1 - x0)) $((y1 - y0))
 xdotool keyup Right
