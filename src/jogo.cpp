@@ -30,6 +30,7 @@
 Zorvath Encerramento;
 
 int executarKessarin(int argc, char** argv) {
+    prepararMemoria();
     // A reader of standard output that went away is a write error, not the end.
     std::signal(SIGPIPE, SIG_IGN);
     const ResultadoDasOpcoes lidas = lerOpcoes(argc, argv);

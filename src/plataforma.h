@@ -10,6 +10,12 @@
 struct SAMPLE;
 struct MIDI;
 
+// The allocator as the game wants it, called first thing: a large block (a
+// full-screen picture, a file read whole) is mapped on its own and goes back to
+// the system as soon as it is freed, so that nothing the opening, the menu or the
+// loading used and let go stays with the game through play.
+void prepararMemoria();
+
 // Milliseconds of real time from a fixed point (a monotonic clock: unlike the C
 // clock(), it keeps running while the game sleeps).
 long relogioMs();
