@@ -9,7 +9,7 @@
 # other libraries one by one, the stacks. Figures in KiB.
 # SOM=1 plays the sound (into ALSA's null device) instead of --no-sound;
 # FOTO=FILE takes a picture of the desktop at the end, SMAPS=FILE keeps the maps.
-# OPCOES adds options to the game's command line (OPCOES="--scale 1").
+# KESSARIN_OPCOES: the game's options (bench/comum.sh; "--scale 1" by default).
 # Example: bench/memoria.sh build/kessarin build/data
 set -u
 JOGO=$(realpath "$1"); DADOS=$2; CLASSE=${3:-kessarin}
@@ -20,7 +20,7 @@ if [ -n "${SOM:-}" ]; then
     echo 'pcm.!default { type null }' >"$TEMP/.asoundrc"
     SEM_SOM=
 fi
-(cd "$DADOS" && HOME="$TEMP" XDG_CONFIG_HOME="$TEMP" exec "$JOGO" $SEM_SOM ${OPCOES:-}) >/dev/null 2>&1 &
+(cd "$DADOS" && HOME="$TEMP" XDG_CONFIG_HOME="$TEMP" XDG_DATA_HOME="$TEMP" exec "$JOGO" $SEM_SOM "${OPCOES_DO_JOGO[@]}") >/dev/null 2>&1 &
 PID_JOGO=$!
 esperarJanela "$CLASSE"
 
@@ -30,21 +30,12 @@ fase() {
         "/proc/$PID_JOGO/status"
 }
 tecla() { xdotool keydown "$1"; sleep 0.2; xdotool keyup "$1"; }
-# A click at a point of the 800 x 600 picture, wherever the window put it: the
-# picture keeps its shape, centred in the window.
-eval "$(xdotool getwindowgeometry --shell "$JANELA")"
-clicar() {
-    read -r px py <<<"$(awk -v x="$1" -v y="$2" -v X="$X" -v Y="$Y" -v w="$WIDTH" -v h="$HEIGHT" 'BEGIN {
-        e = w / 800 < h / 600 ? w / 800 : h / 600
-        printf "%d %d", X + (w - 800 * e) / 2 + x * e, Y + (h - 600 * e) / 2 + y * e }')"
-    xdotool mousemove "$px" "$py"; sleep 0.4; xdotool mousedown 1; sleep 0.2; xdotool mouseup 1
-}
 
 fase opening
 tecla Escape
 fase menu
-clicar 400 280; sleep 0.5   # one player
-clicar 200 150              # the first hero
+clicarNoQuadro 400 280; sleep 0.5   # one player
+clicarNoQuadro 200 150              # the first hero
 fase play
 tecla p
 fase pause

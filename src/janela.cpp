@@ -379,6 +379,13 @@ BITMAP* caixaNaImagemDaJanela(BITMAP* saida, const Geometria& g) {
 
 }  // namespace
 
+void soltarQuadrosDoMenu() {
+    destroy_bitmap(ultimo);
+    destroy_bitmap(composto);
+    ultimo = composto = nullptr;
+    ultimoEmDia = false;
+}
+
 void apresentar(BITMAP* saida, BITMAP* quadro, bool opaco, bool comPonteiro) {
     if (!saida || !quadro) return;
     const bool naJanela = saida == screen;
@@ -407,7 +414,8 @@ void apresentar(BITMAP* saida, BITMAP* quadro, bool opaco, bool comPonteiro) {
         ultimoEmDia = true;
         quadro = ultimo;
     } else {
-        ultimoEmDia = false;
+        ultimoEmDia = false;   // mostrado is the last picture
+        soltarQuadrosDoMenu();
     }
     if (comPonteiro && mouse_sprite) {
         if (!bitmapDoTamanho(composto, LARGURA_TELA, ALTURA_TELA)) return;

@@ -28,6 +28,10 @@ void usarGeometria(const Geometria& g);
 // what the window showed there. comPonteiro: the mouse pointer over the picture.
 void apresentar(BITMAP* saida, BITMAP* quadro, bool opaco, bool comPonteiro = false);
 
+// Lets go of what the window keeps for pictures with the pointer (the menus):
+// the last picture under it and the two together. Play draws no pointer.
+void soltarQuadrosDoMenu();
+
 // The mouse on the 800 x 600 picture.
 int ponteiroX();
 int ponteiroY();

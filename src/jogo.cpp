@@ -84,6 +84,7 @@ int executarKessarin(int argc, char** argv) {
         tela.PararMusica();
         tela.LiberarMenu();
     }
+    soltarQuadrosDoMenu();
 
     reiniciarPartida();
     inicializarInimigos();
