@@ -1,9 +1,11 @@
 #include "mapaDeColisao.h"
 
+#include "consultas.h"
+
 #include <cstring>
 #include <unordered_map>
 
-MapaDeColisao::MapaDeColisao() : linhas(LARGURA_TELA, 0), indice{} {}
+MapaDeColisao::MapaDeColisao() : linhas(LARGURA_TELA, 0), indice{}, inicioDosApoios{} {}
 
 // A row's fingerprint, to find the rows already kept that it may equal.
 static uint64_t resumo(const unsigned char* linha) {
@@ -36,4 +38,19 @@ void MapaDeColisao::definir(const unsigned char* celulas) {
         indice[y] = nova;
     }
     linhas.shrink_to_fit();
+    apoios.clear();
+    for (int x = 0; x < LARGURA_TELA; ++x) {
+        inicioDosApoios[x] = uint32_t(apoios.size());
+        for (int y = 0; y < ALTURA_TELA; ++y) {
+            if (!celulaApoia(celula(x, y))) continue;
+            if (apoios.size() > inicioDosApoios[x] && apoios.back() == y - 1) {
+                apoios.back() = uint16_t(y);
+            } else {
+                apoios.push_back(uint16_t(y));
+                apoios.push_back(uint16_t(y));
+            }
+        }
+    }
+    inicioDosApoios[LARGURA_TELA] = uint32_t(apoios.size());
+    apoios.shrink_to_fit();
 }

@@ -15,10 +15,21 @@ public:
     void definir(const unsigned char* celulas);
     // The cell at (x, y), both within the screen.
     unsigned char celula(int x, int y) const { return linhas[size_t(indice[y]) * LARGURA_TELA + size_t(x)]; }
+    // The first row from y down (0 <= y) whose cell in column x (within the screen)
+    // holds a box up, or ALTURA_TELA when none does: where a fall ends, in one
+    // look-up instead of a cell a row.
+    int primeiroApoio(int x, int y) const {
+        for (uint32_t i = inicioDosApoios[x]; i < inicioDosApoios[x + 1]; i += 2)
+            if (apoios[i + 1] >= y) return apoios[i] > y ? apoios[i] : y;
+        return ALTURA_TELA;
+    }
     // How many distinct rows it keeps.
     size_t linhasGuardadas() const { return linhas.size() / LARGURA_TELA; }
 
 private:
     std::vector<unsigned char> linhas;   // the distinct rows, one after another
     uint16_t indice[ALTURA_TELA];        // each row of the screen: which of them
+    // Column by column, the runs of cells that hold a box up: first and last row.
+    std::vector<uint16_t> apoios;
+    uint32_t inicioDosApoios[LARGURA_TELA + 1];   // where each column's runs begin in apoios
 };

@@ -1,5 +1,6 @@
 // The collision queries and the strict reading of the map files.
 #include "ambiente.h"
+#include "consultas.h"
 
 namespace {
 
@@ -38,6 +39,28 @@ TEST_F(Mapas, QuedaSemApoioTerminaNoFundoDoMapa) {
     m.retangulo(110, 300, 130, 300, PISO);
     m.instalar();
     EXPECT_EQ(549, Controle.posicaoQueda(40, 50, 100, 100));
+}
+
+// On every screen of the game, the fall found in the map's runs of support lands
+// where probing cell by cell down lands, for boxes of heroes' and rocks' sizes
+// everywhere on the screen and beside it, above and below it.
+TEST_F(Mapas, QuedaNosMapasDoJogoEhADeCelulaEmCelula) {
+    ASSERT_EQ("", carregarMundo());
+    const int tamanhos[][2] = {{40, 50}, {55, 92}, {24, 24}, {0, 0}};
+    long diferentes = 0, casos = 0;
+    for (int estagio = 0; estagio < 2; ++estagio)
+        for (int fase = 0; fase < 7; ++fase) {
+            Controle.SetNumeroEstagio(estagio);
+            Controle.SetFaseEstagio(fase);
+            auto celula = [](int cx, int cy) { return Controle.check_pixel(cx, cy); };
+            for (const auto& t : tamanhos)
+                for (int x = -3; x <= 803; x += 5)
+                    for (int y = -120; y <= 610; y += 11) {
+                        ++casos;
+                        diferentes += Controle.posicaoQueda(t[0], t[1], x, y) != quedaAteApoio(celula, t[0], t[1], x, y);
+                    }
+        }
+    EXPECT_EQ(0, diferentes) << "of " << casos;
 }
 
 struct CasoLateral {
