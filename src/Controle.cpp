@@ -180,7 +180,7 @@ void ControleSistema::EraseOldSprite(BITMAP* tempBitmap) const {
     BITMAP* fundo = background[estado.numeroEstagio & 1][fase >= 0 && fase < 7 ? fase : 0];
     if (!desenhoLigado || !tempBitmap || !fundo) return;
     if (tempBitmap->w == LARGURA_TELA && tempBitmap->h == ALTURA_TELA)
-        blit(fundo, tempBitmap, estado.xTela, 0, 0, 0, LARGURA_TELA, ALTURA_TELA);   // one to one: a plain copy
+        copiarQuadro(tempBitmap, fundo, estado.xTela);   // one to one: a plain copy
     else
         stretch_blit(fundo, tempBitmap, estado.xTela, 0, LARGURA_TELA, ALTURA_TELA, 0, 0, tempBitmap->w, tempBitmap->h);
 }

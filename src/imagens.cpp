@@ -115,6 +115,20 @@ __attribute__((optimize("tree-vectorize"))) static void linhaComMascara(uint16_t
     }
 }
 
+void copiarQuadro(BITMAP* destino, BITMAP* origem, int x) {
+    const bool memoria16 = is_memory_bitmap(destino) && is_memory_bitmap(origem) &&
+                           bitmap_color_depth(destino) == 16 && bitmap_color_depth(origem) == 16 &&
+                           destino->w >= LARGURA_TELA && destino->h >= ALTURA_TELA && x >= 0 &&
+                           origem->w >= x + LARGURA_TELA && origem->h >= ALTURA_TELA;
+    if (!memoria16) {
+        blit(origem, destino, x, 0, 0, 0, LARGURA_TELA, ALTURA_TELA);
+        return;
+    }
+    for (int y = 0; y < ALTURA_TELA; ++y)
+        std::memcpy(reinterpret_cast<uint16_t*>(destino->line[y]), reinterpret_cast<const uint16_t*>(origem->line[y]) + x,
+                    LARGURA_TELA * sizeof(uint16_t));
+}
+
 void copiarComMascara(BITMAP* destino, BITMAP* origem) {
     const bool memoria16 = is_memory_bitmap(destino) && is_memory_bitmap(origem) &&
                            bitmap_color_depth(destino) == 16 && bitmap_color_depth(origem) == 16;

@@ -18,6 +18,12 @@ BITMAP* imagemDosBytes(const unsigned char* dados, size_t n);
 // only the file: the bytes must outlive it).
 PACKFILE* abrirBytes(const unsigned char* dados, size_t n);
 
+// A plain copy of the 800 x 600 of origem that starts at column x, onto destino at
+// (0, 0). Between memory bitmaps of 16-bit pixels, a row at a time with memcpy:
+// the library's blit moves rows with memmove, which the sanitizers' builds run a
+// byte at a time (most of a frame under them, twice a frame).
+void copiarQuadro(BITMAP* destino, BITMAP* origem, int x = 0);
+
 // A masked copy of the whole of origem onto destino at (0, 0): pixels of the mask
 // colour leave destino unchanged. Same result as the library's sprite drawing.
 void copiarComMascara(BITMAP* destino, BITMAP* origem);

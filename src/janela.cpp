@@ -391,14 +391,14 @@ void apresentar(BITMAP* saida, BITMAP* quadro, bool opaco, bool comPonteiro) {
     const bool naJanela = saida == screen;
     TravaX trava(naJanela);
     const Geometria& g = geometria;
-    // A memory screen of the picture's size and pixels: a picture with the mask
-    // colour is laid over what that screen holds.
-    if (!naJanela && !opaco && !comPonteiro && bitmap_color_depth(saida) == 16 && g.largura == LARGURA_TELA &&
+    // A memory screen of the picture's size and pixels (the tests' and the tools'):
+    // the picture is copied onto it, or with the mask colour laid over what it holds.
+    if (!naJanela && !comPonteiro && bitmap_color_depth(saida) == 16 && g.largura == LARGURA_TELA &&
         g.altura == ALTURA_TELA) {
         if (g.x == 0 && g.y == 0)
-            copiarComMascara(saida, quadro);
+            opaco ? copiarQuadro(saida, quadro) : copiarComMascara(saida, quadro);
         else
-            draw_sprite(saida, quadro, g.x, g.y);
+            opaco ? blit(quadro, saida, 0, 0, g.x, g.y, LARGURA_TELA, ALTURA_TELA) : draw_sprite(saida, quadro, g.x, g.y);
         return;
     }
     // Otherwise it is laid over the last picture presented: the window shows that
@@ -406,9 +406,9 @@ void apresentar(BITMAP* saida, BITMAP* quadro, bool opaco, bool comPonteiro) {
     if (!opaco || comPonteiro || !naJanela) {
         if (!bitmapDoTamanho(ultimo, LARGURA_TELA, ALTURA_TELA)) return;
         if (opaco) {
-            blit(quadro, ultimo, 0, 0, 0, 0, LARGURA_TELA, ALTURA_TELA);
+            copiarQuadro(ultimo, quadro);
         } else {
-            if (naJanela && !ultimoEmDia && mostrado) blit(mostrado, ultimo, 0, 0, 0, 0, LARGURA_TELA, ALTURA_TELA);
+            if (naJanela && !ultimoEmDia && mostrado) copiarQuadro(ultimo, mostrado);
             copiarComMascara(ultimo, quadro);
         }
         ultimoEmDia = true;
@@ -419,7 +419,7 @@ void apresentar(BITMAP* saida, BITMAP* quadro, bool opaco, bool comPonteiro) {
     }
     if (comPonteiro && mouse_sprite) {
         if (!bitmapDoTamanho(composto, LARGURA_TELA, ALTURA_TELA)) return;
-        blit(quadro, composto, 0, 0, 0, 0, LARGURA_TELA, ALTURA_TELA);
+        copiarQuadro(composto, quadro);
         draw_sprite(composto, mouse_sprite, ponteiroX() - mouse_x_focus, ponteiroY() - mouse_y_focus);
         quadro = composto;
     }
@@ -485,7 +485,7 @@ void mostrar(BITMAP* saida, BITMAP* quadro, bool tudo) {
     if (!caixa) {
         // A window whose pixels are not the desktop's: the library converts what
         // it is given, whole.
-        if (quadro != mostrado) blit(quadro, mostrado, 0, 0, 0, 0, LARGURA_TELA, ALTURA_TELA);
+        if (quadro != mostrado) copiarQuadro(mostrado, quadro);
         mostradoNaImagem = false;
         BITMAP* b = bitmapDoTamanho(ampliado, g.largura, g.altura, bitmap_color_depth(saida));
         if (!b) return;
@@ -497,7 +497,7 @@ void mostrar(BITMAP* saida, BITMAP* quadro, bool tudo) {
     Retangulo partes[FAIXAS];
     int quantas = 1;
     if (tudo || !mostradoNaImagem) {
-        if (quadro != mostrado) blit(quadro, mostrado, 0, 0, 0, 0, LARGURA_TELA, ALTURA_TELA);
+        if (quadro != mostrado) copiarQuadro(mostrado, quadro);
         partes[0] = {0, 0, LARGURA_TELA - 1, ALTURA_TELA - 1};
     } else {
         quantas = copiarMudancas(mostrado, quadro, partes);
