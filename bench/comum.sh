@@ -5,10 +5,11 @@
 # size); noQuadro X Y gives the point of the screen over the point (X, Y) of the
 # 800x600 picture, wherever the window puts it; clicarNoQuadro X Y clicks there.
 # KESSARIN_OPCOES holds the options the game is started with (by default
-# "--scale 1"; for example "--scale 2" or "--fullscreen").
+# "--scale 1"; for example "--scale 2" or "--fullscreen"), KESSARIN_DESKTOP the
+# display's size and depth (1920x1080x24; scale 2 needs 2560x1440x24).
 TEMP=$(mktemp -d)
 source "$(dirname "${BASH_SOURCE[0]}")/../tests/tela_virtual.sh"
-iniciar_tela_virtual 1920x1080x24 || exit 1
+iniciar_tela_virtual "${KESSARIN_DESKTOP:-1920x1080x24}" || exit 1
 PID_X=$TELA_PID
 PID_JOGO=""
 trap '[ -n "$PID_JOGO" ] && kill $PID_JOGO 2>/dev/null; kill $PID_X 2>/dev/null; wait 2>/dev/null; rm -rf "$TEMP"' EXIT

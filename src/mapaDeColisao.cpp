@@ -38,16 +38,23 @@ void MapaDeColisao::definir(const unsigned char* celulas) {
         indice[y] = nova;
     }
     linhas.shrink_to_fit();
+    // The runs, column by column, over the stretches of screen rows that repeat one
+    // kept row: a map is a few such stretches, so this is quick.
+    std::vector<int> trechos;   // the first screen row of each stretch
+    for (int y = 0; y < ALTURA_TELA; ++y)
+        if (y == 0 || indice[y] != indice[y - 1]) trechos.push_back(y);
+    trechos.push_back(ALTURA_TELA);
     apoios.clear();
     for (int x = 0; x < LARGURA_TELA; ++x) {
         inicioDosApoios[x] = uint32_t(apoios.size());
-        for (int y = 0; y < ALTURA_TELA; ++y) {
-            if (!celulaApoia(celula(x, y))) continue;
-            if (apoios.size() > inicioDosApoios[x] && apoios.back() == y - 1) {
-                apoios.back() = uint16_t(y);
+        for (size_t k = 0; k + 1 < trechos.size(); ++k) {
+            const int y0 = trechos[k], y1 = trechos[k + 1] - 1;
+            if (!celulaApoia(celula(x, y0))) continue;
+            if (apoios.size() > inicioDosApoios[x] && apoios.back() == y0 - 1) {
+                apoios.back() = uint16_t(y1);
             } else {
-                apoios.push_back(uint16_t(y));
-                apoios.push_back(uint16_t(y));
+                apoios.push_back(uint16_t(y0));
+                apoios.push_back(uint16_t(y1));
             }
         }
     }
