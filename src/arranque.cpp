@@ -116,6 +116,7 @@ void init() {
 
 void deinit() {
     clear_keybuf();
+    fecharJanela();
     allegro_exit();
 }
 

@@ -16,6 +16,7 @@
 #include <allegro/platform/aintunix.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -93,24 +94,27 @@ int aoPerderODisplay(Display*) {
     std::_Exit(1);
 }
 
-// A request the server refused: in play that is the window destroyed by another
-// program. Xlib would print its own page and end the process on the spot; the game
-// says it in one line and ends through its loops, which save what was played.
-int aoErroDoX(Display* d, XErrorEvent* e) {
-    static bool dito = false;
-    if (!dito) {
-        dito = true;
-        std::string linha;
-        if (e->error_code == BadWindow || e->error_code == BadDrawable) {
-            linha = "kessarin: the game's window was destroyed by another program: ending\n";
-        } else {
-            char texto[128] = "";
-            XGetErrorText(d, e->error_code, texto, sizeof texto);
-            linha = std::string("kessarin: the display refused a request (") + texto + "): ending\n";
-        }
+// The one line that says why the game ends from outside, said once whichever
+// thread finds it; the game then ends through its loops, which save what was played.
+void terminarPorFora(const std::string& linha) {
+    static std::atomic<bool> dito{false};
+    if (!dito.exchange(true))
         if (::write(STDERR_FILENO, linha.data(), linha.size()) < 0) {}
-    }
     pedirFim(1);
+}
+
+const char* const JANELA_DESTRUIDA = "kessarin: the game's window was destroyed by another program: ending\n";
+
+// A request the server refused: in play that is the window destroyed by another
+// program. Xlib would print its own page and end the process on the spot.
+int aoErroDoX(Display* d, XErrorEvent* e) {
+    if (e->error_code == BadWindow || e->error_code == BadDrawable) {
+        terminarPorFora(JANELA_DESTRUIDA);
+    } else {
+        char texto[128] = "";
+        XGetErrorText(d, e->error_code, texto, sizeof texto);
+        terminarPorFora(std::string("kessarin: the display refused a request (") + texto + "): ending\n");
+    }
     return 0;
 }
 
@@ -249,9 +253,10 @@ void ajustarJanelaX(const Geometria& g, bool primeira, const AreaDeTrabalho& are
     if (g.telaCheia) pedirTelaCheia(true);
     // The game's own connection hears the window's changes of size: the library's
     // reading of events would take them first and drop them.
-    if (!vigia) {
-        vigia = XOpenDisplay(DisplayString(d));
-        if (vigia) XSelectInput(vigia, w, StructureNotifyMask);
+    if (!vigia) vigia = XOpenDisplay(DisplayString(d));
+    if (vigia && primeira) {
+        XSelectInput(vigia, w, StructureNotifyMask);
+        XFlush(vigia);
     }
     XFlush(d);
 }
@@ -278,6 +283,7 @@ void aoLerEventos() {
     if (!vigia || !pronta) return;
     int largura = 0, altura = 0;
     const Window w = janelaX();
+    bool destruida = false;
     while (XPending(vigia)) {
         XEvent e;
         XNextEvent(vigia, &e);
@@ -285,11 +291,24 @@ void aoLerEventos() {
             largura = e.xconfigure.width;
             altura = e.xconfigure.height;
         }
+        destruida = destruida || (e.type == DestroyNotify && e.xdestroywindow.window == w);
+    }
+    // Heard here at once, even on a still screen, which sends the window nothing
+    // that could be refused.
+    if (destruida) {
+        pronta = false;
+        terminarPorFora(JANELA_DESTRUIDA);
+        return;
     }
     if (largura > 0 && (largura != geometria.larguraJanela || altura != geometria.alturaJanela))
         refazerNoTamanho(largura, altura);
 }
 }  // namespace
+
+void fecharJanela() {
+    TravaX trava(screen != nullptr);
+    pronta = false;
+}
 
 void prepararJanela() {
     allegro_icon = static_cast<void*>(ICONE_DA_JANELA);

@@ -18,6 +18,9 @@ void prepararJanela();
 // why.
 void abrirJanela(const Opcoes& opcoes);
 
+// Before the library closes the window at the end: its going is the game's own.
+void fecharJanela();
+
 // The geometry in use (scale 1 until abrirJanela, or what a test sets).
 const Geometria& geometriaAtual();
 void usarGeometria(const Geometria& g);
