@@ -414,10 +414,15 @@ void apresentar(BITMAP* saida, BITMAP* quadro, bool opaco, bool comPonteiro) {
     // the picture is copied onto it, or with the mask colour laid over what it holds.
     if (!naJanela && !comPonteiro && bitmap_color_depth(saida) == 16 && g.largura == LARGURA_TELA &&
         g.altura == ALTURA_TELA) {
-        if (g.x == 0 && g.y == 0)
-            opaco ? copiarQuadro(saida, quadro) : copiarComMascara(saida, quadro);
+        const bool noCanto = g.x == 0 && g.y == 0;
+        if (opaco && noCanto)
+            copiarQuadro(saida, quadro);
+        else if (opaco)
+            blit(quadro, saida, 0, 0, g.x, g.y, LARGURA_TELA, ALTURA_TELA);
+        else if (noCanto)
+            copiarComMascara(saida, quadro);
         else
-            opaco ? blit(quadro, saida, 0, 0, g.x, g.y, LARGURA_TELA, ALTURA_TELA) : draw_sprite(saida, quadro, g.x, g.y);
+            draw_sprite(saida, quadro, g.x, g.y);
         return;
     }
     // Otherwise it is laid over the last picture presented: the window shows that
