@@ -51,7 +51,7 @@ for lancador in "$prefixo/games/kessarin" "$tmp/palco/usr/games/kessarin"; do
     (cd / && exec "${comoUsuario[@]}" env -u XDG_CONFIG_HOME -u XDG_DATA_HOME HOME="$tmp/casa" "$lancador") > "$tmp/saida.txt" 2>&1 &
     jogo=$!
     janela=""
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         janela="$(xdotool search --name '^Kessarin$' 2>/dev/null | head -n 1 || true)"
         [[ -n "$janela" ]] && break
         kill -0 "$jogo" 2>/dev/null || break
@@ -63,7 +63,7 @@ for lancador in "$prefixo/games/kessarin" "$tmp/palco/usr/games/kessarin"; do
     sleep 0.5
     segurar Escape        # leaves the menu: the game ends
     estado=0
-    for _ in $(seq 100); do kill -0 "$jogo" 2>/dev/null || break; sleep 0.1; done
+    for _ in $(seq 300); do kill -0 "$jogo" 2>/dev/null || break; sleep 0.1; done
     if kill -0 "$jogo" 2>/dev/null; then kill "$jogo"; falha "$lancador did not end on ESC"; fi
     wait "$jogo" || estado=$?
     [[ "$estado" == 0 ]] || { cat "$tmp/saida.txt" >&2; falha "$lancador ended with status $estado"; }

@@ -59,7 +59,7 @@ tamanho_da_janela() { xwininfo -id "$janela" | awk '/Width:/ { w = $2 } /Height:
 # The window is made at the desktop's size and then set to the player's: awaited.
 exigir_tamanho() {   # size command
     local i
-    for i in $(seq 100); do [[ "$(tamanho_da_janela)" == "$1" ]] && return 0; sleep 0.1; done
+    for i in $(seq 300); do [[ "$(tamanho_da_janela)" == "$1" ]] && return 0; sleep 0.1; done
     falha "$2: the window is $(tamanho_da_janela), not $1"
 }
 

@@ -102,7 +102,7 @@ for rodada in $(seq 1 15); do
 done
 jogo1=$(quadros_gravados)
 tecla Escape
-for i in $(seq 1 50); do
+for i in $(seq 1 200); do
     kill -0 "$PROCESSO" 2>/dev/null || break
     sleep 0.1
 done

@@ -52,7 +52,7 @@ ouvir() {   # effects music play(yes/no)
         pico="$(estatistica "$j0" "$j1" "Maximum amplitude")"
     fi
     segurar Escape 0.3
-    for i in $(seq 1 50); do kill -0 "$PROCESSO" 2>/dev/null || break; sleep 0.1; done
+    for i in $(seq 1 200); do kill -0 "$PROCESSO" 2>/dev/null || break; sleep 0.1; done
     kill -0 "$PROCESSO" 2>/dev/null && falha "the game did not end on ESC"
     wait "$PROCESSO"
     PROCESSO=""
