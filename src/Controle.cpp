@@ -72,24 +72,28 @@ int ControleSistema::check_pixel(int x, int y) const {
     if (x < 0 || x >= LARGURA_TELA) return PAREDE;
     if (y < 0) return LIVRE;
     if (y >= ALTURA_TELA) return PISO;
+    const MapaDeColisao* mapa = mapaAtual();
+    return mapa ? int(mapa->celula(x, y)) : int(PISO);
+}
+
+const MapaDeColisao* ControleSistema::mapaAtual() const {
     const int estagio = estado.numeroEstagio, fase = estado.faseEstagio;
-    if (estagio < 0 || estagio > 1 || fase < 0 || fase > 6) return PISO;
-    return mapasDeColisao[estagio][fase].celula(x, y);
+    if (estagio < 0 || estagio > 1 || fase < 0 || fase > 6) return nullptr;
+    return &mapasDeColisao[estagio][fase];
 }
 
 // The fall of quedaAteApoio over check_pixel, each corner's landing found in the
 // map's runs of support at once rather than a cell a row: a fall is asked for
 // every hero every frame, and the pilot asks for thousands.
 int ControleSistema::posicaoQueda(int widthChar, int heightChar, int x, int y) const {
-    const int estagio = estado.numeroEstagio, fase = estado.faseEstagio;
-    if (estagio < 0 || estagio > 1 || fase < 0 || fase > 6) return y;   // no map: floor everywhere
-    const MapaDeColisao& mapa = mapasDeColisao[estagio][fase];
+    const MapaDeColisao* mapa = mapaAtual();
+    if (!mapa) return y;   // no map: floor everywhere
     auto pouso = [&](int coluna) {
         const int linha = y + heightChar + 1;   // the first row probed under the corner
         // Beside the map is wall and below it floor: both hold at once. Above it
         // is free, so the search starts at the top row.
         if (coluna < 0 || coluna >= LARGURA_TELA || linha >= ALTURA_TELA) return y;
-        return mapa.primeiroApoio(coluna, std::max(linha, 0)) - heightChar - 1;
+        return mapa->primeiroApoio(coluna, std::max(linha, 0)) - heightChar - 1;
     };
     return std::min(pouso(x), pouso(x + widthChar));
 }

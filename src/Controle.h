@@ -144,6 +144,8 @@ private:
     bool desenhoLigado = true;
     std::vector<FiguraDesenhada>* anotacao = nullptr;
     int velocidade = 100;
+    // The map of the screen the counters select; none when they select no screen.
+    const MapaDeColisao* mapaAtual() const;
     mutable const BITMAP* fundoVerificado[2][7] = {};
     mutable bool opaco[2][7] = {};
     // The load flags; leftDone has no loader and nothing reads it.

@@ -46,8 +46,8 @@ Geometria geometria;
 BITMAP* mostrado = nullptr;    // what the window shows, at 800 x 600: compared with the next picture,
                                // and shown again when the window is resized
 bool mostradoNaImagem = false; // the window's X image holds mostrado, through the geometry in use
-BITMAP* ultimo = nullptr;      // the last picture without the pointer, where mostrado is not that
-bool ultimoEmDia = false;      // ultimo holds it (else mostrado does: the pointer was not drawn)
+BITMAP* ultimo = nullptr;      // the last picture without the pointer, while mostrado is not that
+                               // (kept from a picture with the pointer on; let go in play)
 BITMAP* composto = nullptr;    // the picture with the pointer over it
 BITMAP* caixaNaJanela = nullptr;  // the picture's box in the window's X image
 BITMAP* ampliado = nullptr;    // a window whose image the library converts: the enlarged picture
@@ -122,6 +122,8 @@ int aoErroDoX(Display* d, XErrorEvent* e) {
 // for the end, which the loops and the waits read.
 void aoFechar() { pedirFim(0); }
 
+Window janelaX() { return _xwin.wm_window != None ? _xwin.wm_window : _xwin.window; }
+
 // Asks the window manager to show the window over the whole screen, panels
 // included, without touching the monitor's mode, or to take it back to a window.
 // Without a window manager the desktop-sized window at the corner already covers
@@ -129,7 +131,7 @@ void aoFechar() { pedirFim(0); }
 void pedirTelaCheia(bool sim) {
     XLOCK();
     Display* d = _xwin.display;
-    const Window w = _xwin.wm_window != None ? _xwin.wm_window : _xwin.window;
+    const Window w = janelaX();
     if (d && w != None) {
         XEvent e{};
         e.xclient.type = ClientMessage;
@@ -145,8 +147,6 @@ void pedirTelaCheia(bool sim) {
     XUNLOCK();
 }
 
-
-Window janelaX() { return _xwin.wm_window != None ? _xwin.wm_window : _xwin.window; }
 
 // The part of the desktop left to windows, as the window manager tells it
 // (_NET_WORKAREA, of the desktop in view); nothing without a window manager.
@@ -402,7 +402,6 @@ void soltarQuadrosDoMenu() {
     destroy_bitmap(ultimo);
     destroy_bitmap(composto);
     ultimo = composto = nullptr;
-    ultimoEmDia = false;
 }
 
 void apresentar(BITMAP* saida, BITMAP* quadro, bool opaco, bool comPonteiro) {
@@ -428,18 +427,17 @@ void apresentar(BITMAP* saida, BITMAP* quadro, bool opaco, bool comPonteiro) {
     // Otherwise it is laid over the last picture presented: the window shows that
     // at 800 x 600 (mostrado) unless the pointer was drawn over it.
     if (!opaco || comPonteiro || !naJanela) {
+        const bool guardado = ultimo != nullptr;
         if (!bitmapDoTamanho(ultimo, LARGURA_TELA, ALTURA_TELA)) return;
         if (opaco) {
             copiarQuadro(ultimo, quadro);
         } else {
-            if (naJanela && !ultimoEmDia && mostrado) copiarQuadro(ultimo, mostrado);
+            if (naJanela && !guardado && mostrado) copiarQuadro(ultimo, mostrado);
             copiarComMascara(ultimo, quadro);
         }
-        ultimoEmDia = true;
         quadro = ultimo;
     } else {
-        ultimoEmDia = false;   // mostrado is the last picture
-        soltarQuadrosDoMenu();
+        soltarQuadrosDoMenu();   // mostrado is the last picture
     }
     if (comPonteiro && mouse_sprite) {
         if (!bitmapDoTamanho(composto, LARGURA_TELA, ALTURA_TELA)) return;
@@ -501,10 +499,7 @@ void mostrar(BITMAP* saida, BITMAP* quadro, bool tudo) {
         }
         return;
     }
-    if (!mostrado) {
-        mostradoNaImagem = false;
-        if (!bitmapDoTamanho(mostrado, LARGURA_TELA, ALTURA_TELA)) return;
-    }
+    if (!bitmapDoTamanho(mostrado, LARGURA_TELA, ALTURA_TELA)) return;
     BITMAP* caixa = caixaNaImagemDaJanela(saida, g);
     if (!caixa) {
         // A window whose pixels are not the desktop's: the library converts what
