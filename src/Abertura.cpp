@@ -11,13 +11,20 @@
 SAMPLE* MusicaAbertura = nullptr;
 
 void Abertura::SetarAbertura() {
-    buffer3 = create_bitmap(LARGURA_TELA, ALTURA_TELA);
+    if (!buffer3) buffer3 = create_bitmap(LARGURA_TELA, ALTURA_TELA);
     MusicaAbertura = carregarAmostra(AMOSTRA_DA_ABERTURA);
     AberturaEnabled = true;
     // Only the first picture before it is shown: the other nine are loaded behind
     // it, so the opening appears sooner and is still whole (or its fault named)
     // before the player can step past its first picture.
-    Telas[0] = carregarImagem(TELAS_DA_ABERTURA[0], true);
+    if (!Telas[0]) Telas[0] = carregarImagem(TELAS_DA_ABERTURA[0], true);
+}
+
+void Abertura::MostrarPrimeiraTela(BITMAP* saida) {
+    if (!buffer3) buffer3 = create_bitmap(LARGURA_TELA, ALTURA_TELA);
+    if (!Telas[0]) Telas[0] = carregarImagem(TELAS_DA_ABERTURA[0], true);
+    desenharTela(1);
+    apresentar(saida, buffer3, !temMascara(buffer3));
 }
 
 void Abertura::carregarDemaisTelas() {
@@ -40,17 +47,27 @@ void Abertura::IniciarMusicaAbertura() { tocarAmostra(MusicaAbertura, 255, 128, 
 
 void Abertura::PararMusicaAbertura() { pararAmostra(MusicaAbertura); }
 
-void Abertura::MostrarTela(BITMAP* saida, int IndiceTela, int TempoMs) {
+void Abertura::desenharTela(int IndiceTela) {
     draw_sprite(buffer3, Telas[IndiceTela - 1], 0, 0);
     // No text mode has been chosen yet: the captions keep the library's opaque black background.
     const int branco = makecol(255, 255, 255);
     textout_ex(buffer3, font, "(Press Enter to Continue)", 299, 0, branco, modoTexto());
     textout_ex(buffer3, font, "(Press ESC to Skip the opening)", 0, 0, branco, modoTexto());
+}
+
+// The first picture may be on the window already: drawn again the same, it sends
+// nothing.
+void Abertura::MostrarTela(BITMAP* saida, int IndiceTela, int TempoMs) {
+    desenharTela(IndiceTela);
     apresentar(saida, buffer3, !temMascara(buffer3));
     carregarDemaisTelas();
+    // The first picture is up while the game still starts behind it (a slow sound
+    // device can take seconds): a press of Enter or ESC made meanwhile counts as
+    // held now.
+    const TeclasGuardadas antes = IndiceTela == 1 ? lerTeclasGuardadas() : TeclasGuardadas{};
     // A pad steps as the keys do: its jump button is Enter, its Start ESC.
-    auto enter = [] { return key[KEY_ENTER] || lerEntradaDoMenu().escolherNoPad; };
-    auto esc = [] { return key[KEY_ESC] || lerEntradaDoMenu().voltarNoPad; };
+    auto enter = [&antes] { return antes.enter || key[KEY_ENTER] || lerEntradaDoMenu().escolherNoPad; };
+    auto esc = [&antes] { return antes.esc || key[KEY_ESC] || lerEntradaDoMenu().voltarNoPad; };
     while (!enter() && !esc() && !fimPedido()) descansar(INTERVALO_DE_ESPERA);
     if (esc() || fimPedido())
         AberturaEnabled = false;

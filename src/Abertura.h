@@ -16,6 +16,9 @@ public:
     // Enter, leaves the picture up TempoMs milliseconds.
     void MostrarTela(BITMAP* saida, int IndiceTela, int TempoMs);
     void ExecutarAbertura(BITMAP* saida);
+    // The first picture and its captions on `saida` as soon as the window is open,
+    // before the rest of start-up; the opening then goes on from it.
+    void MostrarPrimeiraTela(BITMAP* saida);
     // Frees the opening's pictures and sound once it has been shown: play has no
     // use for them.
     void LiberarAbertura();
@@ -27,6 +30,7 @@ public:
     void carregarDemaisTelas();
 
 private:
+    void desenharTela(int IndiceTela);   // the picture and its captions on buffer3
     BITMAP* Telas[10] = {};
     bool AberturaEnabled = false;   // false once ESC has been seen
     BITMAP* buffer3 = nullptr;

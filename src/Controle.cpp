@@ -31,6 +31,10 @@ ControleSistema::ControleSistema(EstadoDoControle& estadoDaPartida) : estado(est
 }
 
 std::string ControleSistema::carregarMapas() {
+    // One map's bytes and cells at a time, in the same memory for all thirteen: the
+    // fresh pages of thirteen megabytes were most of the reading's cost.
+    std::string dados;
+    std::vector<unsigned char> celulas(size_t(LARGURA_TELA) * ALTURA_TELA);
     for (int e = 0; e < 2; ++e)
         for (int f = 0; f < 7; ++f) {
             // A slot that names the file of the one before it holds the same map.
@@ -38,18 +42,17 @@ std::string ControleSistema::carregarMapas() {
                 mapasDeColisao[e][f] = mapasDeColisao[e][f - 1];
                 continue;
             }
-            std::string erro = carregarMapa(e, f, NOMES_MAPAS[e][f]);
+            std::string erro = carregarMapa(e, f, NOMES_MAPAS[e][f], dados, celulas);
             if (!erro.empty()) return erro;
         }
     return "";
 }
 
-std::string ControleSistema::carregarMapa(int estagio, int fase, const char* nome) {
+std::string ControleSistema::carregarMapa(int estagio, int fase, const char* nome, std::string& dados,
+                                          std::vector<unsigned char>& celulas) {
     registrarCarga(nome);
-    std::string dados;
     const std::string erro = lerArquivoDeDados(nome, TipoArquivo::Mapa, dados);
     if (!erro.empty()) return erro;
-    std::vector<unsigned char> celulas(size_t(LARGURA_TELA) * ALTURA_TELA);
     const std::string falha =
         lerCelulasDoMapa(reinterpret_cast<const unsigned char*>(dados.data()), dados.size(), nome, celulas.data());
     if (falha.empty()) mapasDeColisao[estagio][fase].definir(celulas.data());

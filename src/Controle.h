@@ -60,7 +60,9 @@ public:
     // Start-up: the fourteen collision maps and the hit sound. They return an empty
     // string, or one line naming the file and the fault.
     std::string carregarMapas();
-    std::string carregarMapa(int estagio, int fase, const char* nome);
+    // dados and celulas: room for one map, kept from one map to the next.
+    std::string carregarMapa(int estagio, int fase, const char* nome, std::string& dados,
+                             std::vector<unsigned char>& celulas);
     void carregarSomDoGolpe();
     // Puts a map in a slot straight from 800 x 600 cell values (tests and tools).
     void definirMapa(int estagio, int fase, const unsigned char* celulas);

@@ -1,16 +1,14 @@
-// The start-up of a run: the library, the window and the sound, the world read
-// while they start, the sounds and pictures of play, the heroes of the mode chosen.
+// The start-up of a run: the library, the window and the opening's first picture
+// on it, then the world, the input and the sound behind it; the sounds and
+// pictures of play, the heroes of the mode chosen.
 #include "arranque.h"
 
 #include <allegro.h>
 
 #include <cstdio>
-#include <csignal>
 #include <cstdlib>
-#include <future>
 
 #include <fcntl.h>
-#include <pthread.h>
 #include <unistd.h>
 
 #include "Controle.h"
@@ -47,26 +45,7 @@ static void restaurarErros(int copia) {
     close(copia);
 }
 
-// The collision maps are 12 MB of text: they are read while the library starts and
-// opens the window, and a fault in them is named as soon as the window is up, before
-// the sound starts (whose warnings would come first) and before the opening.
-static std::future<std::string> leituraDoMundo;
-
-void lerMundoAoFundo() {
-    leituraDoMundo = std::async(std::launch::async, [] {
-        sigset_t todos;
-        sigfillset(&todos);
-        pthread_sigmask(SIG_BLOCK, &todos, nullptr);   // signals are the main thread's
-        return carregarMundo();
-    });
-}
-
-static void esperarMundo() {
-    if (!leituraDoMundo.valid()) return;
-    if (const std::string erro = leituraDoMundo.get(); !erro.empty()) falhaFatal(erro);
-}
-
-void init() {
+void init(const std::function<void()>& primeiraFigura) {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display)
         falhaFatal("no display: DISPLAY is not set, and the game needs an X display for its window");
@@ -82,7 +61,19 @@ void init() {
                    (allegro_error[0] ? allegro_error : "no X server answers there"));
     instalarSinais();   // over the library's own, at once; again at the end, after its drivers
     abrirJanela(opcoesDoJogo);   // its class, scale or fullscreen, title and close button
-    esperarMundo();
+    // The opening's first picture at once; the world, the sound and the input start
+    // behind it. The collision maps (12 MB of text) are read after it, not beside
+    // the window's making, which they slowed, and a fault in them is named before
+    // the sound starts (whose warnings would come first).
+    if (primeiraFigura) primeiraFigura();
+    if (const std::string erro = carregarMundo(); !erro.empty()) falhaFatal(erro);
+    // The keys before the sound, whose device may take seconds to answer: the
+    // picture on the screen hears them.
+    install_timer();
+    install_keyboard();
+    restaurarComposicao(semComposicao);
+    install_mouse();
+    instalarPads(opcoesDoJogo.detalhado);
     std::string avisoDeSom;
     const std::string semPatches = configurarSintetizador(ajustesDeSomSeguros(configuracao, avisoDeSom));
     if (!avisoDeSom.empty()) std::fprintf(stderr, "kessarin: %s\n", avisoDeSom.c_str());
@@ -106,11 +97,6 @@ void init() {
     else if (semMusica)
         std::fprintf(stderr, "kessarin: music off: no MIDI device could be started (%s)\n", allegro_error);
     aplicarVolumes(configuracaoDoJogo);
-    install_timer();
-    install_keyboard();
-    restaurarComposicao(semComposicao);
-    install_mouse();
-    instalarPads(opcoesDoJogo.detalhado);
     instalarSinais();
 }
 

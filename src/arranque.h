@@ -1,6 +1,7 @@
 // The start-up of a run: the options, the library, the window and the sound, the
 // world and the pictures and sounds of play, the heroes of the mode chosen.
 #pragma once
+#include <functional>
 #include <string>
 
 #include "formatos.h"   // TabelaInimigos
@@ -10,7 +11,10 @@ struct BITMAP;
 
 // The options of this run (the command line's).
 extern Opcoes opcoesDoJogo;
-void init();
+// Starts the library, the window, the sound and the input, and reads the world;
+// primeiraFigura, when given, is shown as soon as the window is open, before all
+// the rest.
+void init(const std::function<void()>& primeiraFigura = {});
 void deinit();
 // The pictures of play; shows the first frame on `tela` and starts the frame clock.
 void Setup(BITMAP* tela);
@@ -18,9 +22,6 @@ void Setup(BITMAP* tela);
 // into Controle: the world that play needs, for the game, its tools and tests.
 // Returns "" or one line naming the file and the fault.
 std::string carregarMundo();
-// Starts carregarMundo on a thread of its own; init waits for it once the window
-// is open and ends the game with its fault, if any.
-void lerMundoAoFundo();
 // The tunes and samples of play.
 void carregarSonsDaPartida();
 // Fills the zombie tables of Controle from the placement file's records.

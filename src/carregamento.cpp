@@ -2,7 +2,11 @@
 
 #include <allegro.h>
 
+#include <csignal>
+#include <future>
 #include <string>
+
+#include <pthread.h>
 
 #include "arquivos.h"
 #include "formatos.h"
@@ -12,9 +16,36 @@
 
 bool lerSons = true;
 
+namespace {
+struct Antecipada {
+    std::string nome;
+    std::future<std::string> bytes;   // empty when the file could not be read
+};
+Antecipada antecipada;
+}  // namespace
+
+void anteciparImagem(const char* nome) {
+    antecipada.nome = nome;
+    antecipada.bytes = std::async(std::launch::async, [n = antecipada.nome] {
+        sigset_t todos;
+        sigfillset(&todos);
+        pthread_sigmask(SIG_BLOCK, &todos, nullptr);   // signals are the main thread's
+        std::string dados;
+        if (!lerArquivoDeDados(n.c_str(), TipoArquivo::Imagem, dados).empty()) dados.clear();
+        return dados;
+    });
+}
+
 BITMAP* carregarImagem(const char* nome, bool telaCheia) {
     registrarCarga(nome);
-    BITMAP* b = lerImagem(nome);
+    BITMAP* b = nullptr;
+    if (antecipada.bytes.valid() && antecipada.nome == nome) {
+        const std::string dados = antecipada.bytes.get();
+        if (!dados.empty()) b = imagemDosBytes(reinterpret_cast<const unsigned char*>(dados.data()), dados.size());
+    }
+    // Read here when it was not read ahead, or could not be: the fault is named as
+    // for any other picture.
+    if (!b) b = lerImagem(nome);
     if (!b) falhaFatal(std::string(nome) + ": cannot be loaded as a BMP picture");
     if (telaCheia && (b->w < CAIXA_TELA.largura || b->h < CAIXA_TELA.altura))
         falhaFatal(std::string(nome) + ": is " + std::to_string(b->w) + " x " + std::to_string(b->h) +

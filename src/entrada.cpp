@@ -174,6 +174,23 @@ Comando lerDispositivos(bool doisJogadores) {
     return comandoDosDispositivos(key, pads, quantos, doisJogadores, controlesDoJogo);
 }
 
+TeclasGuardadas lerTeclasGuardadas() {
+    TeclasGuardadas t;
+    auto contar = [&t](int codigo) {
+        t.enter = t.enter || codigo == KEY_ENTER;
+        t.esc = t.esc || codigo == KEY_ESC;
+    };
+    if (ensaio) {
+        for (const int codigo : ensaio->teclasGuardadas) contar(codigo);
+        ensaio->teclasGuardadas.clear();
+        return t;
+    }
+    // Without a keyboard the library's readkey returns at once and takes nothing.
+    if (!keyboard_driver) return t;
+    while (keypressed()) contar(readkey() >> 8);
+    return t;
+}
+
 EntradaDoMenu lerEntradaDoMenu() {
     vigiarPads();
     EntradaDoMenu e;

@@ -88,6 +88,13 @@ struct EntradaDoMenu {
 };
 EntradaDoMenu lerEntradaDoMenu();
 
+// The presses of Enter and of ESC waiting in the library's key buffer, which is
+// emptied: presses made while the game was still starting and looked at no key.
+struct TeclasGuardadas {
+    bool enter = false, esc = false;
+};
+TeclasGuardadas lerTeclasGuardadas();
+
 // Held and newly pressed, told apart: a screen keeps one, reads the devices into
 // it once a pass, and acts on `nova` (pressed in this pass, not held in the last),
 // so that a held key acts once and a key held on the way in acts only when pressed

@@ -312,6 +312,16 @@ __attribute__((optimize("tree-vectorize"))) static bool linhaDoMapa(const unsign
 }
 
 std::string lerCelulasDoMapa(const unsigned char* d, size_t n, const std::string& nome, unsigned char* destino) {
+    // Every byte of a map of the right size is a digit or a separator that the rows
+    // check: a map whose rows all read holds no fault, and the faults are looked for
+    // only in one that does not.
+    if (n == size_t(TAMANHO_MAPA)) {
+        bool inteiro = true;
+        for (int y = 0; y < ALTURA_TELA && inteiro; ++y)
+            inteiro = linhaDoMapa(d + size_t(y) * 2 * LARGURA_TELA,
+                                  destino ? destino + size_t(y) * LARGURA_TELA : nullptr);
+        if (inteiro) return "";
+    }
     // A map saved with CR LF line ends is also the wrong size; the line ends are the
     // fault to name, since that is what the author has to change.
     if (const void* cr = n > 0 ? std::memchr(d, '\r', n) : nullptr)

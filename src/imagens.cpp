@@ -16,6 +16,14 @@ static uint32_t le32(const unsigned char* p) {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
 
+// One row of blue, green, red bytes in 16-bit pixels: the library's makecol16, a
+// call a pixel, done here for the whole row (the first picture shown sooner).
+static void linha16(uint16_t* __restrict destino, const unsigned char* __restrict p, int w) {
+    const int r = _rgb_r_shift_16, g = _rgb_g_shift_16, b = _rgb_b_shift_16;
+    for (int x = 0; x < w; ++x, p += 3)
+        destino[x] = uint16_t(((p[2] >> 3) << r) | ((p[1] >> 2) << g) | ((p[0] >> 3) << b));
+}
+
 // An uncompressed 24-bit BMP takes the fast road; the colours are made exactly as
 // the library's own conversion makes them. The bytes have passed the picture check.
 static BITMAP* lerBmp24(const unsigned char* d) {
@@ -29,11 +37,11 @@ static BITMAP* lerBmp24(const unsigned char* d) {
     if (!b) return nullptr;
     for (int y = 0; y < h; ++y) {
         const unsigned char* p = d + inicio + linha * size_t(hBruto < 0 ? y : h - 1 - y);
-        auto* destino = reinterpret_cast<uint16_t*>(b->line[y]);
-        for (int x = 0; x < w; ++x, p += 3) {
-            if (em16) destino[x] = uint16_t(makecol16(p[2], p[1], p[0]));
-            else putpixel(b, x, y, makecol(p[2], p[1], p[0]));
+        if (em16) {
+            linha16(reinterpret_cast<uint16_t*>(b->line[y]), p, w);
+            continue;
         }
+        for (int x = 0; x < w; ++x, p += 3) putpixel(b, x, y, makecol(p[2], p[1], p[0]));
     }
     return b;
 }

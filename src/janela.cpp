@@ -364,7 +364,7 @@ void abrirJanela(const Opcoes& opcoes) {
     {
         TravaX trava(true);
         usarGeometria(g);
-        clear_to_color(screen, 0);
+        if (!primeira) clear_to_color(screen, 0);   // a new one comes cleared by the library
         if (mostrado) mostrar(screen, mostrado, true);
         pronta = true;
         _xwin_input_handler = aoLerEventos;

@@ -9,12 +9,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 
 #include <unistd.h>
 
 #include "arquivoNovo.h"
 #include "arquivos.h"
 #include "arranque.h"
+#include "carregamento.h"
 #include "fantasma.h"
 #include "fases.h"
 #include "hud.h"
@@ -53,14 +55,16 @@ int executarKessarin(int argc, char** argv) {
     // A broken install is reported before the window opens, as far as it can be
     // known without reading every file whole.
     if (const std::string erro = verificarArquivos(); !erro.empty()) falhaFatal(erro);
-    lerMundoAoFundo();
     prepararReprise(opcoesDoJogo, origem ? origem : "");
     std::free(origem);
 
-    init();
+    // The opening's first picture is read while the library starts, and shown as
+    // soon as the window is open.
+    Abertura FilmeAbertura;
+    if (!assistindoReprise()) anteciparImagem(TELAS_DA_ABERTURA[0]);
+    init(assistindoReprise() ? std::function<void()>() : [&] { FilmeAbertura.MostrarPrimeiraTela(screen); });
     Controle.carregarSomDoGolpe();
 
-    Abertura FilmeAbertura;
     bool aberturaPulada = false;
     if (!assistindoReprise()) {
         FilmeAbertura.SetarAbertura();

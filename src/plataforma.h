@@ -101,6 +101,7 @@ struct Ensaio {
     long agora = 0;
     bool dormirDeVerdade = false;
     std::function<void(int)> aoDescansar;
+    std::vector<int> teclasGuardadas;   // key codes in the key buffer, as the library holds them
 
     // The recorded calls of one function, in order.
     std::vector<ChamadaPlataforma> de(const std::string& funcao) const;

@@ -65,6 +65,7 @@ struct CasoAbertura {
     std::string teclas;
     std::vector<std::string> descansos;
     bool aindaHabilitada;
+    std::vector<int> apertadasAoComecar = {};   // in the key buffer when the first picture waits
 };
 
 void PrintTo(const CasoAbertura& c, std::ostream* os) { *os << c.nome; }
@@ -85,6 +86,11 @@ const CasoAbertura CASOS[] = {
     {"EscEEnterJuntosVenceEsc", {}, "EA", {"10/1", "1000/1", "10/2"}, false},
     {"EscSeguradoAntesMostraSoAPrimeira", {KEY_ESC}, "", {}, false},
     {"EscEEnterSeguradosAntes", {KEY_ESC, KEY_ENTER}, "", {}, false},
+    // Pressed and let go while the game still started behind the first picture.
+    {"EscApertadoAoComecarTerminaNaPrimeira", {}, "", {}, false, {KEY_A, KEY_ESC}},
+    {"EnterApertadoAoComecarPassaAPrimeira", {}, "S", {"1000/1", "10/2"}, false, {KEY_ENTER}},
+    {"EscEEnterAoComecarVenceEsc", {}, "", {}, false, {KEY_ENTER, KEY_ESC}},
+    {"OutraTeclaAoComecarNaoConta", {}, "S", {"10/1"}, false, {KEY_SPACE}},
 };
 
 class RoteiroDaAbertura : public AberturaTeste, public ::testing::WithParamInterface<CasoAbertura> {};
@@ -93,6 +99,7 @@ TEST_P(RoteiroDaAbertura, FigurasPausasESom) {
     const CasoAbertura& c = GetParam();
     segurar({});
     for (int k : c.seguradasAntes) key[k] = 1;
+    gravacao.teclasGuardadas = c.apertadasAoComecar;
     bool enterPreso = false;   // held from before the opening to its end
     for (int k : c.seguradasAntes) enterPreso = enterPreso || k == KEY_ENTER;
     std::vector<std::string> vistos;

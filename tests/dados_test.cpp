@@ -13,6 +13,7 @@
 #include <string>
 
 #include "ambiente.h"
+#include "imagens.h"
 
 namespace {
 
@@ -99,6 +100,71 @@ TEST(DadosDoJogo, OGeradorAVerificacaoEOsCarregadoresFalamDosMesmosArquivos) {
     EXPECT_EQ("none", diferenca(listados, gerados)) << "checked, never written by the generator";
     EXPECT_EQ("none", diferenca(listados, carregados)) << "checked, never loaded by the game";
     EXPECT_EQ("none", diferenca(carregados, listados)) << "loaded by the game, never checked first";
+}
+
+// The game's own reader of 24-bit pictures gives the library's loader's pixels:
+// every value of each channel, rows stored bottom up and padded to four bytes,
+// and the first picture of the opening as the generator makes it.
+std::string bmp24(int largura, int altura, const std::vector<unsigned char>& bgr) {
+    const int linha = (largura * 3 + 3) & ~3;
+    std::string f(54 + size_t(linha) * altura, '\0');
+    auto p32 = [&f](size_t em, uint32_t v) {
+        for (int i = 0; i < 4; ++i) f[em + i] = char(v >> (8 * i));
+    };
+    f[0] = 'B';
+    f[1] = 'M';
+    p32(2, uint32_t(f.size()));
+    p32(10, 54);
+    p32(14, 40);
+    p32(18, uint32_t(largura));
+    p32(22, uint32_t(altura));
+    f[26] = 1;
+    f[28] = 24;
+    p32(34, uint32_t(linha) * altura);
+    for (int y = 0; y < altura; ++y)
+        for (int x = 0; x < largura * 3; ++x)
+            f[54 + size_t(altura - 1 - y) * linha + x] = char(bgr[(size_t(y) * largura) * 3 + x]);
+    return f;
+}
+
+TEST(DadosDoJogo, OLeitorDasFigurasDaOsPixelsDoCarregadorDaBiblioteca) {
+    iniciarBibliotecaDeTeste();
+    const int largura = 257, altura = 4;   // 257 x 3 bytes: one byte of padding a row
+    std::vector<unsigned char> bgr(size_t(largura) * altura * 3);
+    for (int y = 0; y < altura; ++y)
+        for (int x = 0; x < largura; ++x) {
+            unsigned char* p = &bgr[(size_t(y) * largura + x) * 3];
+            const unsigned char v = static_cast<unsigned char>(x), w = static_cast<unsigned char>(255 - x);
+            const unsigned char rgb[4][3] = {{v, 0, 0}, {0, v, 0}, {0, 0, v}, {v, w, static_cast<unsigned char>(x * 7)}};
+            p[0] = rgb[y][2];
+            p[1] = rgb[y][1];
+            p[2] = rgb[y][0];
+        }
+    std::string tela1;
+    ASSERT_TRUE(lerArquivoInteiro(TELAS_DA_ABERTURA[0], tela1));
+    for (const std::string& arquivo : {bmp24(largura, altura, bgr), tela1}) {
+        const auto* d = reinterpret_cast<const unsigned char*>(arquivo.data());
+        BITMAP* nossa = imagemDosBytes(d, arquivo.size());
+        PACKFILE* f = abrirBytes(d, arquivo.size());
+        ASSERT_TRUE(nossa && f);
+        PALETTE paleta = {};
+        BITMAP* dela = load_bmp_pf(f, paleta);
+        pack_fclose(f);
+        ASSERT_TRUE(dela);
+        ASSERT_EQ(dela->w, nossa->w);
+        ASSERT_EQ(dela->h, nossa->h);
+        int diferentes = 0, primeiroX = -1, primeiroY = -1;
+        for (int y = 0; y < dela->h; ++y)
+            for (int x = 0; x < dela->w; ++x)
+                if (getpixel(nossa, x, y) != getpixel(dela, x, y) && diferentes++ == 0) {
+                    primeiroX = x;
+                    primeiroY = y;
+                }
+        EXPECT_EQ(0, diferentes) << "a " << dela->w << " x " << dela->h << " picture, first at (" << primeiroX
+                                 << ", " << primeiroY << ")";
+        destroy_bitmap(nossa);
+        destroy_bitmap(dela);
+    }
 }
 
 }  // namespace
