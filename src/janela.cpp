@@ -27,12 +27,9 @@
 #include <X11/Xatom.h>
 #include <unistd.h>
 
-// The library puts this picture in the window's hints when it makes the window.
-// It is drawn by the generator from the same art as the desktop icons, which also
-// gives the window's icon at 32, 48, 64 and 128 pixels for the desktop's task list
-// (width, height, then the pixels as ARGB, size after size).
-extern "C" void* allegro_icon;
-extern const char* ICONE_DA_JANELA[];
+// The window's icon at 32, 48, 64 and 128 pixels, drawn by the generator from the
+// same art as the desktop icons (width, height, then the pixels as ARGB, size
+// after size).
 extern const unsigned long ICONES_DA_JANELA[];
 extern const unsigned long TAMANHO_ICONES_DA_JANELA;
 // The library's window driver: puts a part of its X image on the window; and its
@@ -195,6 +192,57 @@ bool haGerenteDeJanelas(Display* d) {
     return ha;
 }
 
+// The icon of the window's hints, for window managers that read no _NET_WM_ICON:
+// the 64 x 64 one in the screen's pixels, masked where it is transparent. Made
+// here rather than by the library from a picture of named colours, which asks the
+// X server for each colour in turn before the window appears (2 to 4 ms).
+void darIconeNasDicas(Display* d, Window w) {
+    constexpr unsigned long LADO = 64;
+    const unsigned long *p = ICONES_DA_JANELA, *fim = ICONES_DA_JANELA + TAMANHO_ICONES_DA_JANELA;
+    while (fim - p >= 2 && !(p[0] == LADO && p[1] == LADO)) p += 2 + p[0] * p[1];
+    if (fim - p < long(2 + LADO * LADO)) return;
+    p += 2;
+    const int tela = DefaultScreen(d), profundidade = DefaultDepth(d, tela);
+    Visual* v = DefaultVisual(d, tela);
+    if (v->c_class != TrueColor) return;   // the game refuses the desktops that have no such pixels
+    XImage* imagem = XCreateImage(d, v, unsigned(profundidade), ZPixmap, 0, nullptr, LADO, LADO, 32, 0);
+    if (!imagem) return;
+    imagem->data = static_cast<char*>(std::calloc(size_t(imagem->bytes_per_line), LADO));
+    if (!imagem->data) {
+        XDestroyImage(imagem);
+        return;
+    }
+    // A channel of 0 to 255 in the bits of its mask.
+    auto canal = [](unsigned long valor, unsigned long mascara) {
+        if (!mascara) return 0UL;
+        const unsigned long base = mascara & ~(mascara - 1), maior = mascara / base;
+        return (valor * maior / 255) * base;
+    };
+    std::vector<unsigned char> mascara(LADO / 8 * LADO, 0);   // one bit a pixel, the first in the low bit
+    for (unsigned long y = 0; y < LADO; ++y)
+        for (unsigned long x = 0; x < LADO; ++x) {
+            const unsigned long argb = p[y * LADO + x];
+            XPutPixel(imagem, int(x), int(y),
+                      canal(argb >> 16 & 0xFF, v->red_mask) | canal(argb >> 8 & 0xFF, v->green_mask) |
+                          canal(argb & 0xFF, v->blue_mask));
+            if (argb >> 24) mascara[y * LADO / 8 + x / 8] |= static_cast<unsigned char>(1u << (x % 8));
+        }
+    const Pixmap icone = XCreatePixmap(d, w, LADO, LADO, unsigned(profundidade));
+    const GC gc = XCreateGC(d, icone, 0, nullptr);
+    XPutImage(d, icone, gc, imagem, 0, 0, 0, 0, LADO, LADO);
+    XFreeGC(d, gc);
+    XDestroyImage(imagem);
+    const Pixmap recorte = XCreateBitmapFromData(d, w, reinterpret_cast<const char*>(mascara.data()), LADO, LADO);
+    XWMHints* dicas = XGetWMHints(d, w);
+    if (!dicas) dicas = XAllocWMHints();
+    if (!dicas) return;
+    dicas->flags |= IconPixmapHint | IconMaskHint;
+    dicas->icon_pixmap = icone;
+    dicas->icon_mask = recorte;
+    XSetWMHints(d, w, dicas);
+    XFree(dicas);
+}
+
 // What the desktop's task list and window manager read of the window: its name
 // in UTF-8, the process and machine it belongs to, and its icon at every size.
 void nomearJanela(Display* d, Window w) {
@@ -211,6 +259,7 @@ void nomearJanela(Display* d, Window w) {
     }
     XChangeProperty(d, w, XInternAtom(d, "_NET_WM_ICON", False), XA_CARDINAL, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(ICONES_DA_JANELA), int(TAMANHO_ICONES_DA_JANELA));
+    darIconeNasDicas(d, w);
 }
 
 // The smallest window the player may make: a quarter of the picture.
@@ -311,7 +360,6 @@ void fecharJanela() {
 }
 
 void prepararJanela() {
-    allegro_icon = static_cast<void*>(ICONE_DA_JANELA);
     xwin_set_window_name("kessarin", "Kessarin");
 }
 

@@ -7,8 +7,8 @@
 struct BITMAP;
 struct Opcoes;
 
-// Before allegro_init, which makes the window: its class "kessarin"/"Kessarin"
-// and the game's icon.
+// Before allegro_init, which makes the window: its class "kessarin"/"Kessarin".
+// (Its icon is given when it is opened.)
 void prepararJanela();
 
 // Opens the window after allegro_init: its name and class, the mode the options

@@ -8,5 +8,5 @@ void gerarCenarios(const Pastas& p);      // backgrounds, collision maps, zombie
 void gerarSprites(const Pastas& p);       // heroes, enemies, sphere, heads-up display pictures
 void gerarApresentacao(const Pastas& p);  // menu, opening and ending pictures
 void gerarSons(const Pastas& p);          // samples and tunes
-void gerarIcones(const Pastas& p);
-void gerarIconeDaJanela(const Pastas& p, const std::string& arquivo);   // the window's icon, an XPM in C++ source        // the desktop icon (outside the data folder)
+void gerarIcones(const Pastas& p);         // the desktop icons (outside the data folder)
+void gerarIconeDaJanela(const Pastas& p, const std::string& arquivo);   // the window's icons, in C++ source

@@ -2,7 +2,6 @@
 // a dusk-coloured disc, at the sizes of the icon theme.
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <string>
 
 #include "gerador.h"
@@ -80,43 +79,15 @@ void gerarIcones(const Pastas& p) {
     gravarTexto(iconeSvg(), p, "scalable/kessarin.svg");
 }
 
-// The window's icon, in a C++ source file that the game is built with: the 64-pixel
-// icon as an XPM picture for the window's hints, and the icon at 32, 48, 64 and 128
-// pixels as the desktop's task lists read it (width, height, then each pixel as
-// ARGB). Magenta is transparent, as everywhere in the game's art.
+// The window's icon, in a C++ source file that the game is built with: the icon at
+// 32, 48, 64 and 128 pixels as the desktop's task lists read it (width, height,
+// then each pixel as ARGB); the game makes the window's hints' icon from the 64.
+// Magenta is transparent, as everywhere in the game's art.
 void gerarIconeDaJanela(const Pastas& p, const std::string& arquivo) {
     lerArteDe(p.fonte("sprites"));
-    const Imagem img = icone(64);
-    std::map<uint32_t, std::string> cores;
     auto chave = [](Cor c) { return uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b; };
-    const std::string simbolos = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    for (int y = 0; y < img.altura(); ++y)
-        for (int x = 0; x < img.largura(); ++x) {
-            const Cor c = img.pixel(x, y);
-            if (c == MAGENTA || cores.count(chave(c))) continue;
-            const size_t n = cores.size();
-            cores[chave(c)] = std::string(1, simbolos[n / simbolos.size()]) + simbolos[n % simbolos.size()];
-        }
-    if (cores.size() >= simbolos.size() * simbolos.size()) falhaGerador(arquivo, "the icon has too many colours");
-    std::string texto = "// Made by kessarin-gerador from the game's art: the window's icon.\n"
-                        "extern const char* ICONE_DA_JANELA[];\nconst char* ICONE_DA_JANELA[] = {\n";
     char linha[96];
-    std::snprintf(linha, sizeof linha, "\"%d %d %zu 2\",\n", img.largura(), img.altura(), cores.size() + 1);
-    texto += linha;
-    texto += "\"   c None\",\n";
-    for (const auto& [cor, s] : cores) {
-        std::snprintf(linha, sizeof linha, "\"%s c #%06X\",\n", s.c_str(), unsigned(cor));
-        texto += linha;
-    }
-    for (int y = 0; y < img.altura(); ++y) {
-        texto += '"';
-        for (int x = 0; x < img.largura(); ++x) {
-            const Cor c = img.pixel(x, y);
-            texto += c == MAGENTA ? "  " : cores[chave(c)];
-        }
-        texto += "\",\n";
-    }
-    texto += "};\n";
+    std::string texto = "// Made by kessarin-gerador from the game's art: the window's icon.\n";
     texto += "extern const unsigned long ICONES_DA_JANELA[];\nconst unsigned long ICONES_DA_JANELA[] = {\n";
     for (int tamanho : {32, 48, 64, 128}) {
         const Imagem t = icone(tamanho);
