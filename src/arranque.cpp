@@ -61,19 +61,20 @@ void init(const std::function<void()>& primeiraFigura) {
                    (allegro_error[0] ? allegro_error : "no X server answers there"));
     instalarSinais();   // over the library's own, at once; again at the end, after its drivers
     abrirJanela(opcoesDoJogo);   // its class, scale or fullscreen, title and close button
-    // The opening's first picture at once; the world, the sound and the input start
-    // behind it. The collision maps (12 MB of text) are read after it, not beside
-    // the window's making, which they slowed, and a fault in them is named before
-    // the sound starts (whose warnings would come first).
-    if (primeiraFigura) primeiraFigura();
-    if (const std::string erro = carregarMundo(); !erro.empty()) falhaFatal(erro);
-    // The keys before the sound, whose device may take seconds to answer: the
-    // picture on the screen hears them.
+    // The keys before anything is shown: a picture on the screen hears them, and a
+    // press made while the rest starts behind it waits in the key buffer.
     install_timer();
     install_keyboard();
     restaurarComposicao(semComposicao);
+    // The opening's first picture at once; the rest starts behind it: the mouse and
+    // the pads, the world, and the sound last, since its device may take seconds to
+    // answer. The collision maps (12 MB of text) are read here, not beside the
+    // window's making, which they slowed, and a fault in them is named before the
+    // sound starts (whose warnings would come first).
+    if (primeiraFigura) primeiraFigura();
     install_mouse();
     instalarPads(opcoesDoJogo.detalhado);
+    if (const std::string erro = carregarMundo(); !erro.empty()) falhaFatal(erro);
     std::string avisoDeSom;
     const std::string semPatches = configurarSintetizador(ajustesDeSomSeguros(configuracao, avisoDeSom));
     if (!avisoDeSom.empty()) std::fprintf(stderr, "kessarin: %s\n", avisoDeSom.c_str());

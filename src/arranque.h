@@ -11,9 +11,9 @@ struct BITMAP;
 
 // The options of this run (the command line's).
 extern Opcoes opcoesDoJogo;
-// Starts the library, the window, the sound and the input, and reads the world;
-// primeiraFigura, when given, is shown as soon as the window is open, before all
-// the rest.
+// Starts the library, the window, the input and the sound, and reads the world;
+// primeiraFigura, when given, is shown as soon as the window and the keys are
+// there, before all the rest.
 void init(const std::function<void()>& primeiraFigura = {});
 void deinit();
 // The pictures of play; shows the first frame on `tela` and starts the frame clock.
