@@ -10,19 +10,22 @@
 
 SAMPLE* MusicaAbertura = nullptr;
 
-void Abertura::SetarAbertura() {
+// Only the first picture before it is shown: the other nine are loaded behind it,
+// so the opening appears sooner and is still whole (or its fault named) before the
+// player can step past its first picture. Once, whichever comes first.
+void Abertura::carregarPrimeiraTela() {
     if (!buffer3) buffer3 = create_bitmap(LARGURA_TELA, ALTURA_TELA);
-    MusicaAbertura = carregarAmostra(AMOSTRA_DA_ABERTURA);
-    AberturaEnabled = true;
-    // Only the first picture before it is shown: the other nine are loaded behind
-    // it, so the opening appears sooner and is still whole (or its fault named)
-    // before the player can step past its first picture.
     if (!Telas[0]) Telas[0] = carregarImagem(TELAS_DA_ABERTURA[0], true);
 }
 
+void Abertura::SetarAbertura() {
+    carregarPrimeiraTela();
+    MusicaAbertura = carregarAmostra(AMOSTRA_DA_ABERTURA);
+    AberturaEnabled = true;
+}
+
 void Abertura::MostrarPrimeiraTela(BITMAP* saida) {
-    if (!buffer3) buffer3 = create_bitmap(LARGURA_TELA, ALTURA_TELA);
-    if (!Telas[0]) Telas[0] = carregarImagem(TELAS_DA_ABERTURA[0], true);
+    carregarPrimeiraTela();
     desenharTela(1);
     apresentar(saida, buffer3, !temMascara(buffer3));
 }

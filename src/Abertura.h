@@ -30,6 +30,7 @@ public:
     void carregarDemaisTelas();
 
 private:
+    void carregarPrimeiraTela();         // buffer3 and the first picture
     void desenharTela(int IndiceTela);   // the picture and its captions on buffer3
     BITMAP* Telas[10] = {};
     bool AberturaEnabled = false;   // false once ESC has been seen

@@ -58,15 +58,16 @@ int executarKessarin(int argc, char** argv) {
     prepararReprise(opcoesDoJogo, origem ? origem : "");
     std::free(origem);
 
-    // The opening's first picture is read while the library starts, and shown as
-    // soon as the window is open.
+    // A replay begins after the opening. The opening's first picture is read while
+    // the library starts, and shown as soon as the window is open.
+    const bool comAbertura = !assistindoReprise();
     Abertura FilmeAbertura;
-    if (!assistindoReprise()) anteciparImagem(TELAS_DA_ABERTURA[0]);
-    init(assistindoReprise() ? std::function<void()>() : [&] { FilmeAbertura.MostrarPrimeiraTela(screen); });
+    if (comAbertura) anteciparImagem(TELAS_DA_ABERTURA[0]);
+    init(comAbertura ? [&] { FilmeAbertura.MostrarPrimeiraTela(screen); } : std::function<void()>());
     Controle.carregarSomDoGolpe();
 
     bool aberturaPulada = false;
-    if (!assistindoReprise()) {
+    if (comAbertura) {
         FilmeAbertura.SetarAbertura();
         FilmeAbertura.ExecutarAbertura(screen);
         aberturaPulada = !FilmeAbertura.GetAberturaEnabled();

@@ -40,8 +40,8 @@ static bool gravar(const char* funcao, const void* alvo, std::vector<long> argum
 void prepararMemoria() {
     // Setting both fixes them: left alone, the allocator raises them each time a
     // mapped block is freed, after which the pictures and files come from its heap
-    // and what is freed there is kept (the maps read on their own thread left 1.4 MB
-    // in that thread's arena, the last picture's file as much in the main heap).
+    // and what is freed there is kept (a file read on a thread of its own stays in
+    // that thread's arena, the last picture's file as much in the main heap).
     constexpr int GRANDE = 128 * 1024;
     mallopt(M_MMAP_THRESHOLD, GRANDE);
     mallopt(M_TRIM_THRESHOLD, GRANDE);
