@@ -29,20 +29,20 @@ if [[ -z "$cxx" ]]; then
     exit 1
 fi
 bandeiras=(-std=c++17 -g -O2 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all
-           -fno-omit-frame-pointer -Wall -Wextra -I"$raiz/src" $(pkg-config --cflags allegro))
+           -fno-omit-frame-pointer -Wall -Wextra -I"$raiz/src/base" -I"$raiz/src/dados" -I"$raiz/src/corrida" $(pkg-config --cflags allegro))
 
 # The readers are pure functions over bytes: formatos.cpp alone, without the library.
-"$cxx" "${bandeiras[@]}" -fsanitize=fuzzer-no-link -c "$raiz/src/formatos.cpp" -o "$pasta/formatos.o" || exit 1
+"$cxx" "${bandeiras[@]}" -fsanitize=fuzzer-no-link -c "$raiz/src/dados/formatos.cpp" -o "$pasta/formatos.o" || exit 1
 # The loaders' target reads its files through the data folder's safe opening too.
-"$cxx" "${bandeiras[@]}" -fsanitize=fuzzer-no-link -c "$raiz/src/arquivos.cpp" -o "$pasta/arquivos.o" || exit 1
+"$cxx" "${bandeiras[@]}" -fsanitize=fuzzer-no-link -c "$raiz/src/dados/arquivos.cpp" -o "$pasta/arquivos.o" || exit 1
 # The settings reader likewise: its text and the key names, without the library.
-for fonte in configuracao controles; do
-    "$cxx" "${bandeiras[@]}" -fsanitize=fuzzer-no-link -c "$raiz/src/$fonte.cpp" -o "$pasta/$fonte.o" || exit 1
+for fonte in dados/configuracao base/controles; do
+    "$cxx" "${bandeiras[@]}" -fsanitize=fuzzer-no-link -c "$raiz/src/$fonte.cpp" -o "$pasta/${fonte#*/}.o" || exit 1
 done
-"$cxx" "${bandeiras[@]}" -fsanitize=fuzzer-no-link -c "$raiz/src/gravacao.cpp" -o "$pasta/gravacao.o" || exit 1
+"$cxx" "${bandeiras[@]}" -fsanitize=fuzzer-no-link -c "$raiz/src/corrida/gravacao.cpp" -o "$pasta/gravacao.o" || exit 1
 # The best times' reader, with the file helper it writes through.
-for fonte in tempos arquivoNovo; do
-    "$cxx" "${bandeiras[@]}" -fsanitize=fuzzer-no-link -c "$raiz/src/$fonte.cpp" -o "$pasta/$fonte.o" || exit 1
+for fonte in corrida/tempos dados/arquivoNovo; do
+    "$cxx" "${bandeiras[@]}" -fsanitize=fuzzer-no-link -c "$raiz/src/$fonte.cpp" -o "$pasta/${fonte#*/}.o" || exit 1
 done
 
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:strict_string_checks=1"
@@ -50,7 +50,7 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 
 # The loaders' target also has the picture reader and the library itself: what the
 # checks accept is loaded, and tunes are played, by the library's own code.
-"$cxx" "${bandeiras[@]}" -Wno-unknown-attributes -fsanitize=fuzzer-no-link -c "$raiz/src/imagens.cpp" -o "$pasta/imagens.o" || exit 1
+"$cxx" "${bandeiras[@]}" -Wno-unknown-attributes -fsanitize=fuzzer-no-link -c "$raiz/src/dados/imagens.cpp" -o "$pasta/imagens.o" || exit 1
 
 # The loaders' target runs on a virtual display of its own.
 source "$aqui/../confiabilidade/comum.sh"

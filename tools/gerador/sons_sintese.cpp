@@ -326,7 +326,7 @@ std::vector<Efeito> lerEfeitos(const std::string& caminho) {
             if (!(campos >> e.nome)) falha("an effect needs a file name");
             // The samples made here are the manifest's, which the game loads.
             if (!eEfeitoDoJogo(e.nome))
-                falha("effect " + e.nome + " is not one of the game's samples (src/manifesto_arquivos.h)");
+                falha("effect " + e.nome + " is not one of the game's samples (src/base/manifesto_arquivos.h)");
             for (const Efeito& antes : efeitos)
                 if (antes.nome == e.nome) falha("effect " + e.nome + " is made twice");
             std::string opcao, valor;

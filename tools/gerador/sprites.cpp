@@ -37,7 +37,7 @@ const Arte& arte() {
             // The names a source draws are the manifest's, which the game loads.
             if (!estaNosGrupos(FIGURAS_DAS_FONTES, f.c_str()))
                 falhaGerador(fonte + ":" + std::to_string(linha),
-                             "picture " + f + " is not one of the game's sprite pictures (src/manifesto_arquivos.h)");
+                             "picture " + f + " is not one of the game's sprite pictures (src/base/manifesto_arquivos.h)");
             if (a.figuras.count(f)) falhaGerador(fonte, "picture " + f + " is made twice");
             a.figuras.emplace(f, desenharFigura(*folha, f));
         }
