@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "manifesto.h"
+#include "partida.h"
 
 void iniciarBibliotecaDeTeste() {
     static bool iniciada = false;

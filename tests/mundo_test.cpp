@@ -41,7 +41,7 @@ TEST_F(Mundo, ZumbisSaoPostosPelaColunaDaTela) {
     boneco2.SetHealth(1);   // hit once on an earlier screen
     for (int e = 0; e < 2; ++e)
         for (int f = 0; f < 6; ++f) {
-            const int j = 6 * e + f;
+            const int j = colunaDaTela(e, f);
             SCOPED_TRACE(testing::Message() << "stage " << e << " screen " << f);
             for (Inimigos* z : ZUMBIS) z->SetMorto(true);   // beaten on the previous screen
             irPara(e, f);

@@ -203,7 +203,7 @@ TEST_F(Resistencia, JogoAleatorioLongoMantemOEstadoSao) {
         ASSERT_EQ("", insano) << "seed " << semente << ", frame " << n << " (replay with KESSARIN_SOAK_SEMENTE="
                               << semente << " KESSARIN_SOAK_QUADROS=" << n + 1 << ")";
 
-        const int telaAtual = Controle.GetNumeroEstagio() * 6 + Controle.GetFaseEstagio();
+        const int telaAtual = Controle.GetColunaDaTela();
         ++telasVistas[telaAtual];
         semMudar = telaAtual == telaAnterior ? semMudar + 1 : 0;
         telaAnterior = telaAtual;

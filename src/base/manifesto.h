@@ -33,6 +33,9 @@ struct LugarFixo {
     int x, y;
 };
 constexpr int COLUNAS_DE_TELAS = 12;
+constexpr int TELAS_POR_ESTAGIO = 6;
+// The screen column of stage `estagio` (0 or 1), screen `fase` (0 to 5).
+constexpr int colunaDaTela(int estagio, int fase) { return estagio * TELAS_POR_ESTAGIO + fase; }
 constexpr LugarFixo LUGAR_DO_PEDREGULHO[COLUNAS_DE_TELAS] = {
     {false, 0, 0}, {false, 0, 0}, {false, 0, 0}, {false, 0, 0}, {false, 0, 0}, {true, 381, 553},
     {false, 0, 0}, {false, 0, 0}, {false, 0, 0}, {false, 0, 0}, {true, 296, 560}, {true, 158, 540}};

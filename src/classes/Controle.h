@@ -118,6 +118,8 @@ public:
     int GetFaseEstagio() const { return estado.faseEstagio; }
     void SetFaseEstagio(int novaFase) { estado.faseEstagio = novaFase; }
     int GetNumeroEstagio() const { return estado.numeroEstagio; }
+    // The screen column of the screen in play (the placement tables' index).
+    int GetColunaDaTela() const { return colunaDaTela(estado.numeroEstagio, estado.faseEstagio); }
     void SetNumeroEstagio(int novoEstagio) { estado.numeroEstagio = novoEstagio; }
     bool GetPoder(int IdChar) const { return estado.poderExecutando[IdChar & 1]; }
     void SetPoder(int IdChar, bool NovoStatusPoder) { estado.poderExecutando[IdChar & 1] = NovoStatusPoder; }

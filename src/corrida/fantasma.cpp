@@ -5,10 +5,9 @@
 #include <allegro.h>
 
 #include "Menu.h"
-#include "arranque.h"
 #include "entrada.h"
-#include "jogo.h"
 #include "mundo.h"
+#include "quadro.h"
 #include "plataforma.h"
 
 Fantasma fantasmaDaPartida;
@@ -63,8 +62,7 @@ bool poseDeHeroi(const BITMAP* figura) {
 
 void Fantasma::comecar(const Gravacao& g) {
     gravacao = g;
-    trecho = 0;
-    quadroDoTrecho = 0;
+    leitor = LeitorDeTrechos();
     parado = false;
     figuras.clear();
     modo = g.cabecalho.jogadores == 2 ? MODO_DOIS_JOGADORES : MODO_UM_JOGADOR;
@@ -88,16 +86,12 @@ void Fantasma::comecarDe(const Gravacao& g, const EstadoDaPartida& inicio) {
 
 void Fantasma::avancar() {
     if (!ligado || parado) return;
-    while (trecho < gravacao.trechos.size() && quadroDoTrecho == gravacao.trechos[trecho].quadros) {
-        ++trecho;
-        quadroDoTrecho = 0;
-    }
-    if (trecho == gravacao.trechos.size()) {
+    uint16_t gravado = 0;
+    if (!leitor.proximo(gravacao, gravado)) {
         parado = true;
         return;
     }
-    ++quadroDoTrecho;
-    const Comando comando = decodificar(gravacao.trechos[trecho].comando);
+    const Comando comando = decodificar(gravado);
     std::vector<FiguraDesenhada> novas;
     Emprestimo e(seu, modo, heroi, &novas);
     regrasDoQuadro(comando, nullptr);

@@ -34,8 +34,7 @@ private:
     bool ligado = false;
     bool parado = false;
     Gravacao gravacao;
-    size_t trecho = 0;
-    uint32_t quadroDoTrecho = 0;
+    LeitorDeTrechos leitor;
     int modo = 0, heroi = 0;   // the menu's choice of its game
     EstadoDaPartida seu;
     std::vector<FiguraDesenhada> figuras;   // what its heroes drew in its latest frame

@@ -191,3 +191,14 @@ std::string bytesDaGravacao(const Gravacao& g) {
     c.concluir(g.fim);
     return c.bytes;
 }
+
+bool LeitorDeTrechos::proximo(const Gravacao& g, uint16_t& comando) {
+    while (trecho < g.trechos.size() && quadroDoTrecho == g.trechos[trecho].quadros) {
+        ++trecho;
+        quadroDoTrecho = 0;
+    }
+    if (trecho == g.trechos.size()) return false;
+    ++quadroDoTrecho;
+    comando = g.trechos[trecho].comando;
+    return true;
+}

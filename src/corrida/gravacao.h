@@ -67,6 +67,15 @@ struct Gravacao {
     }
 };
 
+// Steps through a recording's runs of frames, one frame's command at a time: the
+// replay and the ghost both play a recording so.
+struct LeitorDeTrechos {
+    size_t trecho = 0;
+    uint32_t quadroDoTrecho = 0;
+    // The next frame's command; false once the recording has no more frames.
+    bool proximo(const Gravacao& gravacao, uint16_t& comando);
+};
+
 // Reads a whole replay file; "" or one line "<nome>: <fault>". The header's fields
 // are checked for their form only: whether they match this game is the caller's
 // question.

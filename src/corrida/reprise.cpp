@@ -6,6 +6,7 @@
 #include "Menu.h"
 #include "arquivoNovo.h"
 #include "fantasma.h"
+#include "parciais.h"
 #include "arquivos.h"
 #include "arranque.h"
 #include "partida.h"
@@ -35,8 +36,7 @@ uint64_t somaDestesDados = 0;
 bool emReprise = false;
 bool reprisaRapida = false;
 Gravacao reprise;
-size_t trechoAtual = 0;
-uint32_t quadroDoTrecho = 0;
+LeitorDeTrechos leitorDaReprise;
 bool repriseEsgotada = false;
 int statusDaReprise = 0;
 std::string origemDaPartida;    // the folder the game was started in
@@ -47,12 +47,6 @@ bool somaConhecida = false;
 std::unique_ptr<CodificadorDeGravacao> naMemoria;
 Gravacao fantasmaLido;          // --ghost FILE, read before the window opens
 bool temFantasmaLido = false;
-// The splits shown beside the timer: the best run's, and the one on show.
-Parciais parciaisDoRecorde{};
-int telaVista = -1;
-long mostrarParcialAte = 0;
-std::string parcialMostrada;
-int sinalDaParcial = 0;
 
 std::string absoluto(const std::string& nome, const std::string& origem) {
     return nome.empty() || nome[0] == '/' || origem.empty() ? nome : origem + "/" + nome;
@@ -124,7 +118,7 @@ void anotarQuadroJogado() {
     }
     temPendente = false;
     codificador->anotar(comandoPendente);
-    const int tela = Controle.GetNumeroEstagio() * 6 + Controle.GetFaseEstagio();
+    const int tela = Controle.GetColunaDaTela();
     const long agora = relogioMs();
     const bool descarregar = tela != telaDescarregada || agora - ultimaDescarga >= DESCARGA_MS;
     if (descarregar) codificador->descarregar();
@@ -333,9 +327,9 @@ void prepararCorrida() {
     Controle.SetVelocidade(emReprise && opcoesDoJogo.foiDada("speed") ? opcoesDoJogo.velocidade : ajudas.velocidade);
     if (emReprise && ajudas.temAjudas()) escreverNaSaida("replay with assists: " + textoDasAjudas(ajudas) + "\n");
 
-    telaVista = -1;
-    mostrarParcialAte = 0;
-    recordeDe(caminhoDosRecordes(), jogadoresEscolhidos(), heroiEscolhido(), parciaisDoRecorde);
+    Parciais doRecorde{};
+    recordeDe(caminhoDosRecordes(), jogadoresEscolhidos(), heroiEscolhido(), doRecorde);
+    comecarParciais(doRecorde);
 
     fantasmaDaPartida.desligar();
     if (!opcoesDoJogo.fantasma) return;
@@ -388,17 +382,13 @@ void comecarGravacao() {
 FonteDeComandos fonteDaPartida() {
     if (emReprise)
         return [](Comando& c) {
-            while (trechoAtual < reprise.trechos.size() && quadroDoTrecho == reprise.trechos[trechoAtual].quadros) {
-                ++trechoAtual;
-                quadroDoTrecho = 0;
-            }
-            if (trechoAtual == reprise.trechos.size()) {
+            uint16_t gravado = 0;
+            if (!leitorDaReprise.proximo(reprise, gravado)) {
                 repriseEsgotada = true;
                 return false;
             }
-            ++quadroDoTrecho;
             const Comando teclado = lerDispositivos(doisJogadores());
-            c = decodificar(reprise.trechos[trechoAtual].comando);
+            c = decodificar(gravado);
             c.pausa = teclado.pausa;
             c.sair = teclado.sair;
             return true;
@@ -470,28 +460,4 @@ void descartarReprise() {
     std::lock_guard<std::mutex> trava(travaDaGravacao);
     arquivoDaGravacao.descartar();
     gravando = false;
-}
-
-bool mostraParciais() { return opcoesDoJogo.cronometro || fantasmaDaPartida.ativo(); }
-
-void desenharCronometro(BITMAP* destino) {
-    if (!mostraParciais() || !destino) return;
-    const std::string t = tempoDeJogo(partida.quadrosJogados);
-    const int largura = text_length(font, t.c_str());
-    const int y = ALTURA_TELA - text_height(font) - 4;
-    textout_ex(destino, font, t.c_str(), LARGURA_TELA - largura - 4, y, makecol(255, 255, 255), makecol(0, 0, 0));
-
-    // At each new screen, for two seconds: the time on the screen just left
-    // against the best run's there.
-    const int agora = Controle.GetNumeroEstagio() * 6 + Controle.GetFaseEstagio();
-    if (telaVista >= 0 && agora != telaVista) {
-        parcialMostrada = textoDaParcial(partida.quadrosPorTela[telaVista], parciaisDoRecorde[size_t(telaVista)], sinalDaParcial);
-        mostrarParcialAte = partida.quadrosJogados + long(2 * QUADROS_POR_SEGUNDO + 0.5);
-    }
-    telaVista = agora;
-    if (partida.quadrosJogados >= mostrarParcialAte) return;
-    const int cor = sinalDaParcial < 0 ? makecol(72, 232, 96) : sinalDaParcial > 0 ? makecol(248, 72, 64)
-                                                                                   : makecol(255, 255, 255);
-    textout_ex(destino, font, parcialMostrada.c_str(), LARGURA_TELA - largura - 12 - text_length(font, parcialMostrada.c_str()),
-               y, cor, makecol(0, 0, 0));
 }

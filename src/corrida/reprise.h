@@ -48,11 +48,6 @@ bool aoFimDaPartida(Desfecho desfecho);
 int encerrarReprise(Desfecho desfecho);
 // Play abandoned before it began (ESC in the menu): no recording is left.
 void descartarReprise();
-// --timer (or a ghost): the running time of play in the bottom right corner of the
-// frame, and beside it, for two seconds after each new screen, the time on the
-// screen left against the best run's.
-bool mostraParciais();
-void desenharCronometro(BITMAP* destino);
 
 // The most a game's recording in memory may take: past it the game is not kept
 // as a best run.

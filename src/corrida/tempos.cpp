@@ -247,17 +247,6 @@ std::string textoDosRecordes(const Recordes& r) {
     return t;
 }
 
-std::string nomeDaMelhorPartida(int jogadores, int heroi) {
-    return std::to_string(jogadores) + "p-" + (heroi == 2 ? "voltrix" : "tavo");
-}
-
-bool melhorPartidaDoNome(const std::string& nome, int& jogadores, int& heroi) {
-    for (int j = 1; j <= 2; ++j)
-        for (int h = 1; h <= 2; ++h)
-            if (nome == nomeDaMelhorPartida(j, h)) return jogadores = j, heroi = h, true;
-    return false;
-}
-
 std::string arquivoDaMelhorPartida(int jogadores, int heroi) { return "best-" + nomeDaMelhorPartida(jogadores, heroi) + ".krp"; }
 
 std::string caminhoDaMelhorPartida(const std::string& recordes, int jogadores, int heroi) {

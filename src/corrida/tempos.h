@@ -5,6 +5,7 @@
 #include <string>
 
 #include "manifesto.h"   // COLUNAS_DE_TELAS
+#include "modos.h"
 
 // The game's rate: the pacing lets two frames through every 45 ms.
 constexpr double QUADROS_POR_SEGUNDO = 2.0 / 0.045;
@@ -43,11 +44,8 @@ struct LeituraDosRecordes {
 LeituraDosRecordes lerRecordes(const std::string& texto, const std::string& nome);
 std::string textoDosRecordes(const Recordes& recordes);
 
-// The best runs, one a mode and hero, by the names the command line gives them:
-// "1p-tavo", "1p-voltrix", "2p-tavo", "2p-voltrix" (the mode, player one's hero).
-// Each is kept beside the best times as best-<name>.krp.
-std::string nomeDaMelhorPartida(int jogadores, int heroi);
-bool melhorPartidaDoNome(const std::string& nome, int& jogadores, int& heroi);
+// The best runs, one a mode and hero, by their names (modos.h), each kept beside
+// the best times as best-<name>.krp.
 std::string arquivoDaMelhorPartida(int jogadores, int heroi);   // "best-1p-tavo.krp"
 // The best run's file beside the best times at `caminhoDosRecordes`; "" when there is no place.
 std::string caminhoDaMelhorPartida(const std::string& caminhoDosRecordes, int jogadores, int heroi);

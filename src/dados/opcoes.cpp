@@ -8,8 +8,10 @@
 #include <climits>
 #include <cstdlib>
 
-#include "tempos.h"
+#include "modos.h"
 #include "versao.h"
+
+Opcoes opcoesDoJogo;
 
 namespace {
 

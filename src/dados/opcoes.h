@@ -49,3 +49,6 @@ ResultadoDasOpcoes lerOpcoes(int argc, char** argv);
 bool pedeMelhorPartida(const std::string& valor, std::string& nome);
 std::string textoDeUso();
 std::string textoDaVersao();
+
+// The options of this run: the command line's, with the settings file under them.
+extern Opcoes opcoesDoJogo;

@@ -25,7 +25,6 @@
 #include "preferencias.h"
 #include "sintetizador.h"
 
-Opcoes opcoesDoJogo;
 
 static int silenciarErros() {
     std::fflush(stderr);
@@ -135,21 +134,6 @@ void aplicarPosicionamento(const TabelaInimigos& t) {
             Controle.YInimigos[k][j] = t.y[k][j] != 0 ? t.y[k][j] + 14 : 0;
             Controle.estadoInimigo[k][j] = t.estado[k][j];
         }
-}
-
-// Player one always plays; player two only in a two-player game. When player one
-// took the second hero the two swap types and sizes.
-void prepararHerois() {
-    player1.SetMorto(false);
-    if (doisJogadores()) player2.SetMorto(false);
-    if (tela.GetPlayer1() == 2) {
-        player1.SetTipo(1);
-        player2.SetTipo(0);
-        player1.SetWidth(CAIXA_HEROI[1].largura);
-        player2.SetWidth(CAIXA_HEROI[0].largura);
-        player1.SetHeight(CAIXA_HEROI[1].altura);
-        player2.SetHeight(CAIXA_HEROI[0].altura);
-    }
 }
 
 void Setup(BITMAP* saida) {

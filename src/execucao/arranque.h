@@ -9,8 +9,6 @@
 
 struct BITMAP;
 
-// The options of this run (the command line's).
-extern Opcoes opcoesDoJogo;
 // Starts the library, the window, the input and the sound, and reads the world;
 // primeiraFigura, when given, is shown as soon as the window and the keys are
 // there, before all the rest.
@@ -26,5 +24,3 @@ std::string carregarMundo();
 void carregarSonsDaPartida();
 // Fills the zombie tables of Controle from the placement file's records.
 void aplicarPosicionamento(const TabelaInimigos& posicionamento);
-// Brings the heroes of the mode chosen in the menu to life.
-void prepararHerois();

@@ -24,7 +24,9 @@
 #include "jogadores.h"
 #include "manifesto.h"
 #include "mundo.h"
+#include "parciais.h"
 #include "partida.h"
+#include "quadro.h"
 #include "plataforma.h"
 #include "preferencias.h"
 #include "reprise.h"
@@ -84,6 +86,7 @@ int executarKessarin(int argc, char** argv) {
         escolherComoNaGravacao();
     } else {
         tela.SetaTudo();
+        tela.SetAmostraDosEfeitos(Controle.hit);
         tela.TocarMusica();
         tela.ExecutarMenu(screen, aberturaPulada);
         tela.PararMusica();
@@ -128,14 +131,6 @@ Desfecho executarLacoDeJogo(BITMAP* saida, const FonteDeComandos& fonte, const A
     }
 }
 
-void regrasDoQuadro(const Comando& comando, BITMAP* saida) {
-    ++partida.quadrosJogados;
-    if (!comando.pausa) flagPause = 1;
-    controleMudancaFase(comando.atalho, saida);
-    movePlayers(comando);
-    ++partida.quadrosPorTela[Controle.GetNumeroEstagio() * 6 + Controle.GetFaseEstagio()];
-}
-
 // One frame: pause, screen change, players and world, the ghost, heads-up
 // display, sphere count, presentation, then the two end tests. Frames played only
 // for their outcome have no ghost: it changes no outcome.
@@ -151,7 +146,7 @@ Desfecho quadroDeJogo(BITMAP* saida, const Comando& comando, DesenhoDoQuadro des
         imprime_life_zuu();
         textprintf_ex(buffer, font, 380, 79, makecol(255, 255, 255), modoTexto(), "%d Kessarins",
                       NumeroEsferasCapturadas);
-        desenharCronometro(buffer);
+        desenharParciais(buffer);
     }
     Controle.imprimirNaTela(desenho == DesenhoDoQuadro::Completo ? saida : nullptr, buffer);
     Controle.SetDesenho(true);
@@ -188,18 +183,6 @@ void verificarPausa(BITMAP* saida, const Comando& comando) {
     if (fundo) stretch_blit(fundo, buffer, 0, 0, LARGURA_TELA, ALTURA_TELA, 0, 0, buffer->w, buffer->h);
     Controle.Show(player1.GetTipo(), buffer, player1.GetX(), player1.GetY(), player1.faceRight);
     Controle.imprimirNaTela(saida, buffer);
-}
-
-// The game is lost when every playing hero is dead with no lives left; it is won
-// when the boss is beaten, all seven spheres are held and a hero still stands.
-Desfecho desfechoDaPartida() {
-    const bool semVidas1 = player1.GetMorto() && player1.GetVidas() == 0;
-    const bool semVidas2 = player2.GetMorto() && player2.GetVidas() == 0;
-    if (doisJogadores() ? semVidas1 && semVidas2 : tela.GetFlagJogadores() == MODO_UM_JOGADOR && semVidas1)
-        return Desfecho::Perdida;
-    if (boneco1.GetMorto() && NumeroEsferasCapturadas == 7 && (!player1.GetMorto() || !player2.GetMorto()))
-        return Desfecho::Vencida;
-    return Desfecho::Continua;
 }
 
 void concluirPartida(BITMAP* saida, Desfecho desfecho) {

@@ -17,12 +17,6 @@ int executarKessarin(int argc, char** argv);
 // standing in for it). The loop and the tests both call it. It never shows the
 // game-over picture or the ending: the shell does that when told so.
 Desfecho quadroDeJogo(BITMAP* tela, const Comando& comando, DesenhoDoQuadro desenho = DesenhoDoQuadro::Completo);
-// The rules of one frame, without its pause, display or presentation: the frame
-// count, the screen change, the players and the world (the ghost plays its game
-// with these). `tela` only shows the still moment at the end of the first stage.
-void regrasDoQuadro(const Comando& comando, BITMAP* tela);
-// Whether the game as it stands is lost, won, or goes on.
-Desfecho desfechoDaPartida();
 // The pause: a new press of P stops the world until the next new press.
 void verificarPausa(BITMAP* tela, const Comando& comando);
 // What the shell does after a frame that ended the game: the game-over picture for

@@ -51,3 +51,13 @@ void imprime_life_zuu() {
     rectfill(buffer, X - 50, Y - 15, X + 110, Y, makecol(255, 0, 0));
     rectfill(buffer, X - 50, Y - 15, X - 50 + 4 * H, Y, makecol(253, 248, 43));
 }
+
+void desenharCronometro(BITMAP* destino, const std::string& tempo, const std::string& parcial, int sinal) {
+    const int largura = text_length(font, tempo.c_str());
+    const int y = ALTURA_TELA - text_height(font) - 4;
+    textout_ex(destino, font, tempo.c_str(), LARGURA_TELA - largura - 4, y, makecol(255, 255, 255), makecol(0, 0, 0));
+    if (parcial.empty()) return;
+    const int cor = sinal < 0 ? makecol(72, 232, 96) : sinal > 0 ? makecol(248, 72, 64) : makecol(255, 255, 255);
+    textout_ex(destino, font, parcial.c_str(), LARGURA_TELA - largura - 12 - text_length(font, parcial.c_str()), y, cor,
+               makecol(0, 0, 0));
+}

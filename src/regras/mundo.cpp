@@ -13,7 +13,7 @@ static Inimigos* const PEDRAS[4] = {&pedra1, &pedra2, &pedra3, &pedra4};
 // carry over from screen to screen.
 void inicializarInimigos() {
     const int fase = Controle.GetFaseEstagio();
-    const int coluna = Controle.GetNumeroEstagio() * 6 + fase;
+    const int coluna = Controle.GetColunaDaTela();
     for (int r = 0; r < 5; ++r) {
         ZUMBIS[r]->SetX(Controle.XInimigos[r][coluna]);
         ZUMBIS[r]->SetY(Controle.YInimigos[r][coluna]);

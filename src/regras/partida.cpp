@@ -100,3 +100,19 @@ const ObjetoDoMundo OBJETOS_DO_MUNDO[OBJETOS_NO_MUNDO] = {
 void reiniciarPartida() { partida = EstadoDaPartida(); }
 
 bool doisJogadores() { return tela.GetFlagJogadores() == MODO_DOIS_JOGADORES; }
+bool umJogador() { return tela.GetFlagJogadores() == MODO_UM_JOGADOR; }
+
+// Player one always plays; player two only in a two-player game. When player one
+// took the second hero the two swap types and sizes.
+void prepararHerois() {
+    player1.SetMorto(false);
+    if (doisJogadores()) player2.SetMorto(false);
+    if (tela.GetPlayer1() == 2) {
+        player1.SetTipo(1);
+        player2.SetTipo(0);
+        player1.SetWidth(CAIXA_HEROI[1].largura);
+        player2.SetWidth(CAIXA_HEROI[0].largura);
+        player1.SetHeight(CAIXA_HEROI[1].altura);
+        player2.SetHeight(CAIXA_HEROI[0].altura);
+    }
+}

@@ -122,3 +122,7 @@ struct ObjetoDoMundo {
 extern const ObjetoDoMundo OBJETOS_DO_MUNDO[OBJETOS_NO_MUNDO];
 
 bool doisJogadores();   // the menu chose a two-player game
+bool umJogador();       // the menu chose a one-player game (before a choice, neither)
+// Brings the heroes of the chosen mode to life: player one always, player two in
+// a two-player game; when player one took the second hero the two swap types.
+void prepararHerois();

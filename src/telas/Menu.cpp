@@ -8,6 +8,7 @@
 #include "manifesto.h"
 #include "plataforma.h"
 #include "TelaDeOpcoes.h"
+#include "opcoes.h"
 
 void Menu::SetaTudo() {
     telaAtual = PRINCIPAL;
@@ -94,6 +95,8 @@ void Menu::ExecutarMenu(BITMAP* saida, bool escDaAbertura) {
 void Menu::abrirOpcoes(BITMAP*& saida) {
     const bool eraATela = saida == screen;
     TelaDeOpcoes opcoes;
+    opcoes.opcoes = &opcoesDoJogo;
+    opcoes.amostraDosEfeitos = amostraDosEfeitos;
     opcoes.SetarOpcoes();
     opcoes.ExecutarOpcoes(saida);
     opcoes.LiberarOpcoes();

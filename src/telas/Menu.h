@@ -7,6 +7,7 @@
 
 struct BITMAP;
 struct MIDI;
+struct SAMPLE;
 
 // The menu's outcome: the game it starts.
 constexpr int MODO_UM_JOGADOR = 3;
@@ -54,6 +55,10 @@ public:
         Player1 = heroiDoPlayer1;
     }
 
+    // The sample the options screen plays to let the effects' volume be heard,
+    // handed by the run (it is play's hit sound).
+    void SetAmostraDosEfeitos(SAMPLE* amostra) { amostraDosEfeitos = amostra; }
+
     int GetFlagJogadores() const { return FlagJogadores; }
     int GetPlayer1() const { return Player1; }
     int GetTelaAtual() const { return telaAtual; }
@@ -77,6 +82,7 @@ private:
     int Player1 = 0;         // player one's hero: 0 none yet, 1 the left hero (type 0), 2 the right (type 1)
     int telaAtual = 0;       // menu state, 1..13
     BITMAP* buffer2 = nullptr;
+    SAMPLE* amostraDosEfeitos = nullptr;
     BITMAP* MenuInicial = nullptr;
     BITMAP* MenuInicial2 = nullptr;
     BITMAP* MenuInicial3 = nullptr;

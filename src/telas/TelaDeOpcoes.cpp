@@ -7,9 +7,7 @@
 #include <cstdlib>
 #include <cstdio>
 
-#include "Controle.h"
-#include "partida.h"
-#include "arranque.h"
+#include "opcoes.h"
 #include "arquivos.h"
 #include "escala.h"
 #include "instrucoes.h"
@@ -268,7 +266,7 @@ void TelaDeOpcoes::ajustar(int n, int sentido) {
         aplicar();
         // The effects' volume is heard at once on the hit sound; the music's on
         // the menu's tune, which plays on.
-        if (l.tipo == EFEITOS) tocarAmostra(Controle.hit, 255, 128, 1000, 0);
+        if (l.tipo == EFEITOS && amostraDosEfeitos) tocarAmostra(amostraDosEfeitos, 255, 128, 1000, 0);
     } else if (l.tipo == JANELA) {
         // Largest that fits, 1x .. the largest whole window, fullscreen, round.
         const int maior = maiorEscala();
@@ -380,12 +378,12 @@ void TelaDeOpcoes::aplicar() {
 }
 
 void TelaDeOpcoes::aplicarJanela() {
-    Opcoes o = opcoesDoJogo;
+    Opcoes o = opcoes ? *opcoes : Opcoes();
     o.escala = config.escala;
     o.telaCheia = config.telaCheia;
     o.janela = !config.telaCheia;
     abrir(o);
-    opcoesDoJogo = o;
+    if (opcoes) *opcoes = o;
     janelaReaberta = true;
     if (screen) set_mouse_range(0, 0, SCREEN_W - 1, SCREEN_H - 1);
     aplicar();

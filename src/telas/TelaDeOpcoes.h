@@ -9,6 +9,7 @@
 #include "entrada.h"
 
 struct BITMAP;
+struct SAMPLE;
 struct Opcoes;
 
 class TelaDeOpcoes {
@@ -43,6 +44,10 @@ public:
 
     // How the window is opened again (tests put their own in).
     void (*abrir)(const Opcoes&) = nullptr;
+    // What the screen is handed: the options of the run, which a new window size
+    // changes, and the sample that lets the effects' volume be heard.
+    Opcoes* opcoes = nullptr;
+    SAMPLE* amostraDosEfeitos = nullptr;
 
 private:
     void desenhar();

@@ -11,6 +11,7 @@
 
 #include "arquivoNovo.h"
 #include "arranque.h"
+#include "partida.h"
 #include "mundo.h"
 #include "piloto.h"
 #include "plataforma.h"

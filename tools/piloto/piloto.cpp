@@ -519,7 +519,7 @@ ResultadoDaPartida Piloto::jogar(long limite) {
     int telaAnterior = -1;
     long chegada = 0;
     while (resultado.quadros < limite) {
-        const int telaAgora = Controle.GetNumeroEstagio() * 6 + Controle.GetFaseEstagio();
+        const int telaAgora = Controle.GetColunaDaTela();
         if (telaAgora == telaAnterior && resultado.quadros - chegada > QUADROS_POR_TELA) {
             resultado.diario += "stuck on this screen: given up at frame " + std::to_string(resultado.quadros) + "\n";
             break;
