@@ -35,3 +35,9 @@ int passoAteParede(const LerCelula& celula, int widthChar, int heightChar, int x
     for (int i = 0; i < passo && celula(base - 1, y + heightChar) != PAREDE; ++i) --base;
     return topo > base ? topo : base;
 }
+
+// Whether the boxes (ax, ay, aw, ah) and (bx, by, bw, bh) meet. A box covers both
+// its edges, so boxes that only touch meet.
+constexpr bool caixasSeTocam(int ax, int ay, int aw, int ah, int bx, int by, int bw, int bh) {
+    return !(ax + aw < bx || ax > bx + bw || ay > by + bh || ay + ah < by);
+}

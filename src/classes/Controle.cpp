@@ -233,17 +233,12 @@ bool ControleSistema::fundoOpaco() const {
     return opaco[e][f];
 }
 
-// Boxes include both edges, so boxes that only touch overlap.
-static bool separados(int ax, int ay, int aw, int ah, int bx, int by, int bw, int bh) {
-    return ax + aw < bx || ax > bx + bw || ay > by + bh || ay + ah < by;
-}
-
 bool ControleSistema::colisao_dinamica(BITMAP* tempBitmap, int heroi, int widthChar, int heightChar, int x0,
                                        int y0, bool, int, Inimigos* boneco, int novohealth, int x0golpe,
                                        int y0golpe, int widthgolpe, int heightgolpe) {
     if (GetPoder(heroi) && !boneco->GetMorto() &&
-        !separados(boneco->GetX(), boneco->GetY(), boneco->GetWidth(), boneco->GetHeight(), x0golpe, y0golpe,
-                   widthgolpe, heightgolpe)) {
+        caixasSeTocam(boneco->GetX(), boneco->GetY(), boneco->GetWidth(), boneco->GetHeight(), x0golpe, y0golpe,
+                      widthgolpe, heightgolpe)) {
         SetPoder(heroi, false);
         DrawOnBuffer(tempBitmap, images[LINHA_OBJETOS][SLOT_CLARAO], boneco->GetX(), boneco->GetY() - 12, true);
         tocarAmostra(hit, 120, 0, 900, 0);
@@ -254,6 +249,6 @@ bool ControleSistema::colisao_dinamica(BITMAP* tempBitmap, int heroi, int widthC
         }
     }
     if (boneco->GetMorto()) return false;
-    return !separados(boneco->GetX(), boneco->GetY(), boneco->GetWidth(), boneco->GetHeight(), x0, y0, widthChar,
-                      heightChar);
+    return caixasSeTocam(boneco->GetX(), boneco->GetY(), boneco->GetWidth(), boneco->GetHeight(), x0, y0, widthChar,
+                         heightChar);
 }

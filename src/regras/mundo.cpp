@@ -5,7 +5,7 @@
 #include "manifesto.h"
 #include "partida.h"
 
-static Inimigos* const ZUMBIS[5] = {&boneco1, &boneco2, &boneco3, &boneco4, &boneco5};
+Inimigos* const ZUMBIS[5] = {&boneco1, &boneco2, &boneco3, &boneco4, &boneco5};
 static Inimigos* const PEDRAS[4] = {&pedra1, &pedra2, &pedra3, &pedra4};
 
 // Places the zombies, rocks, boulder and sphere of the screen just entered from

@@ -8,6 +8,9 @@
 #include <map>
 #include <unordered_map>
 
+#include "consultas.h"
+#include "mundo.h"
+
 namespace {
 
 constexpr int RESPIRO = 70;     // frames a hero must be able to hold a place after a move: a rock's whole cycle
@@ -17,16 +20,10 @@ constexpr size_t MAXIMO_DE_PARADAS = 40;
 constexpr int INALCANCAVEL = 1 << 30;
 constexpr long QUADROS_POR_TELA = 6000;   // a screen not left by then will not be
 
-Inimigos* const ZUMBIS[5] = {&boneco1, &boneco2, &boneco3, &boneco4, &boneco5};
-
 Heroi& heroi(int j) { return j == 0 ? player1 : player2; }
 
-// Boxes include both edges, as in the game's own contact test.
-bool tocam(int ax, int ay, int aw, int ah, int bx, int by, int bw, int bh) {
-    return !(ax + aw < bx || ax > bx + bw || ay > by + bh || ay + ah < by);
-}
 bool tocaObjeto(const Heroi& h, const EstadoDoHeroi& e, const Inimigos& o) {
-    return !o.GetMorto() && tocam(e.x, e.y, h.GetWidth(), h.GetHeight(), o.GetX(), o.GetY(), o.GetWidth(), o.GetHeight());
+    return !o.GetMorto() && caixasSeTocam(e.x, e.y, h.GetWidth(), h.GetHeight(), o.GetX(), o.GetY(), o.GetWidth(), o.GetHeight());
 }
 
 uint32_t bitsDe(int jogador, Teclas t) {
@@ -223,7 +220,7 @@ bool alvoNaLinha(const Heroi& h, bool direita) {
         if (z->GetMorto()) continue;
         const bool aDireita = z->GetX() + z->GetWidth() / 2 > h.GetX() + h.GetWidth() / 2;
         if (aDireita != direita) continue;
-        if (tocam(0, h.GetY() + 3, 1, 32, 0, z->GetY(), 1, z->GetHeight())) return true;
+        if (caixasSeTocam(0, h.GetY() + 3, 1, 32, 0, z->GetY(), 1, z->GetHeight())) return true;
     }
     return false;
 }
