@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "saida.h"
-#include "imagem.h"
+#include "rgb.h"
 
 // A box of pixels, both corners included.
 struct Retangulo {

@@ -2,6 +2,6 @@
 #pragma once
 #include <string>
 
-#include "imagem.h"
+#include "rgb.h"
 
 bool salvarPng(const Imagem& img, const std::string& caminho);

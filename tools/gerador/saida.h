@@ -5,7 +5,7 @@
 #include <string>
 
 #include "audio.h"
-#include "imagem.h"
+#include "rgb.h"
 #include "midi.h"
 
 // Where the generator reads its sources and writes the data folder.

@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "imagem.h"
+#include "rgb.h"
 
 // The folder of the art sources (content/sprites): given before any portrait is drawn.
 void lerArteDe(const std::string& pastaSprites);

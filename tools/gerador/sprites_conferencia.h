@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "imagem.h"
+#include "rgb.h"
 
 // Stops the generator (naming the source folder and the picture) at the first
 // picture that breaks a rule, or when a picture of the game is missing.

@@ -33,7 +33,7 @@
 #include <string>
 #include <vector>
 
-#include "imagem.h"
+#include "rgb.h"
 
 struct FolhaSprites;
 

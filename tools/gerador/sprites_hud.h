@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "imagem.h"
+#include "rgb.h"
 
 // The display pictures by file name. The life icons are cut from the heroes'
 // standing pictures, found in sprites by file name.

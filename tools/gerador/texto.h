@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "imagem.h"
+#include "rgb.h"
 
 // Width in pixels of a text at a scale (8 pixels per character at scale 1).
 int larguraTexto(const std::string& texto, int escala);

@@ -1,12 +1,14 @@
 // The collision map of one screen, built from its description, with the game's
-// own query of where a falling box comes to rest. The generator's checks use it.
+// own query of where a falling box comes to rest. The rule checks and the painter use it.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "cenarios_descricao.h"
+#include "descricao.h"
 #include "manifesto.h"   // the cell values
+
+namespace cenarios {
 
 class Mapa {
 public:
@@ -35,3 +37,5 @@ private:
     std::vector<Estilo> estilos;
     std::vector<int16_t> proximoSuporte;  // per column and row: first stopping row at or below
 };
+
+}  // namespace cenarios

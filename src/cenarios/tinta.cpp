@@ -1,4 +1,4 @@
-#include "cenarios_tinta.h"
+#include "tinta.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,8 @@
-#include "cenarios_mapa.h"
+#include "mapaDoCenario.h"
 
 #include "consultas.h"
+
+namespace cenarios {
 
 Mapa::Mapa(const Cenario& c)
     : celulas(size_t(LARGURA_TELA) * ALTURA_TELA, LIVRE),
@@ -59,3 +61,5 @@ std::string Mapa::texto() const {
         }
     return t;
 }
+
+}  // namespace cenarios

@@ -1,11 +1,11 @@
-#include "cenarios_pintura.h"
+#include "pintura.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "cenarios_pintor.h"
 #include "manifesto.h"
+#include "pintor.h"
 
 namespace cenarios {
 
@@ -345,10 +345,6 @@ Cor Pintor::piso(int x, int y, int d) const {
     return cor;
 }
 
-}  // namespace cenarios
-
-using cenarios::Pintor;
-
 Imagem pintarCenario(const Cenario& c, const Mapa& m, int coluna) { return Pintor(c, m, coluna).pintar(); }
 
 Imagem pintarPanorama() {
@@ -363,3 +359,5 @@ Imagem pintarPanorama() {
         for (int x = 0; x < LARGURA_TELA; ++x) img.ponto(x, y, misturar(img.pixel(x, y), Cor{8, 8, 20}, 0.55));
     return img;
 }
+
+}  // namespace cenarios

@@ -1,10 +1,13 @@
-#include "cenarios_verificacao.h"
+#include "verificacaoDoCenario.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <stdexcept>
 
+#include "falhaDoCenario.h"
 #include "manifesto.h"
-#include "saida.h"
+
+namespace cenarios {
 
 namespace {
 
@@ -33,29 +36,29 @@ bool caixaLivre(const Mapa& m, int x, int y, int w, int h) {
 
 void verificarEntrada(const Cenario& c, const Mapa& m) {
     int e = c.topo[0];
-    if (e == SEM_CHAO) falhaGerador(c.fonte, "no ground at the left edge, where heroes come in");
+    if (e == SEM_CHAO) throw Falha(c.fonte, "no ground at the left edge, where heroes come in");
     for (int x = 0; x < LARGURA_ENTRADA; ++x) {
         if (c.topo[size_t(x)] != e)
-            falhaGerador(c.fonte, "the ground left of x " + texto(LARGURA_ENTRADA) + " must be flat, where heroes come in (x " + texto(x) + ")");
+            throw Falha(c.fonte, "the ground left of x " + texto(LARGURA_ENTRADA) + " must be flat, where heroes come in (x " + texto(x) + ")");
         if (!caixaLivre(m, x, 0, 0, e - 1))
-            falhaGerador(c.fonte, "something solid above the ground left of x " + texto(LARGURA_ENTRADA) + ", where heroes fall in (x " + texto(x) + ")");
+            throw Falha(c.fonte, "something solid above the ground left of x " + texto(LARGURA_ENTRADA) + ", where heroes fall in (x " + texto(x) + ")");
     }
 }
 
 void verificarSaida(const Cenario& c, const Cenario* proxima) {
     for (const Buraco& b : c.buracos)
-        if (b.x1 > INICIO_SAIDA) falhaGerador(c.fonte, "a pit right of x " + texto(INICIO_SAIDA) + ", where heroes leave the screen");
+        if (b.x1 > INICIO_SAIDA) throw Falha(c.fonte, "a pit right of x " + texto(INICIO_SAIDA) + ", where heroes leave the screen");
     if (!proxima) return;
     int maisBaixo = *std::max_element(c.topo.begin() + INICIO_SAIDA, c.topo.end());
     if (maisBaixo > proxima->topo[0])
-        falhaGerador(c.fonte, "the ground at the exit (row " + texto(maisBaixo) + ") is lower than the ground where " +
+        throw Falha(c.fonte, "the ground at the exit (row " + texto(maisBaixo) + ") is lower than the ground where " +
                                   proxima->fonte + " lets heroes in (row " + texto(proxima->topo[0]) + ")");
 }
 
 void verificarEsfera(const Cenario& c, const Mapa& m, int j) {
     const LugarFixo& e = LUGAR_DA_ESFERA[j];
     if (e.presente && !caixaLivre(m, e.x, e.y, CAIXA_ESFERA.largura, CAIXA_ESFERA.altura))
-        falhaGerador(c.fonte, "the sphere at (" + texto(e.x) + ", " + texto(e.y) + ") is inside the ground");
+        throw Falha(c.fonte, "the sphere at (" + texto(e.x) + ", " + texto(e.y) + ") is inside the ground");
 }
 
 void verificarPedraDoBuraco(const Cenario& c, const Mapa& m, int j) {
@@ -65,13 +68,13 @@ void verificarPedraDoBuraco(const Cenario& c, const Mapa& m, int j) {
         if (b.x1 <= p.x || b.x0 > p.x + CAIXA_PEDREGULHO.largura) continue;
         if (!p.presente) continue;
         if (b.x0 > p.x || b.x1 <= p.x + CAIXA_PEDREGULHO.largura || b.fundo != SEM_CHAO)
-            falhaGerador(c.fonte, "the pit at " + texto(b.x0) + ".." + texto(b.x1) + " must hold the whole boulder, open to the bottom");
+            throw Falha(c.fonte, "the pit at " + texto(b.x0) + ".." + texto(b.x1) + " must hold the whole boulder, open to the bottom");
         temBuraco = true;
     }
     if (!p.presente) return;
-    if (!temBuraco) falhaGerador(c.fonte, "no pit under the boulder at x " + texto(p.x));
+    if (!temBuraco) throw Falha(c.fonte, "no pit under the boulder at x " + texto(p.x));
     if (!caixaLivre(m, p.x, p.y, CAIXA_PEDREGULHO.largura, CAIXA_PEDREGULHO.altura))
-        falhaGerador(c.fonte, "the boulder at (" + texto(p.x) + ", " + texto(p.y) + ") overlaps something solid");
+        throw Falha(c.fonte, "the boulder at (" + texto(p.x) + ", " + texto(p.y) + ") overlaps something solid");
 }
 
 void verificarPedras(const Cenario& c, const Mapa& m, int tela) {
@@ -79,7 +82,7 @@ void verificarPedras(const Cenario& c, const Mapa& m, int tela) {
         int x = X_DAS_PEDRAS[tela][k];
         int pouso = m.queda(CAIXA_PEDRA.largura, CAIXA_PEDRA.altura, x, 0);
         if (pouso + CAIXA_PEDRA.altura + 1 >= ALTURA_TELA)
-            falhaGerador(c.fonte, "rock " + texto(k + 1) + " at x " + texto(x) + " falls to the bottom edge: give it ground or a ledge");
+            throw Falha(c.fonte, "rock " + texto(k + 1) + " at x " + texto(x) + " falls to the bottom edge: give it ground or a ledge");
     }
 }
 
@@ -89,20 +92,20 @@ void verificarZumbis(const Cenario& c, const Mapa& m, int j) {
         int x = c.zumbiX[size_t(k)], a = x - PATRULHA_ESQ, b = x + PATRULHA_DIR + LARGURA_ZUMBI;
         std::string nome = "zombie " + texto(k) + " at x " + texto(x);
         if (x - PRIMEIRA_VOLTA_ESQ < LARGURA_ENTRADA + 90)  // room to see it and shoot before it comes
-            falhaGerador(c.fonte, nome + " comes too near the heroes' way in");
-        if (a < 0 || b > LARGURA_TELA - 1) falhaGerador(c.fonte, nome + " patrols " + texto(a) + ".." + texto(b) + " in three minutes, off the screen");
+            throw Falha(c.fonte, nome + " comes too near the heroes' way in");
+        if (a < 0 || b > LARGURA_TELA - 1) throw Falha(c.fonte, nome + " patrols " + texto(a) + ".." + texto(b) + " in three minutes, off the screen");
         int chao = c.topo[size_t(x)];
         for (int i = a; i <= b; ++i)
             if (c.topo[size_t(i)] != chao)
-                falhaGerador(c.fonte, nome + " patrols " + texto(a) + ".." + texto(b) + " but the ground is not flat there (x " + texto(i) + ")");
+                throw Falha(c.fonte, nome + " patrols " + texto(a) + ".." + texto(b) + " but the ground is not flat there (x " + texto(i) + ")");
         if (!caixaLivre(m, a, chao - 1 - ALTURA_ZUMBI, b - a, ALTURA_ZUMBI))
-            falhaGerador(c.fonte, nome + " would walk through a platform");
+            throw Falha(c.fonte, nome + " would walk through a platform");
     }
     bool ultima = j == 11;
-    if (c.temChefe != ultima) falhaGerador(c.fonte, ultima ? "the last screen needs the boss" : "the boss belongs on the last screen only");
+    if (c.temChefe != ultima) throw Falha(c.fonte, ultima ? "the last screen needs the boss" : "the boss belongs on the last screen only");
     // Slot 0 turns into the boss: kept out of every earlier screen, its patrol
     // counter is still the one it was built with when the boss appears.
-    if (!ultima && c.zumbiPresente[0]) falhaGerador(c.fonte, "zombie slot 0 is kept for the boss");
+    if (!ultima && c.zumbiPresente[0]) throw Falha(c.fonte, "zombie slot 0 is kept for the boss");
 }
 
 // The ghost walks 189 steps right and 193 left, 3 pixels each, starting from the
@@ -120,29 +123,34 @@ void verificarChefe(const Cenario& c, const Mapa& m) {
         maior = std::max(maior, x);
     }
     if (menor < 0 || maior + LARGURA_CHEFE > LARGURA_TELA - 1)
-        falhaGerador(c.fonte, "the boss leaves the screen in the first minutes of the fight (x " + texto(menor) + ".." + texto(maior) + ")");
+        throw Falha(c.fonte, "the boss leaves the screen in the first minutes of the fight (x " + texto(menor) + ".." + texto(maior) + ")");
     int chao = c.topo[0];
     if (!caixaLivre(m, menor, chao - 1 - ALTURA_CHEFE, maior + LARGURA_CHEFE - menor, ALTURA_CHEFE))
-        falhaGerador(c.fonte, "the boss would pass through the ground or a platform");
+        throw Falha(c.fonte, "the boss would pass through the ground or a platform");
 }
 
 }  // namespace
 
+void verificarTela(const Cenario& c, const Mapa& m, int j, const Cenario* proxima) {
+    if (j < 0 || j >= COLUNAS_DE_TELAS) throw std::invalid_argument("verificarTela: no screen column " + texto(j));
+    verificarEntrada(c, m);
+    verificarSaida(c, proxima);
+    verificarEsfera(c, m, j);
+    verificarPedraDoBuraco(c, m, j);
+    if (j >= 6) verificarPedras(c, m, j % 6);
+    verificarZumbis(c, m, j);
+    if (c.temChefe) verificarChefe(c, m);
+}
+
 void verificarCenarios(const std::vector<Cenario>& telas, const std::vector<Mapa>& mapas) {
-    for (int j = 0; j < 12; ++j) {
-        const Cenario& c = telas[size_t(j)];
-        const Mapa& m = mapas[size_t(j)];
-        int tela = j % 6;
-        verificarEntrada(c, m);
-        verificarSaida(c, tela < 5 ? &telas[size_t(j) + 1] : nullptr);
-        verificarEsfera(c, m, j);
-        verificarPedraDoBuraco(c, m, j);
-        if (j >= 6) verificarPedras(c, m, tela);
-        verificarZumbis(c, m, j);
-        if (c.temChefe) verificarChefe(c, m);
-    }
+    if (telas.size() != size_t(COLUNAS_DE_TELAS) || mapas.size() != telas.size())
+        throw std::invalid_argument("verificarCenarios: the twelve screens and their maps");
+    for (int j = 0; j < COLUNAS_DE_TELAS; ++j)
+        verificarTela(telas[size_t(j)], mapas[size_t(j)], j, j % 6 < 5 ? &telas[size_t(j) + 1] : nullptr);
     // Whether both heroes can cross every screen and touch its sphere is proved by
     // the level checker (kessarin-verificador) with the game's own movement code.
 }
 
 void verificarReserva(const Cenario& c, const Mapa& m) { verificarEntrada(c, m); }
+
+}  // namespace cenarios

@@ -1,14 +1,18 @@
 // One screen of the game as its designer writes it: the ground profile, the
 // pits, the platforms, the zombies and the props, read from a small text file
-// under content/cenarios/. The background picture and the collision map are both
-// made from this one description.
+// (content/cenarios/LEIAME.md has the language). The background picture and the
+// collision map are both made from this one description.
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "manifesto.h"   // the size of a screen
+
+namespace cenarios {
 
 constexpr int SEM_CHAO = ALTURA_TELA;  // a column with no ground: open down to the bottom
 
@@ -18,25 +22,30 @@ enum class Tema { campo, serra, arena };
 // Surface styles; each is drawn by its own shader and fills solid cells only.
 enum class Estilo : unsigned char { terra, muro, madeira, rocha, laje, piso };
 
+// Each thing keeps the line that placed it (1 is the first), for whoever shows it.
 struct Plataforma {
     int x0, x1, y;  // columns x0..x1-1, top row y; one-way (floor cells)
     Estilo estilo;
+    int linha = 0;
 };
 
 // A pit or ditch: columns x0..x1-1 whose ground was carved away. Drawn dark
 // below the rim so that it reads as a hole.
 struct Buraco {
     int x0, x1, fundo;  // fundo: top of the pit floor, SEM_CHAO when bottomless
+    int linha = 0;
 };
 
-// Scenery that stands behind the play: never solid.
+// Scenery that stands behind the play: never solid. a and b are its optional
+// sizes, 0 where the description gives none.
 struct Enfeite {
     std::string tipo;
     int x = 0, a = 0, b = 0;
+    int linha = 0;
 };
 
 struct Cenario {
-    std::string fonte;  // source file, for the error messages
+    std::string fonte;  // the file's name, for the error messages
     Tema tema = Tema::campo;
     std::array<int, LARGURA_TELA> topo{};        // top row of the ground per column, SEM_CHAO for none
     std::array<Estilo, LARGURA_TELA> estilo{};   // style of the ground per column
@@ -54,6 +63,21 @@ constexpr int ALTURA_ZUMBI = 63, LARGURA_ZUMBI = 44;
 constexpr int ALTURA_CHEFE = 136, LARGURA_CHEFE = 48;
 constexpr int ESPESSURA_PLATAFORMA = 12;
 
-// Reads a screen description; stops the generator with the file and line of the
-// first fault.
+// What one description may hold, so that a screen from anywhere is read and
+// painted in bounded time and memory: far above what a screen needs.
+constexpr int MAXIMO_DE_LINHAS = 1000;
+constexpr size_t MAXIMO_POR_LINHA = 400;       // bytes, without the line feed
+constexpr int MAXIMO_DE_PLATAFORMAS = 64;
+constexpr int MAXIMO_DE_BURACOS = 32;
+constexpr int MAXIMO_DE_ENFEITES = 200;
+// No longer text can be a description: the reader has found a fault by then.
+constexpr size_t MAIOR_DESCRICAO = 3 + size_t(MAXIMO_DE_LINHAS) * (MAXIMO_POR_LINHA + 1) + 1;   // 3: a byte-order mark
+
+// Reads a description from its bytes; nome names it in the messages. Throws
+// Falha with the line of the first fault.
+Cenario lerCenarioDeTexto(std::string_view texto, const std::string& nome);
+// Reads a description file (a regular file; no more than MAIOR_DESCRICAO bytes
+// of it are read). Throws Falha with the file, and the line of the first fault.
 Cenario lerCenario(const std::string& caminho);
+
+}  // namespace cenarios

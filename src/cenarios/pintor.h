@@ -1,14 +1,14 @@
 // The painter of one screen: its sky, far layers, props and solid ground, drawn
 // from the screen's description and collision map. The props live in
-// cenarios_enfeites.cpp, the rest in cenarios_pintura.cpp.
+// enfeites.cpp, the rest in pintura.cpp.
 #pragma once
 #include <algorithm>
 #include <cstdint>
 
-#include "cenarios_descricao.h"
-#include "cenarios_mapa.h"
-#include "cenarios_tinta.h"
+#include "descricao.h"
 #include "imagem.h"
+#include "mapaDoCenario.h"
+#include "tinta.h"
 
 namespace cenarios {
 

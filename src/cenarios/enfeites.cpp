@@ -3,7 +3,7 @@
 // acts solid.
 #include <cmath>
 
-#include "cenarios_pintor.h"
+#include "pintor.h"
 
 namespace cenarios {
 

@@ -1,9 +1,12 @@
-// Pictures for the generator: an RGB canvas with the few drawing primitives every
-// content module needs, and a writer for 24-bit BMP files that the game loads.
+// Pictures as the scenery painter and the generator make them: an RGB canvas with
+// the few drawing primitives every content module needs, and the 24-bit BMP that
+// the game loads, as bytes or as a file.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <vector>
+
+namespace cenarios {
 
 struct Cor {
     uint8_t r = 0, g = 0, b = 0;
@@ -47,10 +50,14 @@ public:
 
     // True when some pixel would be transparent in the game.
     bool temMascara() const;
-    // Writes a 24-bit uncompressed BMP; false when the file cannot be written.
+    // The picture as a 24-bit uncompressed BMP, rows bottom up.
+    std::string bmp() const;
+    // Writes bmp() to a file; false when the file cannot be written.
     bool salvarBmp(const std::string& caminho) const;
 
 private:
     int w, h;
     std::vector<Cor> px;
 };
+
+}  // namespace cenarios

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace cenarios {
+
 bool viraMascara(Cor c) {
     return (c.r >> 3) == 31 && (c.g >> 2) == 0 && (c.b >> 3) == 31;
 }
@@ -99,40 +101,53 @@ bool Imagem::temMascara() const {
     return std::any_of(px.begin(), px.end(), viraMascara);
 }
 
-static void escreverLE(std::FILE* f, uint32_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) std::fputc(int((v >> (8 * i)) & 0xFF), f);
+namespace {
+
+void escreverLE(std::string& b, uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) b += char((v >> (8 * i)) & 0xFF);
+}
+
+}  // namespace
+
+std::string Imagem::bmp() const {
+    const uint32_t linhaBytes = (uint32_t(w) * 3 + 3) & ~3u;
+    const uint32_t dados = linhaBytes * uint32_t(h);
+    std::string b;
+    b.reserve(54 + size_t(dados));
+    b += "BM";
+    escreverLE(b, 54 + dados, 4);
+    escreverLE(b, 0, 4);
+    escreverLE(b, 54, 4);
+    escreverLE(b, 40, 4);
+    escreverLE(b, uint32_t(w), 4);
+    escreverLE(b, uint32_t(h), 4);
+    escreverLE(b, 1, 2);
+    escreverLE(b, 24, 2);
+    escreverLE(b, 0, 4);
+    escreverLE(b, dados, 4);
+    escreverLE(b, 2835, 4);
+    escreverLE(b, 2835, 4);
+    escreverLE(b, 0, 4);
+    escreverLE(b, 0, 4);
+    for (int y = h - 1; y >= 0; --y) {
+        const size_t inicio = b.size();
+        b.resize(inicio + linhaBytes, '\0');
+        for (int x = 0; x < w; ++x) {
+            const Cor& c = px[size_t(y) * w + x];
+            b[inicio + size_t(x) * 3 + 0] = char(c.b);
+            b[inicio + size_t(x) * 3 + 1] = char(c.g);
+            b[inicio + size_t(x) * 3 + 2] = char(c.r);
+        }
+    }
+    return b;
 }
 
 bool Imagem::salvarBmp(const std::string& caminho) const {
     std::FILE* f = std::fopen(caminho.c_str(), "wb");
     if (!f) return false;
-    const uint32_t linhaBytes = (uint32_t(w) * 3 + 3) & ~3u;
-    const uint32_t dados = linhaBytes * uint32_t(h);
-    std::fputc('B', f);
-    std::fputc('M', f);
-    escreverLE(f, 54 + dados, 4);
-    escreverLE(f, 0, 4);
-    escreverLE(f, 54, 4);
-    escreverLE(f, 40, 4);
-    escreverLE(f, uint32_t(w), 4);
-    escreverLE(f, uint32_t(h), 4);
-    escreverLE(f, 1, 2);
-    escreverLE(f, 24, 2);
-    escreverLE(f, 0, 4);
-    escreverLE(f, dados, 4);
-    escreverLE(f, 2835, 4);
-    escreverLE(f, 2835, 4);
-    escreverLE(f, 0, 4);
-    escreverLE(f, 0, 4);
-    std::vector<uint8_t> linha(linhaBytes, 0);
-    for (int y = h - 1; y >= 0; --y) {
-        for (int x = 0; x < w; ++x) {
-            const Cor& c = px[size_t(y) * w + x];
-            linha[size_t(x) * 3 + 0] = c.b;
-            linha[size_t(x) * 3 + 1] = c.g;
-            linha[size_t(x) * 3 + 2] = c.r;
-        }
-        std::fwrite(linha.data(), 1, linha.size(), f);
-    }
-    return std::fclose(f) == 0;
+    const std::string b = bmp();
+    const bool escrito = std::fwrite(b.data(), 1, b.size(), f) == b.size();
+    return std::fclose(f) == 0 && escrito;
 }
+
+}  // namespace cenarios
