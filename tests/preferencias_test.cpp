@@ -219,7 +219,14 @@ TEST(Opcoes, OsErrosDasNovasOpcoesSaoDitosNumaLinha) {
         {{"--replay", "best:"},
          "--replay: 'best:' is not a best run (best, best:1p-tavo, best:1p-voltrix, best:2p-tavo, best:2p-voltrix)"},
         {{"--ghost", "a.krp", "b.krp"}, "unexpected argument 'b.krp'"},
-        {{"--infinite-lives=yes"}, "option '--infinite-lives=yes' doesn't allow an argument"},
+        // The option the word names, however it was given.
+        {{"--infinite-lives=yes"}, "option '--infinite-lives' doesn't allow an argument"},
+        {{"--help=x"}, "option '--help' doesn't allow an argument"},
+        {{"--vers=1"}, "option '--version' doesn't allow an argument"},
+        {{"--sca"}, "option '--scale' needs a value"},
+        {{"--s", "2"}, "option '--s' is ambiguous; possibilities: '--scale' '--save-settings' '--speed'"},
+        {{"--sizes"}, "unknown option '--sizes'"},
+        {{"-x"}, "unknown option '-x'"},
     };
     for (const auto& c : casos) {
         std::vector<std::string> argumentos = c.linha;

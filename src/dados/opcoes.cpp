@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 
 #include "modos.h"
 #include "versao.h"
@@ -58,6 +59,29 @@ bool inteiro(const char* texto, int minimo, int maximo, int& valor) {
     if (errno != 0 || fim == texto || *fim != '\0' || v < minimo || v > maximo) return false;
     valor = int(v);
     return true;
+}
+
+// What getopt_long refused ('?', or ':' for a missing value), said of the option
+// as the player meant it. optopt holds the option's code when the word named one
+// (given a value it does not take, or none where it needs one), 0 for a long word
+// that names none or several, and otherwise the short letter it does not know.
+std::string opcaoRecusada(int c, const char* palavra) {
+    for (const option& op : OPCOES)
+        if (optopt != 0 && op.val == optopt)
+            return "option '--" + std::string(op.name) + (c == ':' ? "' needs a value" : "' doesn't allow an argument");
+    if (optopt != 0) return "unknown option '-" + std::string(1, char(optopt)) + "'";
+    if (std::strncmp(palavra, "--", 2) != 0) return "unknown option '" + std::string(palavra) + "'";
+    std::string nome = palavra + 2;
+    nome = nome.substr(0, nome.find('='));
+    std::string candidatas;
+    int quantas = 0;
+    for (const option& op : OPCOES)
+        if (op.name && !nome.empty() && std::string(op.name).rfind(nome, 0) == 0) {
+            candidatas += " '--" + std::string(op.name) + "'";
+            ++quantas;
+        }
+    if (quantas > 1) return "option '--" + nome + "' is ambiguous; possibilities:" + candidatas;
+    return "unknown option '" + std::string(palavra) + "'";
 }
 
 // A value naming a best run: "best", or "best:" and one of the names.
@@ -156,13 +180,8 @@ ResultadoDasOpcoes lerOpcoes(int argc, char** argv) {
         int indice = -1;
         const int c = getopt_long(argc, argv, ":hV", OPCOES, &indice);
         if (c == -1) break;
-        if (c == '?') {
-            // A long option given a value it does not take comes back as its own code.
-            if (optopt >= ESCALA) return erro("option '" + std::string(argv[optind - 1]) + "' doesn't allow an argument");
-            const std::string dada = optopt ? std::string("-") + char(optopt) : std::string(argv[optind - 1]);
-            return erro("unknown option '" + dada + "'");
-        }
-        if (c == ':') return erro("option '" + std::string(argv[optind - 1]) + "' needs a value");
+        // A long word refused has been stepped past: it is argv[optind - 1].
+        if (c == '?' || c == ':') return erro(opcaoRecusada(c, argv[optind - 1]));
         for (const option& op : OPCOES)
             if (op.name && op.val == c) o.dadas.push_back(op.name);
         switch (c) {

@@ -16,6 +16,8 @@
 #     there is still there afterwards; every end of a recorded game the game sees
 #     (a signal, the window destroyed by another program, the display gone) leaves
 #     the game played so far as a replay that ends as quit, and no temporary file;
+#   - a mistake in the options: the option meant named, then the way to the help,
+#     exit 2;
 #   - an 8-bit desktop: one line, exit 1.
 # The sound device is the sound library's null device, or a file of raw samples,
 # chosen through a private HOME (the library's and the player's settings are read
@@ -305,6 +307,26 @@ rm -f "$cfg"
 SAIDA=/dev/full recusa "--help into a full device" "kessarin: standard output cannot be written (No space left" true --help
 SAIDA=/dev/full recusa "--version into a full device" "kessarin: standard output cannot be written (No space left" true \
     --version
+
+# A mistake in the options: the option meant is named, the way to the help follows,
+# nothing on standard output, status 2, no window.
+opcao_ruim() {   # name, expected first line, options...
+    local nome="$1" espera="$2"; shift 2
+    ( cd "$trabalho/dados" && exec env HOME="$casa" timeout -k 5 20 "$jogo" --no-sound "$@" ) \
+        >"$trabalho/saida" 2>"$trabalho/erro" </dev/null
+    local estado=$? p=()
+    (( estado == 2 )) || p+=("exit status $estado, expected 2")
+    [[ "$(head -n 1 "$trabalho/erro")" == "$espera" ]] || p+=("the first line is not: $espera")
+    [[ "$(sed -n '2,$p' "$trabalho/erro")" == "Try 'kessarin --help' for more information." ]] ||
+        p+=("the way to the help is not the one line after it")
+    [[ -s "$trabalho/saida" ]] && p+=("something was printed on standard output")
+    [[ -z "$(janelas_do_jogo)" ]] || p+=("a game window is still open")
+    resultado "$nome" "${p[@]}"
+}
+opcao_ruim "--help given a value" "kessarin: option '--help' doesn't allow an argument" --help=x
+opcao_ruim "--version given a value" "kessarin: option '--version' doesn't allow an argument" --version=1
+opcao_ruim "an option named by too short a part" \
+    "kessarin: option '--s' is ambiguous; possibilities: '--scale' '--save-settings' '--speed'" --s 2
 
 # A fast replay whose reader has gone: the whole game is played, then exit 1. At
 # scale 1 (no enlargement to present): under the sanitizers the 3600 frames take a
