@@ -175,7 +175,9 @@ ResultadoDasOpcoes lerOpcoes(int argc, char** argv) {
     ResultadoDasOpcoes r;
     Opcoes& o = r.opcoes;
     opterr = 0;   // the messages are ours, in one line
-    optind = 1;
+    // 0, not 1: the C library then forgets where it stopped in the last words it
+    // read, which may be gone by now (a test reads many command lines).
+    optind = 0;
     for (;;) {
         int indice = -1;
         const int c = getopt_long(argc, argv, ":hV", OPCOES, &indice);
