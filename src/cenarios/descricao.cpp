@@ -22,7 +22,7 @@ constexpr TipoDeEnfeite ENFEITES[] = {
     {"arvore", 1, 400, 0},    {"cerca", 1, 1000, 0},  {"lapide", 1, 1000, 0}, {"cruz", 0, 0, 0},
     {"casa", 1, 600, 0},      {"espantalho", 0, 0, 0}, {"abobora", 0, 0, 0},  {"moinho", 0, 0, 0},
     {"feno", 0, 0, 0},        {"placa", 0, 0, 0},     {"aviso", 0, 0, 0},     {"igreja", 0, 0, 0},
-    {"pinheiro", 1, 500, 0},  {"rochedo", 1, 120, 0}, {"tocha", 0, 0, 0},     {"coluna", 1, 500, 0},
+    {"pinheiro", 1, 500, 0},  {"rochedo", 1, 100, 0}, {"tocha", 0, 0, 0},     {"coluna", 1, 500, 0},
     {"ossos", 0, 0, 0},       {"ponte", 1, 1000, 0},  {"corvo", 1, ALTURA_TELA - 1, 0},
     {"caveira", 0, 0, 0},     {"penhasco", 2, 1000, ALTURA_TELA},
 };
@@ -62,12 +62,11 @@ struct Leitor {
 
     [[noreturn]] void falha(const std::string& o_que) const { throw Falha(fonte, linha, o_que); }
 
-    // Splits one line (without its line feed) into words; a comment ends it.
+    // Splits one line (without its line feed) into words; a comment ends it. A
+    // binary file is named as such before its length is.
     void separar(std::string_view texto) {
         itens.clear();
         pos = 0;
-        if (texto.size() > MAXIMO_POR_LINHA)
-            falha("the line is longer than " + std::to_string(MAXIMO_POR_LINHA) + " bytes");
         for (const char c : texto) {
             const unsigned char b = static_cast<unsigned char>(c);
             if ((b < 32 && !espaco(c)) || b == 127) {
@@ -75,6 +74,8 @@ struct Leitor {
                 falha(std::string("a byte 0x") + HEX[b >> 4] + HEX[b & 15] + " that is not text");
             }
         }
+        if (texto.size() > MAXIMO_POR_LINHA)
+            falha("the line is longer than " + std::to_string(MAXIMO_POR_LINHA) + " bytes");
         if (const size_t h = texto.find('#'); h != std::string_view::npos) texto = texto.substr(0, h);
         size_t i = 0;
         while (i < texto.size()) {
@@ -138,8 +139,10 @@ Cenario lerCenarioDeTexto(std::string_view texto, const std::string& nome) {
     // Every fault is found at or before byte MAIOR_DESCRICAO: a longer text is never read whole.
     while (!texto.empty()) {
         if (++l.linha > MAXIMO_DE_LINHAS) l.falha("more than " + std::to_string(MAXIMO_DE_LINHAS) + " lines");
-        const size_t nl = texto.find('\n');
-        l.separar(texto.substr(0, nl));
+        // A line is looked at no further than one byte past the longest there may be.
+        const std::string_view janela = texto.substr(0, MAXIMO_POR_LINHA + 1);
+        const size_t nl = janela.find('\n');
+        l.separar(janela.substr(0, nl));   // throws on a line longer than janela's last byte
         texto.remove_prefix(nl == std::string_view::npos ? texto.size() : nl + 1);
         std::string_view cmd;
         if (!l.ler(cmd)) continue;

@@ -69,7 +69,7 @@ constexpr int MAXIMO_DE_LINHAS = 1000;
 constexpr size_t MAXIMO_POR_LINHA = 400;       // bytes, without the line feed
 constexpr int MAXIMO_DE_PLATAFORMAS = 64;
 constexpr int MAXIMO_DE_BURACOS = 32;
-constexpr int MAXIMO_DE_ENFEITES = 200;
+constexpr int MAXIMO_DE_ENFEITES = 100;
 // No longer text can be a description: the reader has found a fault by then.
 constexpr size_t MAIOR_DESCRICAO = 3 + size_t(MAXIMO_DE_LINHAS) * (MAXIMO_POR_LINHA + 1) + 1;   // 3: a byte-order mark
 

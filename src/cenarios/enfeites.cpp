@@ -251,7 +251,7 @@ void Pintor::rochedo(int x, int raio) {
         for (int i = -raio - 10; i <= raio + 10; ++i) {
             double dx = i / (raio + 10.5), dy = (y - base) / (raio + 0.5);
             double borda = 1 + 0.12 * (suave1(i + x, 7, sem(91)) - 0.5);
-            if (dx * dx + dy * dy > borda) continue;
+            if (dx * dx + dy * dy > borda || !livre(x + i, y)) continue;   // the cracks cost: only where they show
             Celulas k = celulas(x + i, y, 14, sem(92));
             Cor cor = k.d2 - k.d1 < 1.4 ? pal.silhueta : (i < 0 && y < base - raio / 2 ? luz : corpo);
             px(x + i, y, cor);
@@ -346,13 +346,16 @@ void Pintor::penhasco(int x0, int largura, int altura) {
     int pe = 0;
     for (int x = x0; x < x0 + largura; ++x)
         if (chaoEm(x) != SEM_CHAO) pe = std::max(pe, chaoEm(x));
-    for (int x = x0; x < x0 + largura; ++x) {
+    // Only what lands on the screen is worked out: a wide cliff costs no more than the screen.
+    for (int x = std::max(x0, 0); x < std::min(x0 + largura, LARGURA_TELA); ++x) {
         double borda = std::min(x - x0, x0 + largura - 1 - x);
         int topo = pe - altura + int(50 * (camadas(x, 45, sem(161)) - 0.5)) + (borda < 50 ? int((50 - borda) * 1.8) : 0);
-        for (int y = topo; y < ALTURA_TELA; ++y) {
+        const int estrato = int(10 * suave1(x, 60, sem(163)));
+        for (int y = std::max(topo, 0); y < ALTURA_TELA; ++y) {
+            if (!livre(x, y)) continue;
             double veio = suave2(x * 1.0, y * 0.12, 6, sem(162));
             Cor cor = veio > 0.66 ? luz : veio < 0.3 ? escuro : corpo;
-            if ((y + int(10 * suave1(x, 60, sem(163)))) % 37 < 2) cor = escuro;
+            if ((y + estrato) % 37 < 2) cor = escuro;
             if (y - topo < 2) cor = luz;
             px(x, y, cor);
         }

@@ -29,7 +29,9 @@ private:
 
     uint32_t sem(uint32_t k) const { return c.semente * 97u + k; }
     int chaoEm(int x) const { return c.topo[size_t(std::clamp(x, 0, LARGURA_TELA - 1))]; }
-    void px(int x, int y, Cor cor);
+    // Scenery paints only free cells of the screen: nothing drawn behind the play looks solid.
+    bool livre(int x, int y) const { return x >= 0 && y >= 0 && x < LARGURA_TELA && y < ALTURA_TELA && !m.solida(x, y); }
+    void px(int x, int y, Cor cor) { if (livre(x, y)) img.ponto(x, y, cor); }
     void ceu();
     void silhueta(int base, double amplitude, double escala, uint32_t s, Cor corpo, Cor borda);
     void montanhas(int base, int amplitude, int espaco, uint32_t s, Cor sombraCor, Cor luz, Cor neve);

@@ -42,10 +42,6 @@ void Pintor::capim() {
     }
 }
 
-void Pintor::px(int x, int y, Cor cor) {
-    if (x >= 0 && y >= 0 && x < LARGURA_TELA && y < ALTURA_TELA && !m.solida(x, y)) img.ponto(x, y, cor);
-}
-
 // --- the sky and the far layers -------------------------------------------------
 void Pintor::ceu() {
     // Along the first stage the dusk deepens from screen to screen.

@@ -1,6 +1,7 @@
 #!/bin/bash
 # Each case breaks one screen description of a copy of the content with one sed
-# command and expects the generator to stop with that file and the fault named.
+# command and expects the generator to stop with that file and the fault named,
+# in one line.
 # usage: descricoes_ruins.sh GENERATOR CONTENT_DIR
 set -u
 gerador=$1
@@ -27,6 +28,11 @@ casos=(
   "tela13.txt|s/^chao 0 800 540/chao 0 800 540\nmuralha 10/|line 6: unknown command muralha"
   "tela12.txt|s/^chao 0 800 540/chao 0 800 5x0/|top is not a number: 5x0"
   "tela21.txt|s/^chao 0 800 540/chao 0 800 540 vidro/|unknown style vidro"
+  # Hostile bytes: one line naming the file and the line all the same.
+  "tela11.txt|s/^semente 11/semente 11\x00/|line 3: a byte 0x00 that is not text"
+  "tela11.txt|s/^semente 11/semente 99999999999999999999/|line 3: seed 99999999999999999999 is outside 0..1073741824"
+  "tela11.txt|s/^semente 11/semente 11 # $(printf 'x%.0s' {1..500})/|line 3: the line is longer than 400 bytes"
+  "tela11.txt|3e seq -f '# %g' 100000|line 1001: more than 1000 lines"
 )
 
 falhas=0
@@ -40,7 +46,8 @@ for caso in "${casos[@]}"; do
   fi
   saida=$("$gerador" "$tmp/c" "$tmp/d" 2>&1)
   codigo=$?
-  if [ $codigo -eq 0 ] || [[ "$saida" != *"cenarios/$arquivo"* ]] || [[ "$saida" != *"$esperado"* ]]; then
+  if [ $codigo -ne 1 ] || [ "$(printf '%s\n' "$saida" | wc -l)" -ne 1 ] || [[ "$saida" != *"cenarios/$arquivo"* ]] ||
+     [[ "$saida" != *"$esperado"* ]]; then
     echo "FAIL $arquivo ($comando): expected '$esperado', got (exit $codigo): $saida"
     falhas=$((falhas + 1))
   else

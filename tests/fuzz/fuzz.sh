@@ -2,7 +2,8 @@
 # Fuzzing of the data-file readers with libFuzzer under AddressSanitizer and
 # UndefinedBehaviorSanitizer: the collision-map reader, the placement-file reader,
 # the BMP/WAV/MIDI checks, the loaders and the library's tune player behind them,
-# the settings reader, the replay reader and the best times' reader, each against
+# the settings reader, the replay reader, the best times' reader and the screen
+# description's reader with the map, the checks and the painter behind it, each against
 # a reference or invariants of its own (alvo_*.cpp). Builds the targets with clang, then runs each for SECONDS
 # from the seed corpus committed in corpus/<target>. Fails on any crash, leak,
 # time-out, sanitizer report or broken invariant; the input that did it is left in
@@ -29,7 +30,7 @@ if [[ -z "$cxx" ]]; then
     exit 1
 fi
 bandeiras=(-std=c++17 -g -O2 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all
-           -fno-omit-frame-pointer -Wall -Wextra -I"$raiz/src/base" -I"$raiz/src/dados" -I"$raiz/src/corrida" $(pkg-config --cflags allegro))
+           -fno-omit-frame-pointer -Wall -Wextra -I"$raiz/src/base" -I"$raiz/src/dados" -I"$raiz/src/corrida" -I"$raiz/src/cenarios" $(pkg-config --cflags allegro))
 
 # The readers are pure functions over bytes: formatos.cpp alone, without the library.
 "$cxx" "${bandeiras[@]}" -fsanitize=fuzzer-no-link -c "$raiz/src/dados/formatos.cpp" -o "$pasta/formatos.o" || exit 1
@@ -43,6 +44,13 @@ done
 # The best times' reader, with the file helper it writes through.
 for fonte in corrida/tempos dados/arquivoNovo; do
     "$cxx" "${bandeiras[@]}" -fsanitize=fuzzer-no-link -c "$raiz/src/$fonte.cpp" -o "$pasta/${fonte#*/}.o" || exit 1
+done
+# The screens' library, whole: the description's reader, the map, the checks, the painter.
+cenarios=()
+for fonte in "$raiz"/src/cenarios/*.cpp; do
+    objeto="$pasta/cenarios_$(basename "$fonte" .cpp).o"
+    "$cxx" "${bandeiras[@]}" -fsanitize=fuzzer-no-link -c "$fonte" -o "$objeto" || exit 1
+    cenarios+=("$objeto")
 done
 
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:strict_string_checks=1"
@@ -85,13 +93,14 @@ rodar_alvo() {   # target binary
 falhas=0
 rodando=()
 pids=()
-for alvo in mapa posicionamento cabecalhos carregadores configuracao gravacao tempos; do
+for alvo in mapa posicionamento cabecalhos carregadores configuracao gravacao tempos cenario; do
     binario="$pasta/fuzz_$alvo"
     objetos=("$pasta/formatos.o")
     [[ "$alvo" == carregadores ]] && objetos+=("$pasta/arquivos.o" "$pasta/imagens.o" $(pkg-config --libs allegro))
     [[ "$alvo" == configuracao ]] && objetos=("$pasta/configuracao.o" "$pasta/controles.o")
     [[ "$alvo" == gravacao ]] && objetos=("$pasta/gravacao.o" -lz)
     [[ "$alvo" == tempos ]] && objetos=("$pasta/tempos.o" "$pasta/arquivoNovo.o")
+    [[ "$alvo" == cenario ]] && objetos=("${cenarios[@]}")
     "$cxx" "${bandeiras[@]}" "$aqui/alvo_$alvo.cpp" "${objetos[@]}" -o "$binario" || { falhas=1; continue; }
     while (( ${#pids[@]} >= nucleos )); do
         wait -n "${pids[@]}"
