@@ -24,9 +24,9 @@ falha() { echo "FAIL: $*" >&2; [[ -s "$tmp/saida.txt" ]] && tail -n 20 "$tmp/sai
 mapfile -t comandos < <(grep -o '\./run-game\.sh[^`#]*' "$fonte/README.md" | sed 's/[[:space:]]*$//' | awk '!visto[$0]++')
 ((${#comandos[@]} >= 8)) || falha "the README shows only ${#comandos[@]} ./run-game.sh commands"
 
-mkdir -p "$tmp/arvore" "$tmp/casa"
-(cd "$fonte" && git ls-files -z --cached --others --exclude-standard | tar --null -T - --ignore-failed-read -cf - 2>/dev/null) |
-    tar -C "$tmp/arvore" -xf -
+source "$fonte/tests/arvore.sh"
+mkdir -p "$tmp/casa"
+copiar_arvore "$fonte" "$tmp/arvore" || falha "the tree could not be copied"
 [[ ! -e "$tmp/arvore/build" ]] || falha "the copy has a build folder"
 export HOME="$tmp/casa" XDG_CONFIG_HOME="$tmp/casa/config" XDG_DATA_HOME="$tmp/casa/dados"
 

@@ -1,17 +1,17 @@
 #!/usr/bin/env bash
 # pacote.sh SOURCE_DIR BUILD_DIR VERSION
-# Builds the Debian packages with dpkg-buildpackage from a copy of the tree (it
-# builds in place), with Debian's default flags, and checks them: lintian without
-# errors or warnings; the versions of the packages, the changelog, the metainfo and
-# the man page are the project's; the desktop entry and the metainfo validate
-# (pedantically); no address the project does not have; the man page lints clean,
-# names the installed folders and every long option of --help, whose text keeps to
-# 79 columns, lists -h and -V and ends with where to report a problem, and
-# --version says the copyright and the licence; the icons at every size and
-# scalable; the build depends on no benchmark library; and the two packages
-# together hold exactly what `cmake --install` of BUILD_DIR installs, the game in
-# kessarin and the data, byte for byte the same, in kessarin-data. The package's
-# own unit tests are not run here (nocheck): the suite runs them already.
+# Builds the Debian packages, the source one and the binary ones, with
+# dpkg-buildpackage from a copy of the tree (it builds in place), with Debian's
+# default flags and the package's own tests on, and checks them: lintian of all
+# three without errors or warnings; the versions of the packages, the changelog,
+# the metainfo and the man page are the project's; the desktop entry and the
+# metainfo validate (pedantically); no address the project does not have; the man
+# page lints clean, names the installed folders and every long option of --help,
+# whose text keeps to 79 columns, lists -h and -V and ends with where to report a
+# problem, and --version says the copyright and the licence; the icons at every
+# size and scalable; the build depends on no benchmark library; and the two
+# packages together hold exactly what `cmake --install` of BUILD_DIR installs, the
+# game in kessarin and the data, byte for byte the same, in kessarin-data.
 set -euo pipefail
 fonte="$1"
 build="$2"
@@ -24,20 +24,16 @@ done
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 
-# The tree as git sees it (tracked and new files, not what it ignores), else all but the build folders.
-mkdir "$tmp/kessarin"
-if git -C "$fonte" rev-parse --show-toplevel > /dev/null 2>&1; then
-    (cd "$fonte" && git ls-files -z --cached --others --exclude-standard |
-        while IFS= read -r -d '' f; do [[ -e "$f" ]] && printf '%s\0' "$f"; done |
-        tar --null -T - -cf -) | tar -xf - -C "$tmp/kessarin"
-else
-    tar -C "$fonte" --exclude='./build*' --exclude=./.git -cf - . | tar -xf - -C "$tmp/kessarin"
-fi
+# The tree as a person gets it (tests/arvore.sh: no build folder, no git needed).
+source "$fonte/tests/arvore.sh"
+copiar_arvore "$fonte" "$tmp/kessarin" || falha "the tree could not be copied"
 
+# As a distribution's builder builds it: the source package and the binary ones,
+# the package's own tests run on the way (debian/rules: the unit and behaviour
+# tests and the level checker).
 nucleos="$(nproc)"; ((nucleos > 4)) && nucleos=4
 (cd "$tmp/kessarin" &&
-    DEB_BUILD_OPTIONS="nocheck parallel=$nucleos" DEB_BUILD_PROFILES=nocheck \
-    dpkg-buildpackage -us -uc -b > "$tmp/construcao.txt" 2>&1) ||
+    DEB_BUILD_OPTIONS="parallel=$nucleos" dpkg-buildpackage -us -uc > "$tmp/construcao.txt" 2>&1) ||
     { tail -n 40 "$tmp/construcao.txt" >&2; falha "dpkg-buildpackage failed"; }
 
 arquitetura="$(dpkg --print-architecture)"
@@ -45,7 +41,9 @@ jogo="$tmp/kessarin_${versao}_${arquitetura}.deb"
 dados="$tmp/kessarin-data_${versao}_all.deb"
 [[ -f "$jogo" && -f "$dados" ]] || { ls "$tmp" >&2; falha "the packages are not kessarin_${versao}_${arquitetura}.deb and kessarin-data_${versao}_all.deb"; }
 
-# lintian: overrides in debian/ explain the tags that are meant.
+# lintian, of the source package and the two built from it: overrides in debian/
+# explain the tags that are meant.
+[[ -f "$tmp/kessarin_${versao}.dsc" ]] || falha "no source package kessarin_${versao}.dsc"
 lintian --fail-on error,warning \
     "$tmp/kessarin_${versao}_${arquitetura}.changes" > "$tmp/lintian.txt" 2>&1 ||
     { cat "$tmp/lintian.txt" >&2; falha "lintian reports errors or warnings"; }
