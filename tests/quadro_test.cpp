@@ -79,6 +79,29 @@ TEST_F(Quadro, PrimeiraApresentacaoNaoEsperaEASeguinteEsperaUmPeriodo) {
     EXPECT_NEAR(22.5, double(d[0]), 0.5);
 }
 
+TEST_F(Quadro, OQuadroChegaATelaAntesDaPausaELaidoNoBufferNaoEspera) {
+    // The frame's pause comes after its picture: while it sleeps, the screen
+    // already shows the frame, so a key pressed then is the next frame's.
+    Controle.SetTempo(gravacao.agora);
+    apresentacoes(gravacao, telaFalsa, 0, 2);
+    clear_to_color(buffer, 0x4321);
+    clear_to_color(telaFalsa, 0x1234);
+    std::vector<int> vistos;
+    gravacao.aoDescansar = [&](int) { vistos.push_back(getpixel(telaFalsa, 400, 300)); };
+    Controle.imprimirNaTela(telaFalsa, buffer);
+    gravacao.aoDescansar = nullptr;
+    EXPECT_EQ(std::vector<int>{0x4321}, vistos);
+    // The pause picture laid on the back buffer is not a presentation: no wait
+    // between it and the picture that shows it.
+    gravacao.chamadas.clear();
+    BITMAP* figura = create_bitmap(LARGURA_TELA, ALTURA_TELA);
+    clear_to_color(figura, 0x7BEF);
+    Controle.imprimirNaTela(buffer, figura);
+    destroy_bitmap(figura);
+    EXPECT_TRUE(descansos(gravacao).empty());
+    EXPECT_EQ(0x7BEF, pixel(400, 300));
+}
+
 TEST_F(Quadro, AtrasoDeMaisDeUmPeriodoRecomecaOPrazoSemCorrer) {
     Controle.SetTempo(gravacao.agora);
     apresentacoes(gravacao, telaFalsa, 0, 10);

@@ -124,6 +124,11 @@ void recolherEventos() {
     if (chegou) _xwin_handle_input();
 }
 
+void esperarUmPasso() {
+    descansar(INTERVALO_DE_ESPERA);
+    recolherEventos();
+}
+
 void tocarAmostra(SAMPLE* amostra, int volume, int pan, int frequencia, int laco) {
     volume = volume * (laco ? volumeDaMusica : volumeDosEfeitos) / 100;
     if (gravar("play_sample", amostra, {volume, pan, frequencia, laco})) return;

@@ -26,11 +26,15 @@ void descansar(int ms);
 constexpr int INTERVALO_DE_ESPERA = 10;
 // Takes in at once what the display has sent (keys, the pointer, the close
 // button), rather than when the library's background thread next looks, which is
-// only every 10 to 20 ms: each frame of play calls it first. (When something has
-// come in, the library's handler asks the server for a round trip, so the waiting
-// screens and the pause leave it to the thread.)
+// only every 10 to 20 ms: each frame of play calls it first. Only when something
+// has come in does the library's handler ask the server for a round trip, so a
+// screen where nothing happens costs nothing more.
 // Does nothing without a display.
 void recolherEventos();
+// One pass of a screen that waits for a key or the pointer (the menus, the
+// options, the opening, the ending, the pause): INTERVALO_DE_ESPERA asleep, then
+// what the display sent meanwhile taken in, so that the pass after a press sees it.
+void esperarUmPasso();
 extern bool esperasDesligadas;   // --fast: a replay run for checks sleeps nowhere
 
 // An end asked for from outside the game's own keys: a signal (SIGTERM, SIGINT,

@@ -201,10 +201,19 @@ constexpr int PERIODO_ANTIGO = 45;
 // and the levels are tuned to the rate of the first cadence, two frames per 45 ms
 // plus their work, so the period is that mean: 22.5 ms plus half the frame's own
 // work (the time since the previous pause ended). A frame late by more than a
-// period starts the deadline afresh rather than hurrying the next ones. Laid on
-// the back buffer (the pause picture), tempBitmap is copied with its mask;
-// presented, it goes through the window's one road to the screen.
+// period starts the deadline afresh rather than hurrying the next ones.
+// The picture goes out as soon as it is drawn and the frame's pause comes after
+// it, so that a key pressed during the pause is read by the next frame and shown
+// by its picture: the same frames at the same cadence, each picture a period
+// sooner. The work measured is still the keys read, the frame and its picture.
+// Laid on the back buffer (the pause picture), tempBitmap is copied with its mask
+// and nothing waits: the picture it makes is presented next, and waits then.
 void ControleSistema::imprimirNaTela(BITMAP* mainBitmap, BITMAP* tempBitmap) {
+    if (mainBitmap && mainBitmap == quadro) {
+        if (tempBitmap) copiarComMascara(mainBitmap, tempBitmap);
+        return;
+    }
+    if (mainBitmap && tempBitmap) apresentar(mainBitmap, tempBitmap, tempBitmap == quadro && fundoOpaco());
     const long agora = relogioMs();
     const double trabalho = double(std::clamp(agora - estado.tempo, 0L, long(PERIODO_ANTIGO)));
     double periodo = PERIODO_ANTIGO / 2.0 + trabalho / 2.0;
@@ -215,11 +224,6 @@ void ControleSistema::imprimirNaTela(BITMAP* mainBitmap, BITMAP* tempBitmap) {
     else if (estado.prazo > double(agora))
         descansar(int(std::lround(estado.prazo - double(agora))));
     estado.tempo = relogioMs();
-    if (!mainBitmap || !tempBitmap) return;
-    if (mainBitmap == quadro)
-        copiarComMascara(mainBitmap, tempBitmap);
-    else
-        apresentar(mainBitmap, tempBitmap, tempBitmap == quadro && fundoOpaco());
 }
 
 bool ControleSistema::fundoOpaco() const {

@@ -171,10 +171,10 @@ void verificarPausa(BITMAP* saida, const Comando& comando) {
                 Controle.imprimirNaTela(saida, buffer);
                 mostrada = true;
             } else {
-                descansar(INTERVALO_DE_ESPERA);
+                esperarUmPasso();
             }
         } else {
-            descansar(INTERVALO_DE_ESPERA);   // P still held from the press that began the pause
+            esperarUmPasso();   // P still held from the press that began the pause
         }
     }
     flagPause = 0;

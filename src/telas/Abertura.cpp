@@ -71,7 +71,7 @@ void Abertura::MostrarTela(BITMAP* saida, int IndiceTela, int TempoMs) {
     // A pad steps as the keys do: its jump button is Enter, its Start ESC.
     auto enter = [&antes] { return antes.enter || key[KEY_ENTER] || lerEntradaDoMenu().escolherNoPad; };
     auto esc = [&antes] { return antes.esc || key[KEY_ESC] || lerEntradaDoMenu().voltarNoPad; };
-    while (!enter() && !esc() && !fimPedido()) descansar(INTERVALO_DE_ESPERA);
+    while (!enter() && !esc() && !fimPedido()) esperarUmPasso();
     if (esc() || fimPedido())
         AberturaEnabled = false;
     else

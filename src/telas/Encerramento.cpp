@@ -43,7 +43,7 @@ void Zorvath::pagina(BITMAP* saida, BITMAP* figura, const char* texto, int x) {
 
 void Zorvath::esperarEnter(bool comPausa) {
     // A pad's jump button is Enter here too.
-    while (!key[KEY_ENTER] && !lerEntradaDoMenu().escolherNoPad && !fimPedido()) descansar(INTERVALO_DE_ESPERA);
+    while (!key[KEY_ENTER] && !lerEntradaDoMenu().escolherNoPad && !fimPedido()) esperarUmPasso();
     if (comPausa) descansar(500);
 }
 

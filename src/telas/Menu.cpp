@@ -85,7 +85,7 @@ void Menu::ExecutarMenu(BITMAP* saida, bool escDaAbertura) {
         mudouAntes = mudou;
         legendasAnteriores = legendasDoPasso;
         // The menu polls the mouse; a short sleep a pass keeps it off the processor.
-        descansar(INTERVALO_DE_ESPERA);
+        esperarUmPasso();
     }
 }
 

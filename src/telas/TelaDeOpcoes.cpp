@@ -463,7 +463,7 @@ void TelaDeOpcoes::ExecutarOpcoes(BITMAP*& saida) {
             apresentar(saida, buffer, true, true);
             mudou = false;
         }
-        descansar(INTERVALO_DE_ESPERA);
+        esperarUmPasso();
         PassoOpcoes();
         if (janelaReaberta) {
             janelaReaberta = false;
