@@ -95,7 +95,7 @@ struct Leitor {
         if (!ler(t)) falha(std::string("missing ") + nome);
         return t;
     }
-    // A whole decimal integer in min..max; a leading '+' is taken as before.
+    // A whole decimal integer in min..max, with a sign if need be.
     int numero(const char* nome, int min, int max) {
         const std::string_view t = palavra(nome);
         const char* inicio = t.data();
