@@ -12,7 +12,7 @@ testes=OFF
 pacotes=(build-essential cmake pkg-config liballegro4-dev zlib1g-dev libarchive-dev freepats)
 if [[ "${1:-}" == "--testes" ]]; then
     testes=ON
-    pacotes+=(python3 libgtest-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick sox valgrind clang
+    pacotes+=(python3 libgtest-dev libbenchmark-dev xvfb xdotool libxtst-dev x11-utils imagemagick sox valgrind clang
               libclang-rt-14-dev desktop-file-utils alsa-utils libebur128-dev
               debhelper lintian appstream mandoc)
 fi

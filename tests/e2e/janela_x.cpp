@@ -11,8 +11,17 @@
 //       watches a box of the screen for SECONDS, reading it every half millisecond,
 //       and prints the new pictures seen a second and the intervals between them
 //       (shortest, mean, longest, in ms)
+//   kessarin-janela-x resposta PRESSES X Y W H KEY...
+//       how soon a key is answered: PRESSES times, once the box of the screen has
+//       stood still, at a random moment after, presses the next of the KEYs
+//       (X key names: Right, Down...) through XTest, holds it until the box
+//       changes, and times that from the press to the first picture read there
+//       that differs, reading it every quarter millisecond; prints the median, the
+//       95th percentile, the shortest and the longest in ms, and how many presses
+//       were answered within half a second (the seed of the moments is printed)
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 
 #include <unistd.h>
 
@@ -21,6 +30,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -107,16 +117,117 @@ int cadencia(Display* d, double segundos, int x, int y, int w, int h) {
     return 0;
 }
 
+// The box as the screen shows it now; false when it cannot be read.
+bool lerCaixa(Display* d, int x, int y, int w, int h, std::vector<char>& caixa) {
+    XImage* img = XGetImage(d, DefaultRootWindow(d), x, y, unsigned(w), unsigned(h), AllPlanes, ZPixmap);
+    if (!img) return false;
+    caixa.assign(img->data, img->data + size_t(img->bytes_per_line) * size_t(h));
+    XDestroyImage(img);
+    return true;
+}
+
+double percentil(std::vector<double> v, double p) {
+    std::sort(v.begin(), v.end());
+    const double i = p * double(v.size() - 1);
+    const size_t a = size_t(i), b = std::min(a + 1, v.size() - 1);
+    return v[a] + (v[b] - v[a]) * (i - double(a));
+}
+
+int resposta(Display* d, int vezes, int x, int y, int w, int h, const std::vector<std::string>& teclas) {
+    int evento, erro, maior, menor;
+    if (!XTestQueryExtension(d, &evento, &erro, &maior, &menor)) {
+        std::fprintf(stderr, "the X server has no XTest\n");
+        return 2;
+    }
+    std::vector<KeyCode> codigos;
+    for (const std::string& t : teclas) {
+        const KeySym s = XStringToKeysym(t.c_str());
+        const KeyCode c = s == NoSymbol ? 0 : XKeysymToKeycode(d, s);
+        if (!c) {
+            std::fprintf(stderr, "no key %s\n", t.c_str());
+            return 2;
+        }
+        codigos.push_back(c);
+    }
+    using relogio = std::chrono::steady_clock;
+    auto ms = [](relogio::time_point a, relogio::time_point b) {
+        return std::chrono::duration<double, std::milli>(b - a).count();
+    };
+    const unsigned semente = std::random_device{}();
+    std::mt19937 sorteio(semente);
+    std::uniform_real_distribution<double> atraso(0, 60);   // more than two frames of play
+    constexpr double PARADA = 150, LIMITE = 500;
+    std::vector<double> tempos;
+    int semResposta = 0;
+    std::vector<char> antes, agora;
+    for (int i = 0; i < vezes; ++i) {
+        // The box stands still for PARADA ms, then a moment drawn at random passes.
+        const auto inicio = relogio::now();
+        auto quieta = relogio::now();
+        if (!lerCaixa(d, x, y, w, h, antes)) return 1;
+        const double espera = atraso(sorteio);
+        for (;;) {
+            usleep(250);
+            if (!lerCaixa(d, x, y, w, h, agora)) return 1;
+            const auto t = relogio::now();
+            if (agora != antes) {
+                antes.swap(agora);
+                quieta = t;
+            } else if (ms(quieta, t) >= PARADA + espera) {
+                break;
+            }
+            if (ms(inicio, t) > 10000) {
+                std::fprintf(stderr, "the box never stood still\n");
+                return 1;
+            }
+        }
+        const KeyCode c = codigos[size_t(i) % codigos.size()];
+        const auto pressionada = relogio::now();
+        XTestFakeKeyEvent(d, c, True, CurrentTime);
+        XSync(d, False);
+        bool respondida = false;
+        for (;;) {
+            const auto t = relogio::now();
+            if (!lerCaixa(d, x, y, w, h, agora)) return 1;
+            if (agora != antes) {
+                tempos.push_back(ms(pressionada, t));
+                respondida = true;
+                break;
+            }
+            if (ms(pressionada, t) > LIMITE) break;
+            usleep(250);
+        }
+        semResposta += !respondida;
+        XTestFakeKeyEvent(d, c, False, CurrentTime);
+        XSync(d, False);
+    }
+    std::printf("seed %u: %d presses, %zu answered within %.0f ms", semente, vezes, tempos.size(), LIMITE);
+    if (!tempos.empty())
+        std::printf(": median %.1f ms, 95th percentile %.1f ms, shortest %.1f, longest %.1f", percentil(tempos, 0.5),
+                    percentil(tempos, 0.95), *std::min_element(tempos.begin(), tempos.end()),
+                    *std::max_element(tempos.begin(), tempos.end()));
+    std::printf("\n");
+    return semResposta == vezes ? 1 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3 && !(argc == 7 && std::string(argv[1]) == "cadencia")) {
+    const bool medirResposta = argc >= 8 && std::string(argv[1]) == "resposta";
+    if (argc != 3 && !(argc == 7 && std::string(argv[1]) == "cadencia") && !medirResposta) {
         std::fprintf(stderr, "use: kessarin-janela-x icone|fechar|destruir WINDOW\n"
-                             "     kessarin-janela-x cadencia SECONDS X Y W H\n");
+                             "     kessarin-janela-x cadencia SECONDS X Y W H\n"
+                             "     kessarin-janela-x resposta PRESSES X Y W H KEY...\n");
         return 2;
     }
     Display* d = XOpenDisplay(nullptr);
     if (!d) return 2;
+    if (medirResposta) {
+        const int r = resposta(d, std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]),
+                               std::atoi(argv[6]), std::vector<std::string>(argv + 7, argv + argc));
+        XCloseDisplay(d);
+        return r;
+    }
     if (argc == 7) {
         const int r = cadencia(d, std::atof(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]),
                                std::atoi(argv[6]));
