@@ -4,7 +4,9 @@
 # (./run-game.sh --replay demo.krp, --timer, --fullscreen, ...: see --help).
 set -euo pipefail
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-"$raiz/scripts/preparar.sh"
+# What the set-up says goes to standard error: standard output is the game's own
+# (./run-game.sh --version | head -n1 is the version).
+"$raiz/scripts/preparar.sh" >&2
 # The game runs in its data folder. A file named for --record or --replay is the
 # caller's, relative to the caller's folder; one that is not there but is in the
 # data folder (the demo, demo.krp) is the data folder's.

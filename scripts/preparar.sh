@@ -3,7 +3,8 @@
 # Installs from Debian's packages whatever the game needs and is missing, then
 # configures and builds the game, its data folder and its icons. With --testes it
 # also installs what the test suite needs (test libraries, virtual display, the
-# packaging tools) and builds the tests, the benchmark and the level checker too.
+# packaging tools, the load of tests/carga.sh) and builds the tests, the
+# benchmark and the level checker too.
 # Run from anywhere; a second run only rebuilds what changed.
 set -euo pipefail
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -14,7 +15,7 @@ if [[ "${1:-}" == "--testes" ]]; then
     testes=ON
     pacotes+=(python3 libgtest-dev libbenchmark-dev xvfb xdotool libxtst-dev x11-utils imagemagick sox valgrind clang
               libclang-rt-14-dev desktop-file-utils alsa-utils libebur128-dev
-              debhelper lintian appstream mandoc)
+              debhelper lintian appstream mandoc stress-ng)
 fi
 
 faltando=()
