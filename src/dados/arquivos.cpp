@@ -53,12 +53,39 @@ constexpr std::array<ArquivoDeDados, contarArquivos()> TABELA = listarArquivos()
 const ArquivoDeDados* const ARQUIVOS_DE_DADOS = TABELA.data();
 const size_t NUMERO_DE_ARQUIVOS = TABELA.size();
 
+namespace {
+std::string telasDoPacote;   // "" : the official screens
+}  // namespace
+
+void usarTelasDe(const std::string& pasta) { telasDoPacote = pasta; }
+const std::string& pastaDasTelas() { return telasDoPacote; }
+
+bool ehArquivoDeTela(const char* nome) {
+    for (const auto& estagio : FIGURAS_DAS_TELAS)
+        for (const char* n : estagio)
+            if (mesmoNome(n, nome)) return true;
+    for (const auto& estagio : NOMES_MAPAS)
+        for (const char* n : estagio)
+            if (mesmoNome(n, nome)) return true;
+    return mesmoNome(POSICIONAMENTO, nome);
+}
+
+std::string caminhoDoArquivo(const char* nome) {
+    if (telasDoPacote.empty() || !ehArquivoDeTela(nome)) return nome;
+    std::string caminho = telasDoPacote + "/" + nome;
+    struct stat info {};
+    return ::lstat(caminho.c_str(), &info) == 0 ? caminho : std::string(nome);
+}
+
 // Opens nome for reading. Anything but a regular file is refused before it is
 // opened (a FIFO would block the open for ever, a device never ends, a folder has
 // no bytes), and so is a file larger than maximo. The open itself cannot block,
 // and what was opened is looked at again, in case the name was changed between.
-static std::string abrir(const char* nome, uint64_t maximo, int& fd, uint64_t& tamanho, TipoArquivo tipo) {
+static std::string abrir(const char* nomeDoArquivo, uint64_t maximo, int& fd, uint64_t& tamanho, TipoArquivo tipo) {
     fd = -1;
+    // A pack's screen is named by where it is, so that a fault points at it.
+    const std::string caminho = caminhoDoArquivo(nomeDoArquivo);
+    const char* const nome = caminho.c_str();
     struct stat info {};
     if (::stat(nome, &info) != 0) return std::string(nome) + ": is missing or unreadable";
     if (S_ISDIR(info.st_mode)) return std::string(nome) + ": is a folder, not a regular file";
@@ -94,7 +121,7 @@ std::string lerArquivoDeDados(const char* nome, TipoArquivo tipo, std::string& c
     const bool ok = tamanho == 0 ||
                     lerTrecho(fd, 0, size_t(tamanho), reinterpret_cast<unsigned char*>(&conteudo[0]), lidos);
     ::close(fd);
-    if (!ok) return std::string(nome) + ": cannot be read (" + std::strerror(errno) + ")";
+    if (!ok) return caminhoDoArquivo(nome) + ": cannot be read (" + std::strerror(errno) + ")";
     conteudo.resize(lidos);
     return "";
 }
@@ -111,11 +138,13 @@ std::string verificarArquivo(const ArquivoDeDados& a) {
     Fonte f;
     std::string erro = abrir(a.nome, maiorTamanho(a.tipo), fd, f.tamanho, a.tipo);
     if (!erro.empty()) return erro;
+    const std::string caminho = caminhoDoArquivo(a.nome);   // as abrir names it
+    const char* const nome = caminho.c_str();
     f.fd = fd;
     switch (a.tipo) {
     case T::Imagem:
-    case T::ImagemTelaCheia: erro = verificarBmp(f, a.nome, a.tipo == T::ImagemTelaCheia); break;
-    case T::Amostra: erro = verificarWav(f, a.nome); break;
+    case T::ImagemTelaCheia: erro = verificarBmp(f, nome, a.tipo == T::ImagemTelaCheia); break;
+    case T::Amostra: erro = verificarWav(f, nome); break;
     case T::Mapa:
         // A map of the right size is read whole when it is loaded; one of another
         // size is read whole now, so that the fault named is the reader's own (a
@@ -123,23 +152,23 @@ std::string verificarArquivo(const ArquivoDeDados& a) {
         if (f.tamanho != uint64_t(TAMANHO_MAPA)) {
             std::string conteudo(size_t(f.tamanho), '\0');
             if (!f.ler(0, conteudo.size(), reinterpret_cast<unsigned char*>(&conteudo[0])))
-                erro = std::string(a.nome) + ": cannot be read";
+                erro = std::string(nome) + ": cannot be read";
             else
                 erro = lerCelulasDoMapa(reinterpret_cast<const unsigned char*>(conteudo.data()), conteudo.size(),
-                                        a.nome, nullptr);
+                                        nome, nullptr);
         }
         break;
     case T::Musica:   // small: walked whole
     case T::Posicionamento: {
         std::string conteudo(size_t(f.tamanho), '\0');
         if (!f.ler(0, conteudo.size(), reinterpret_cast<unsigned char*>(&conteudo[0]))) {
-            erro = std::string(a.nome) + ": cannot be read";
+            erro = std::string(nome) + ": cannot be read";
             break;
         }
         TabelaInimigos t;
         erro = a.tipo == T::Musica
-                   ? verificarMidi(reinterpret_cast<const unsigned char*>(conteudo.data()), conteudo.size(), a.nome)
-                   : lerPosicionamento(conteudo, a.nome, t);
+                   ? verificarMidi(reinterpret_cast<const unsigned char*>(conteudo.data()), conteudo.size(), nome)
+                   : lerPosicionamento(conteudo, nome, t);
         break;
     }
     }

@@ -34,3 +34,15 @@ std::string lerArquivoDeDados(const char* nome, TipoArquivo tipo, std::string& c
 
 // The whole file, or false when it cannot be read (a regular file of at most 64 MiB).
 bool lerArquivoInteiro(const char* nome, std::string& conteudo);
+
+// A stage pack's screens, built into a folder of their own (src/pacotes): while
+// one is set, the screens' pictures, their collision maps and the placement file
+// are opened there first, and from the data folder when it has no such file (a
+// pack without the spare screen); every other file comes from the data folder.
+// "" (the default) is the data folder alone, the official stages.
+void usarTelasDe(const std::string& pasta);
+const std::string& pastaDasTelas();
+// Whether nome is one of the files a pack's screens replace.
+bool ehArquivoDeTela(const char* nome);
+// The path by which the data file nome is opened now.
+std::string caminhoDoArquivo(const char* nome);

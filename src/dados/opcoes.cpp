@@ -18,7 +18,7 @@ namespace {
 
 enum : int {
     AJUDA = 'h', VERSAO = 'V', ESCALA = 256, TELA_CHEIA, JANELA, INTEIRA, SEM_SOM, DADOS, DETALHADO, SALVAR,
-    GRAVAR, REPRODUZIR, RAPIDO, CRONOMETRO, FANTASMA, VELOCIDADE, VIDAS_INFINITAS,
+    GRAVAR, REPRODUZIR, RAPIDO, CRONOMETRO, FANTASMA, VELOCIDADE, VIDAS_INFINITAS, PACOTE, EXPORTAR, IMPORTAR,
 };
 
 const option OPCOES[] = {
@@ -39,6 +39,9 @@ const option OPCOES[] = {
     {"ghost", optional_argument, nullptr, FANTASMA},
     {"speed", required_argument, nullptr, VELOCIDADE},
     {"infinite-lives", no_argument, nullptr, VIDAS_INFINITAS},
+    {"pack", required_argument, nullptr, PACOTE},
+    {"export-pack", required_argument, nullptr, EXPORTAR},
+    {"import-pack", required_argument, nullptr, IMPORTAR},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -140,6 +143,11 @@ std::string textoDeUso() {
            "                         steps of 10)\n"
            "      --infinite-lives assist: a fall costs no life (runs with an assist set\n"
            "                         no best time)\n"
+           "      --pack NAME|DIR  play the stage pack NAME, installed, or the one in the\n"
+           "                         folder DIR (given with a '/', as ./mine)\n"
+           "      --export-pack NAME FILE  write the installed pack NAME into FILE (a\n"
+           "                         .tar.gz) to share it, and exit\n"
+           "      --import-pack FILE  install the pack shared in FILE, and exit\n"
            "      --save-settings  write these options into the settings file and exit\n"
            "      --verbose        say what the start-up finds (sound, gamepads, settings)\n"
            "  -h, --help           show this help and exit\n"
@@ -150,6 +158,10 @@ std::string textoDeUso() {
            "--replay or --ghost, 'best' is the one of the menu's choice, and best:1p-tavo,\n"
            "best:1p-voltrix, best:2p-tavo, best:2p-voltrix name one (the mode, then\n"
            "player one's hero).\n"
+           "\n"
+           "Stage packs are installed in $XDG_DATA_HOME/kessarin/packs (by default\n"
+           "~/.local/share/kessarin/packs), a folder a pack, and built into\n"
+           "$XDG_CACHE_HOME/kessarin (by default ~/.cache/kessarin) when first played.\n"
            "\n"
            "Settings are read from $XDG_CONFIG_HOME/kessarin/kessarin.cfg (by default\n"
            "~/.config/kessarin/kessarin.cfg); options win over them. 'man 6 kessarin'\n"
@@ -236,6 +248,22 @@ ResultadoDasOpcoes lerOpcoes(int argc, char** argv) {
                 return erro("--speed: '" + std::string(optarg) + "' is not 50, 60, 70, 80, 90 or 100");
             break;
         case VIDAS_INFINITAS: o.vidasInfinitas = true; break;
+        case PACOTE:
+            if (!*optarg) return erro("--pack: the pack's name is empty");
+            o.pacote = optarg;
+            break;
+        case EXPORTAR:
+            if (!*optarg) return erro("--export-pack: the pack's name is empty");
+            // The file is the next word: the game takes no other words.
+            if (optind >= argc || !*argv[optind])
+                return erro("--export-pack: the file to write is missing (--export-pack NAME FILE)");
+            o.pacoteExportado = optarg;
+            o.arquivoDaExportacao = argv[optind++];
+            break;
+        case IMPORTAR:
+            if (!*optarg) return erro("--import-pack: the file name is empty");
+            o.arquivoImportado = optarg;
+            break;
         default: return erro("unknown option");
         }
     }
@@ -243,5 +271,7 @@ ResultadoDasOpcoes lerOpcoes(int argc, char** argv) {
     if (o.telaCheia && o.janela) return erro("--fullscreen and --windowed cannot both be given");
     if (!o.gravar.empty() && !o.reproduzir.empty()) return erro("--record and --replay cannot both be given");
     if (o.rapido && o.reproduzir.empty()) return erro("--fast goes with --replay");
+    if (!o.pacoteExportado.empty() && !o.arquivoImportado.empty())
+        return erro("--export-pack and --import-pack cannot both be given");
     return r;
 }

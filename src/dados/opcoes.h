@@ -28,6 +28,11 @@ struct Opcoes {
     // Assists: --speed 50..100 (per cent, in steps of 10), --infinite-lives.
     int velocidade = 100;
     bool vidasInfinitas = false;
+    // Stage packs: --pack NAME|DIR plays one; --export-pack NAME FILE and
+    // --import-pack FILE share one and exit.
+    std::string pacote;
+    std::string pacoteExportado, arquivoDaExportacao;
+    std::string arquivoImportado;
     // Each option given on the command line, by its long name: the settings file
     // yields to these.
     std::vector<std::string> dadas;

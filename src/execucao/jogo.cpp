@@ -24,6 +24,7 @@
 #include "jogadores.h"
 #include "manifesto.h"
 #include "mundo.h"
+#include "pacotesDoJogo.h"
 #include "parciais.h"
 #include "partida.h"
 #include "quadro.h"
@@ -50,10 +51,19 @@ int executarKessarin(int argc, char** argv) {
     prepararConfiguracao(opcoesDoJogo);   // the settings file, under the command line
     if (opcoesDoJogo.salvarConfiguracao) return concluirSaida(salvarConfiguracaoDoJogo());
     char* origem = getcwd(nullptr, 0);   // the names of --record and --replay are read from here
+    // Sharing a stage pack needs neither the data nor a window.
+    if (partilhaPedida(opcoesDoJogo)) {
+        const int status = partilharPacote(opcoesDoJogo, origem ? origem : "");
+        std::free(origem);
+        return concluirSaida(status);
+    }
     if (!opcoesDoJogo.pastaDeDados.empty() && chdir(opcoesDoJogo.pastaDeDados.c_str()) != 0)
         falhaFatal(nomeNaMensagem(opcoesDoJogo.pastaDeDados) + ": cannot be entered as the data folder (" +
                    std::strerror(errno) + ")");
 
+    // A pack's screens are built and the loaders pointed at them before anything
+    // is checked or loaded.
+    prepararPacote(opcoesDoJogo, origem ? origem : "");
     // A broken install is reported before the window opens, as far as it can be
     // known without reading every file whole.
     if (const std::string erro = verificarArquivos(); !erro.empty()) falhaFatal(erro);

@@ -1,0 +1,20 @@
+// What the run does with stage packs: plays the one of --pack, shares one with
+// --export-pack and --import-pack, and plays the one chosen in the title menu.
+#pragma once
+#include <string>
+
+#include "opcoes.h"
+
+// --export-pack or --import-pack: does it and says so in a line; returns the
+// status (0, or 1 after one line on standard error). `origem` is the folder the
+// game was started in, against which the file's name is read.
+bool partilhaPedida(const Opcoes& opcoes);
+int partilharPacote(const Opcoes& opcoes, const std::string& origem);
+
+// --pack: finds, builds and plays the pack before anything is loaded; a fault
+// ends the run with one line.
+void prepararPacote(const Opcoes& opcoes, const std::string& origem);
+
+// The pack the menu chose: built, played, and the world read again from it. ""
+// or one line (the official stages stay in play).
+std::string jogarPacoteDoMenu(const std::string& pasta);

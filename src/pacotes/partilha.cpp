@@ -1,0 +1,212 @@
+#include "partilha.h"
+
+#include <archive.h>
+#include <archive_entry.h>
+
+#include <ctime>
+#include <memory>
+#include <vector>
+
+#include <unistd.h>
+
+#include "arquivoNovo.h"
+#include "descricao.h"     // the largest description
+#include "leitura.h"
+#include "telaPintada.h"   // the descriptions' names
+
+namespace {
+
+struct Fechar {
+    void operator()(archive* a) const { archive_free(a); }
+};
+using Arquivo = std::unique_ptr<archive, Fechar>;
+
+la_ssize_t juntar(archive*, void* saida, const void* bytes, size_t n) {
+    static_cast<std::string*>(saida)->append(static_cast<const char*>(bytes), n);
+    return la_ssize_t(n);
+}
+
+// The files of a pack in its archive, by name, with the most each may have.
+struct Membro {
+    std::string nome;
+    size_t maximo;
+};
+std::vector<Membro> membros() {
+    std::vector<Membro> m{{ARQUIVO_DA_FICHA, TAMANHO_MAXIMO_DA_FICHA}};
+    for (int j = 0; j < COLUNAS_DE_TELAS; ++j) m.push_back({cenarios::nomeDaDescricao(j), cenarios::MAIOR_DESCRICAO});
+    m.push_back({cenarios::nomeDaDescricao(cenarios::COLUNA_DA_RESERVA), cenarios::MAIOR_DESCRICAO});
+    return m;
+}
+
+// An entry's name as a message shows it: short, no control bytes.
+std::string mostrar(const std::string& nome) {
+    std::string r = nomeNaMensagem(nome.size() > 60 ? nome.substr(0, 60) + "..." : nome);
+    return r.front() == '"' ? r : "\"" + r + "\"";
+}
+
+// The parts of an entry's name, without a leading "./" or a trailing '/'; a fault
+// of the name, or "".
+std::string partesDoNome(const std::string& nome, std::vector<std::string>& partes) {
+    partes.clear();
+    if (nome.empty()) return "an entry without a name";
+    if (nome[0] == '/') return mostrar(nome) + ", an absolute name";
+    size_t i = 0;
+    while (i < nome.size()) {
+        const size_t barra = nome.find('/', i);
+        const std::string parte = nome.substr(i, barra == std::string::npos ? std::string::npos : barra - i);
+        i = barra == std::string::npos ? nome.size() : barra + 1;
+        if (parte == "..") return mostrar(nome) + ", a name with '..'";
+        if (parte.empty() || parte == ".") continue;
+        partes.push_back(parte);
+    }
+    if (partes.empty()) return mostrar(nome) + ", which names no file";
+    return "";
+}
+
+std::string tipoDaEntrada(archive_entry* e) {
+    if (archive_entry_hardlink(e) || archive_entry_symlink(e)) return "a link";
+    switch (archive_entry_filetype(e)) {
+    case AE_IFREG: return "";
+    case AE_IFDIR: return "a folder";
+    case AE_IFLNK: return "a link";
+    case AE_IFCHR:
+    case AE_IFBLK: return "a device";
+    case AE_IFIFO: return "a FIFO";
+    case AE_IFSOCK: return "a socket";
+    default: return "neither a file nor a folder";
+    }
+}
+
+}  // namespace
+
+std::string arquivoDoPacote(const std::string& nome, const std::string& ficha, const DescricoesDoPacote& d) {
+    std::string saida;
+    Arquivo a(archive_write_new());
+    archive_write_add_filter_gzip(a.get());
+    archive_write_set_format_pax_restricted(a.get());
+    archive_write_set_bytes_in_last_block(a.get(), 1);
+    archive_write_open(a.get(), &saida, nullptr, juntar, nullptr);
+    const time_t agora = std::time(nullptr);
+    auto entrada = [&](const std::string& caminho, const std::string* bytes) {
+        archive_entry* e = archive_entry_new();
+        archive_entry_set_pathname(e, caminho.c_str());
+        archive_entry_set_filetype(e, bytes ? AE_IFREG : AE_IFDIR);
+        archive_entry_set_perm(e, bytes ? 0644 : 0755);
+        archive_entry_set_size(e, bytes ? la_int64_t(bytes->size()) : 0);
+        archive_entry_set_mtime(e, agora, 0);
+        archive_write_header(a.get(), e);
+        if (bytes) archive_write_data(a.get(), bytes->data(), bytes->size());
+        archive_entry_free(e);
+    };
+    entrada(nome + "/", nullptr);
+    entrada(nome + "/" + ARQUIVO_DA_FICHA, &ficha);
+    for (int j = 0; j < COLUNAS_DE_TELAS; ++j) entrada(nome + "/" + cenarios::nomeDaDescricao(j), &d.telas[size_t(j)]);
+    if (d.temReserva) entrada(nome + "/" + cenarios::nomeDaDescricao(cenarios::COLUNA_DA_RESERVA), &d.reserva);
+    archive_write_close(a.get());
+    return saida;
+}
+
+std::string exportarPacote(const std::string& pedido, const std::string& arquivo) {
+    Pacote p;
+    std::string erro = acharPacote(pedido, p);
+    DescricoesDoPacote d;
+    if (erro.empty()) erro = lerDescricoes(p, d);
+    if (!erro.empty()) return erro;
+    // The card as it is written, comments and all.
+    int pasta = -1;
+    if (erro = abrirPasta(p.pasta, true, nomeNaMensagem(p.pasta), pasta); !erro.empty()) return erro;
+    std::string ficha;
+    const Leitura l = lerDaPasta(pasta, ARQUIVO_DA_FICHA, TAMANHO_MAXIMO_DA_FICHA, "a pack's card",
+                                 nomeNaPasta(p.pasta, ARQUIVO_DA_FICHA), ficha, erro);
+    ::close(pasta);
+    if (l != Leitura::Lido) return erro;
+    // Imported again, the pack keeps its name only if it is one.
+    const std::string nome = nomeDePacoteValido(p.nome) ? p.nome : "pack";
+    ArquivoNovo saida;
+    if (erro = saida.abrir(arquivo); !erro.empty()) return nomeNaMensagem(arquivo) + ": " + erro;
+    saida.escrever(arquivoDoPacote(nome, ficha, d));
+    if (erro = saida.concluir(); !erro.empty()) return nomeNaMensagem(arquivo) + ": " + erro;
+    return "";
+}
+
+std::string lerArquivoDoPacote(const std::string& bytes, const std::string& mostrado, PacoteRecebido& r) {
+    r = PacoteRecebido{};
+    Arquivo a(archive_read_new());
+    archive_read_support_filter_gzip(a.get());
+    archive_read_support_format_tar(a.get());
+    if (archive_read_open_memory(a.get(), bytes.data(), bytes.size()) != ARCHIVE_OK)
+        return mostrado + ": is not a stage pack (a .tar.gz file): " + archive_error_string(a.get());
+    const std::vector<Membro> permitidos = membros();
+    std::vector<bool> vistos(permitidos.size());
+    int entradas = 0;
+    for (;;) {
+        archive_entry* e = nullptr;
+        const int estado = archive_read_next_header(a.get(), &e);
+        if (estado == ARCHIVE_EOF) break;
+        if (estado != ARCHIVE_OK) {
+            const char* porque = archive_error_string(a.get());
+            return mostrado + ": is not a stage pack (a .tar.gz file): " + (porque ? porque : "cannot be read");
+        }
+        if (++entradas > ENTRADAS_MAXIMAS_DA_PARTILHA)
+            return mostrado + ": holds more than " + std::to_string(ENTRADAS_MAXIMAS_DA_PARTILHA) +
+                   " entries, more than a stage pack has";
+        const char* caminho = archive_entry_pathname(e);
+        const std::string nome = caminho ? caminho : "";
+        std::vector<std::string> partes;
+        if (std::string falta = partesDoNome(nome, partes); !falta.empty()) return mostrado + ": holds " + falta + ": refused";
+        const std::string tipo = tipoDaEntrada(e);
+        if (!nomeDePacoteValido(partes[0]))
+            return mostrado + ": holds " + mostrar(nome) + ", whose folder is not a pack's name: refused";
+        if (!r.nome.empty() && partes[0] != r.nome)
+            return mostrado + ": holds " + mostrar(nome) + ", outside the pack's folder " + r.nome + ": refused";
+        r.nome = partes[0];
+        if (partes.size() == 1 && tipo == "a folder") continue;   // the pack's own folder
+        if (!tipo.empty()) return mostrado + ": holds " + mostrar(nome) + ", " + tipo + ": refused";
+        size_t m = 0;
+        while (m < permitidos.size() && !(partes.size() == 2 && partes[1] == permitidos[m].nome)) ++m;
+        if (m == permitidos.size()) return mostrado + ": holds " + mostrar(nome) + ", which is no file of a stage pack: refused";
+        if (vistos[m]) return mostrado + ": holds " + mostrar(nome) + " twice: refused";
+        vistos[m] = true;
+        const la_int64_t tamanho = archive_entry_size(e);
+        if (tamanho < 0 || uint64_t(tamanho) > permitidos[m].maximo)
+            return mostrado + ": holds " + mostrar(nome) + " of " + std::to_string(tamanho) + " bytes, more than the " +
+                   std::to_string(permitidos[m].maximo) + " it may have: refused";
+        std::string conteudo;
+        char bloco[65536];
+        for (;;) {
+            const la_ssize_t n = archive_read_data(a.get(), bloco, sizeof bloco);
+            if (n < 0) return mostrado + ": cannot be read (" + archive_error_string(a.get()) + ")";
+            if (n == 0) break;
+            if (conteudo.size() + size_t(n) > permitidos[m].maximo)
+                return mostrado + ": holds " + mostrar(nome) + ", larger than it says: refused";
+            conteudo.append(bloco, size_t(n));
+        }
+        if (m == 0) r.ficha = conteudo;
+        else if (m <= size_t(COLUNAS_DE_TELAS)) r.descricoes.telas[m - 1] = conteudo;
+        else r.descricoes.reserva = conteudo, r.descricoes.temReserva = true;
+    }
+    if (r.nome.empty()) return mostrado + ": holds no stage pack";
+    for (size_t m = 0; m <= size_t(COLUNAS_DE_TELAS); ++m)
+        if (!vistos[m]) return mostrado + ": holds no " + r.nome + "/" + permitidos[m].nome + " (a stage pack has its card and the twelve screens)";
+    FichaDoPacote ficha;
+    if (std::string erro = lerFicha(r.ficha, mostrado + ": " + r.nome + "/" + ARQUIVO_DA_FICHA, ficha); !erro.empty())
+        return erro;
+    return "";
+}
+
+std::string importarPacote(const std::string& arquivo, Pacote& instalado) {
+    instalado = Pacote{};
+    const std::string mostrado = nomeNaMensagem(arquivo);
+    std::string bytes, erro;
+    switch (lerArquivo(arquivo, TAMANHO_MAXIMO_DA_PARTILHA, "a shared stage pack", mostrado, bytes, erro)) {
+    case Leitura::Ausente: return mostrado + ": is missing";
+    case Leitura::Recusado: return erro;
+    case Leitura::Lido: break;
+    }
+    PacoteRecebido r;
+    if (erro = lerArquivoDoPacote(bytes, mostrado, r); !erro.empty()) return erro;
+    erro = instalarPacote(r.nome, r.ficha, r.descricoes,
+                          ": remove that folder, or rename the pack's folder in " + mostrado + ", to install this one");
+    if (!erro.empty()) return erro;
+    return acharPacote(r.nome, instalado);
+}
