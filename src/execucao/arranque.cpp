@@ -22,6 +22,7 @@
 #include "manifesto.h"
 #include "partida.h"
 #include "plataforma.h"
+#include "ponteiro.h"
 #include "preferencias.h"
 #include "sintetizador.h"
 
@@ -72,6 +73,7 @@ void init(const std::function<void()>& primeiraFigura) {
     // sound starts (whose warnings would come first).
     if (primeiraFigura) primeiraFigura();
     install_mouse();
+    tomarPonteiro();   // where the player's pointer is, not the library's guess
     instalarPads(opcoesDoJogo.detalhado);
     if (const std::string erro = carregarMundo(); !erro.empty()) falhaFatal(erro);
     std::string avisoDeSom;

@@ -27,6 +27,7 @@
 #include "pacotesDoJogo.h"
 #include "parciais.h"
 #include "partida.h"
+#include "ponteiro.h"
 #include "quadro.h"
 #include "plataforma.h"
 #include "preferencias.h"
@@ -89,9 +90,9 @@ int executarKessarin(int argc, char** argv) {
     carregarSonsDaPartida();
 
     set_mouse_range(0, 0, SCREEN_W - 1, SCREEN_H - 1);
-    // The pointer starts in the middle of the picture, whatever its scale.
-    const Geometria& g = geometriaAtual();
-    position_mouse(g.x + 399 * g.largura / LARGURA_TELA, g.y + 299 * g.altura / ALTURA_TELA);
+    // The player's pointer where it rests over the window (a button under it lights
+    // at once); elsewhere, the middle of the picture, whatever its scale.
+    tomarPonteiro();
     if (assistindoReprise() && !reprisaDoMenu()) {
         escolherComoNaGravacao();
     } else {

@@ -1,7 +1,8 @@
 #!/bin/bash
 # One player, as a person plays it: two pictures of the opening with Enter, ESC for
-# the rest (the game must not end), the first menu item and the right hero, a few
-# seconds of walking right, a pause and its end, then ESC.
+# the rest (the game must not end) with the pointer already resting where the first
+# menu item comes (it lights as the menu appears), that item and the right hero, a
+# few seconds of walking right, a pause and its end, then ESC.
 source "$(dirname "$0")/comum.sh"
 
 iniciar_jogo
@@ -11,11 +12,10 @@ tecla Return
 esperar_abertura 2
 tecla Return
 esperar_abertura 3
+apontar 400 280
 tecla Escape
 
-etapa "title menu"
-esperar_figura title-menu Menuinicial.bmp 400
-apontar 400 280
+etapa "title menu: the first item lit by the pointer resting on it"
 esperar_figura one-player-lit Menuinicial2.bmp 400
 clicar 400 280
 esperar_figura hero-selection SP1.bmp 400
