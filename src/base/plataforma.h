@@ -12,8 +12,9 @@ struct MIDI;
 
 // The allocator as the game wants it, called first thing: a large block (a
 // full-screen picture, a file read whole) is mapped on its own and goes back to
-// the system as soon as it is freed, so that nothing the opening, the menu or the
-// loading used and let go stays with the game through play.
+// the system as soon as it is freed (or takes a free stretch of the heap that
+// holds it, which it leaves free again), so that nothing the opening, the menu or
+// the loading used and let go stays with the game through play.
 void prepararMemoria();
 
 // Milliseconds of real time from a fixed point (a monotonic clock: unlike the C
