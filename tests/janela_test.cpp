@@ -2,6 +2,8 @@
 // the 800 x 600 picture (whole scales and the fullscreen fit, plain and masked), the
 // presentation through the geometry, and the menu's pointer mapped back.
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "apresentacao.h"
 #include "janela.h"
@@ -286,6 +288,54 @@ TEST_F(Apresentacao, SoAsFaixasMudadasDaoOQuadroInteiro) {
     destroy_bitmap(mostrado);
     destroy_bitmap(depois);
     destroy_bitmap(antes);
+}
+
+// The window's own image holds one rectangle at a time: a part enlarged alone into
+// a rectangle of its own size, rows packed, has the pixels the whole box has there,
+// in the rectangle alvoDaParte says, with a 32-bit pixel's components where the
+// desktop wants them (the library's places, or red and blue the other way round).
+TEST_F(Apresentacao, ParteNumRetanguloSoDaOsPixelsDaCaixa) {
+    const std::pair<int, int> tamanhos[] = {{800, 600}, {1600, 1200}, {1280, 960}, {1440, 1080}, {1000, 500}};
+    const Retangulo partes[] = {{0, 0, 799, 7}, {420, 296, 470, 303}, {799, 592, 799, 599}, {0, 0, 799, 599}};
+    BITMAP* q = quadroNumerado();
+    for (auto [w, h] : tamanhos)
+        for (int profundidade : {16, 32})
+            for (const bool trocados : {false, true}) {
+                if (profundidade == 16 && trocados) continue;
+                BITMAP* caixa = create_bitmap_ex(profundidade, w, h);
+                ampliar(caixa, q);
+                for (const Retangulo& p : partes) {
+                    SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h) + ", " + std::to_string(profundidade) +
+                                 "-bit" + (trocados ? ", red and blue swapped" : "") + ", part from " +
+                                 std::to_string(p.x0) + "," + std::to_string(p.y0));
+                    const Retangulo alvo = alvoDaParte(w, h, p);
+                    ASSERT_FALSE(alvo.vazio());
+                    const int bytes = profundidade / 8;
+                    std::vector<unsigned char> sala(size_t(alvo.largura()) * size_t(alvo.altura()) * size_t(bytes));
+                    Destino d = destinoDe(caixa);
+                    if (trocados) std::swap(d.r32, d.b32);
+                    d.dados = sala.data();
+                    d.passo = long(alvo.largura()) * bytes;
+                    d.x0 = alvo.x0;
+                    d.y0 = alvo.y0;
+                    const Retangulo escrito = ampliarParte(d, q, p);
+                    EXPECT_EQ(alvo.x0, escrito.x0);
+                    EXPECT_EQ(alvo.y1, escrito.y1);
+                    long diferentes = 0;
+                    for (int y = alvo.y0; y <= alvo.y1; ++y)
+                        for (int x = alvo.x0; x <= alvo.x1; ++x) {
+                            int esperado = getpixel(caixa, x, y), visto = 0;
+                            std::memcpy(&visto, d.em(x, y), size_t(bytes));
+                            if (profundidade == 32)
+                                esperado = getr32(esperado) << d.r32 | getg32(esperado) << d.g32 |
+                                           getb32(esperado) << d.b32;
+                            diferentes += visto != esperado;
+                        }
+                    EXPECT_EQ(0, diferentes);
+                }
+                destroy_bitmap(caixa);
+            }
+    destroy_bitmap(q);
 }
 
 TEST_F(Apresentacao, TemMascaraAchaUmSoPixel) {

@@ -20,9 +20,9 @@ struct Deslocamentos {
     unsigned r16, g16, b16, r32, g32, b32;
 };
 
-Deslocamentos deslocamentosDaBiblioteca() {
-    return {unsigned(_rgb_r_shift_16), unsigned(_rgb_g_shift_16), unsigned(_rgb_b_shift_16),
-            unsigned(_rgb_r_shift_32), unsigned(_rgb_g_shift_32), unsigned(_rgb_b_shift_32)};
+// The picture's 16-bit pixels are the library's; the 32-bit ones are the destination's.
+Deslocamentos deslocamentosPara(const Destino& d) {
+    return {unsigned(_rgb_r_shift_16), unsigned(_rgb_g_shift_16), unsigned(_rgb_b_shift_16), d.r32, d.g32, d.b32};
 }
 
 // A 16-bit pixel in a 32-bit window's, with the library's own colour scale (each
@@ -168,15 +168,15 @@ Tabelas& tabelasPara(int w, int h) {
 
 // Every pixel out that shows the part, at a whole multiple: blocks of n x n.
 template <typename Pixel>
-Retangulo ampliarInteira(BITMAP* destino, BITMAP* origem, const Retangulo& p, int n) {
-    const Deslocamentos k = deslocamentosDaBiblioteca();
+Retangulo ampliarInteira(const Destino& destino, BITMAP* origem, const Retangulo& p, int n) {
+    const Deslocamentos k = deslocamentosPara(destino);
     const int largura = p.x1 - p.x0 + 1;
     const size_t bytes = size_t(largura * n) * sizeof(Pixel);
     for (int y = p.y0; y <= p.y1; ++y) {
         const auto* s = reinterpret_cast<const uint16_t*>(origem->line[y]) + p.x0;
-        auto* d = reinterpret_cast<Pixel*>(destino->line[y * n]) + p.x0 * n;
+        auto* d = reinterpret_cast<Pixel*>(destino.em(p.x0 * n, y * n));
         if (n == 2) {
-            auto* abaixo = reinterpret_cast<Pixel*>(destino->line[y * n + 1]) + p.x0 * n;
+            auto* abaixo = reinterpret_cast<Pixel*>(destino.em(p.x0 * n, y * n + 1));
             if constexpr (sizeof(Pixel) == 4)
                 dobrarLinha32(d, abaixo, s, largura, k);
             else
@@ -196,7 +196,7 @@ Retangulo ampliarInteira(BITMAP* destino, BITMAP* origem, const Retangulo& p, in
             else
                 std::fill_n(d + x * n, n, s[x]);
         }
-        for (int r = 1; r < n; ++r) std::memcpy(reinterpret_cast<Pixel*>(destino->line[y * n + r]) + p.x0 * n, d, bytes);
+        for (int r = 1; r < n; ++r) std::memcpy(destino.em(p.x0 * n, y * n + r), d, bytes);
     }
     return {p.x0 * n, p.y0 * n, p.x1 * n + n - 1, p.y1 * n + n - 1};
 }
@@ -205,13 +205,18 @@ Retangulo ampliarInteira(BITMAP* destino, BITMAP* origem, const Retangulo& p, in
 // (the rows out go down the picture in order, so two enlarged rows are kept), then
 // down, each row out the blend of two of those, or one of them as it is; the
 // 16-bit pixels turned into the 32-bit window's on the way in.
-template <typename Pixel>
-Retangulo ampliarSuave(BITMAP* destino, BITMAP* origem, const Retangulo& p, Tabelas& t) {
+Retangulo alvoSuave(const Retangulo& p, const Tabelas& t) {
     Retangulo alvo;
     alcanceDe(t.primeiraColuna, t.ultimaColuna, p.x0, p.x1, alvo.x0, alvo.x1);
     alcanceDe(t.primeiraLinha, t.ultimaLinha, p.y0, p.y1, alvo.y0, alvo.y1);
+    return alvo.vazio() ? Retangulo{} : alvo;
+}
+
+template <typename Pixel>
+Retangulo ampliarSuave(const Destino& destino, BITMAP* origem, const Retangulo& p, Tabelas& t) {
+    const Retangulo alvo = alvoSuave(p, t);
     if (alvo.vazio()) return {};
-    const Deslocamentos k = deslocamentosDaBiblioteca();
+    const Deslocamentos k = deslocamentosPara(destino);
     const int x0 = alvo.x0, n = alvo.x1 - alvo.x0 + 1;
     const int lido0 = t.colunaA[size_t(x0)], lidos = t.colunaB[size_t(alvo.x1)] - lido0 + 1;
     int emA = -1, emB = -1;   // the picture's rows now in linhaA and linhaB
@@ -232,9 +237,9 @@ Retangulo ampliarSuave(BITMAP* destino, BITMAP* origem, const Retangulo& p, Tabe
     };
     for (int y = alvo.y0; y <= alvo.y1; ++y) {
         const PassoSuave& passo = t.linhas[size_t(y)];
-        auto* d = reinterpret_cast<Pixel*>(destino->line[y]) + x0;
+        auto* d = reinterpret_cast<Pixel*>(destino.em(x0, y));
         if (y > alvo.y0 && passo.peso == 0 && t.linhas[size_t(y - 1)].peso == 0 && t.linhas[size_t(y - 1)].a == passo.a) {
-            std::memcpy(d, reinterpret_cast<Pixel*>(destino->line[y - 1]) + x0, size_t(n) * sizeof(Pixel));   // the row above again
+            std::memcpy(d, destino.em(x0, y - 1), size_t(n) * sizeof(Pixel));   // the row above again
             continue;
         }
         const uint32_t* linha = ampliada(passo.a, -1) + x0;
@@ -253,18 +258,47 @@ Retangulo ampliarSuave(BITMAP* destino, BITMAP* origem, const Retangulo& p, Tabe
     return alvo;
 }
 
+// The part held inside the picture.
+Retangulo dentroDoQuadro(const Retangulo& parte) {
+    return {std::max(parte.x0, 0), std::max(parte.y0, 0), std::min(parte.x1, LARGURA_TELA - 1),
+            std::min(parte.y1, ALTURA_TELA - 1)};
+}
+
 }  // namespace
 
-Retangulo ampliarParte(BITMAP* destino, BITMAP* origem, const Retangulo& parte) {
-    const Retangulo p{std::max(parte.x0, 0), std::max(parte.y0, 0), std::min(parte.x1, LARGURA_TELA - 1),
-                      std::min(parte.y1, ALTURA_TELA - 1)};
-    if (p.vazio() || destino->w < 1 || destino->h < 1) return {};
-    Tabelas& t = tabelasPara(destino->w, destino->h);
-    const bool em32bits = bitmap_color_depth(destino) == 32;
+Destino destinoDe(BITMAP* b) {
+    Destino d;
+    d.largura = b->w;
+    d.altura = b->h;
+    d.em32 = bitmap_color_depth(b) == 32;
+    d.r32 = unsigned(_rgb_r_shift_32);
+    d.g32 = unsigned(_rgb_g_shift_32);
+    d.b32 = unsigned(_rgb_b_shift_32);
+    d.dados = b->line[0];
+    d.passo = b->h > 1 ? long(b->line[1] - b->line[0]) : 0;   // a bitmap's rows are evenly spaced
+    return d;
+}
+
+Retangulo alvoDaParte(int largura, int altura, const Retangulo& parte) {
+    const Retangulo p = dentroDoQuadro(parte);
+    if (p.vazio() || largura < 1 || altura < 1) return {};
+    const Tabelas& t = tabelasPara(largura, altura);
+    const int n = t.fator;
+    return n ? Retangulo{p.x0 * n, p.y0 * n, p.x1 * n + n - 1, p.y1 * n + n - 1} : alvoSuave(p, t);
+}
+
+Retangulo ampliarParte(const Destino& destino, BITMAP* origem, const Retangulo& parte) {
+    const Retangulo p = dentroDoQuadro(parte);
+    if (p.vazio() || destino.largura < 1 || destino.altura < 1) return {};
+    Tabelas& t = tabelasPara(destino.largura, destino.altura);
     if (t.fator)
-        return em32bits ? ampliarInteira<uint32_t>(destino, origem, p, t.fator)
-                        : ampliarInteira<uint16_t>(destino, origem, p, t.fator);
-    return em32bits ? ampliarSuave<uint32_t>(destino, origem, p, t) : ampliarSuave<uint16_t>(destino, origem, p, t);
+        return destino.em32 ? ampliarInteira<uint32_t>(destino, origem, p, t.fator)
+                            : ampliarInteira<uint16_t>(destino, origem, p, t.fator);
+    return destino.em32 ? ampliarSuave<uint32_t>(destino, origem, p, t) : ampliarSuave<uint16_t>(destino, origem, p, t);
+}
+
+Retangulo ampliarParte(BITMAP* destino, BITMAP* origem, const Retangulo& parte) {
+    return ampliarParte(destinoDe(destino), origem, parte);
 }
 
 void ampliar(BITMAP* destino, BITMAP* origem) { ampliarParte(destino, origem, {0, 0, LARGURA_TELA - 1, ALTURA_TELA - 1}); }

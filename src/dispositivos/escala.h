@@ -49,6 +49,23 @@ struct Retangulo {
     int altura() const { return y1 - y0 + 1; }
 };
 
+// Where an enlargement is written: a box of largura x altura pixels, 16-bit or
+// 32-bit (with its components in the places given), of which the rectangle from
+// column x0 and row y0 on lies at dados, passo bytes from one row to the next. A
+// bitmap is the whole box; the window's own image holds one rectangle of the box
+// at a time, each packed after the one before.
+struct Destino {
+    int largura = 0, altura = 0;
+    bool em32 = false;
+    unsigned r32 = 16, g32 = 8, b32 = 0;   // the bit where each component of a 32-bit pixel begins
+    unsigned char* dados = nullptr;
+    long passo = 0;
+    int x0 = 0, y0 = 0;
+    unsigned char* em(int x, int y) const { return dados + (y - y0) * passo + long(x - x0) * (em32 ? 4 : 2); }
+};
+// The whole of a 16 or 32-bit bitmap, in the library's pixels.
+Destino destinoDe(BITMAP* b);
+
 // Enlarges the 16-bit picture origem (800 x 600) into the whole of destino (16 or
 // 32-bit, any size), its pixels turned into destino's on the way: at a whole
 // multiple each pixel becomes a block; between multiples, "sharp bilinear": the
@@ -62,6 +79,9 @@ void ampliar(BITMAP* destino, BITMAP* origem);
 // some pixel of the part (from origem, so one beside the part that blends it takes
 // its neighbour as origem holds it), and returns destino's rectangle written.
 Retangulo ampliarParte(BITMAP* destino, BITMAP* origem, const Retangulo& parte);
+Retangulo ampliarParte(const Destino& destino, BITMAP* origem, const Retangulo& parte);
+// The rectangle of a box of largura x altura that ampliarParte writes for the part.
+Retangulo alvoDaParte(int largura, int altura, const Retangulo& parte);
 
 // One output column (or row) of the sharp enlargement: the blend of picture
 // columns a and b, b weighing peso/256.

@@ -5,6 +5,7 @@
 
 #include <allegro.h>
 
+#include "imagemDaJanela.h"
 #include "imagens.h"
 #include "manifesto.h"
 #include "mudancas.h"
@@ -32,8 +33,9 @@
 // after size).
 extern const unsigned long ICONES_DA_JANELA[];
 extern const unsigned long TAMANHO_ICONES_DA_JANELA;
-// The library's window driver: puts a part of its X image on the window; and its
-// own reading of the X events, which the game's reading wraps.
+// The library's window driver: puts a part of its X image on the window (through
+// _xwin_window_redrawer, which asks again for a part of the window that was
+// exposed); and its own reading of the X events, which the game's reading wraps.
 extern "C" void _xwin_redraw_window(int x, int y, int w, int h);
 extern "C" void _xwin_private_handle_input(void);
 
@@ -42,11 +44,12 @@ namespace {
 Geometria geometria;
 BITMAP* mostrado = nullptr;    // what the window shows, at 800 x 600: compared with the next picture,
                                // and shown again when the window is resized
-bool mostradoNaImagem = false; // the window's X image holds mostrado, through the geometry in use
+bool mostradoNaImagem = false; // the window shows mostrado, through the geometry in use
 BITMAP* ultimo = nullptr;      // the last picture without the pointer, while mostrado is not that
                                // (kept from a picture with the pointer on; let go in play)
 BITMAP* composto = nullptr;    // the picture with the pointer over it
-BITMAP* caixaNaJanela = nullptr;  // the picture's box in the window's X image
+bool imagemPropria = false;    // the pictures go through the game's own X image (imagemDaJanela)
+void (*redesenhoDaBiblioteca)(int, int, int, int) = nullptr;   // the library's, while it is replaced
 BITMAP* ampliado = nullptr;    // a window whose image the library converts: the enlarged picture
 bool somenteInteira = false;   // --integer: a resized window too shows whole multiples only
 int larguraDesktop = 0, alturaDesktop = 0;
@@ -54,7 +57,8 @@ Display* vigia = nullptr;      // a connection of the game's own that hears the 
 bool pronta = false;           // the window is open and its geometry set
 
 // The library's X lock, held while a picture goes to the window: the library's
-// background thread, which follows the window's size, draws there too.
+// background thread, which follows the window's size and redraws what was
+// exposed, draws there too.
 struct TravaX {
     bool ativa;
     explicit TravaX(bool a) : ativa(a) {
@@ -262,13 +266,27 @@ void nomearJanela(Display* d, Window w) {
     darIconeNasDicas(d, w);
 }
 
+// The size the library's window is opened at when the game sends its pictures
+// itself: the library's image of that size is never shown.
+constexpr int LARGURA_DA_BIBLIOTECA = 80, ALTURA_DA_BIBLIOTECA = 60;
+
 // The smallest window the player may make: a quarter of the picture.
 constexpr int LARGURA_MINIMA = LARGURA_TELA / 2, ALTURA_MINIMA = ALTURA_TELA / 2;
 
-// Lets the window be resized and maximised up to the room of its X image (the
-// library made it of one fixed size), at the geometry's size; the first time,
-// with a window manager that placed it at the size the library mapped it, in the
-// middle of the work area.
+// The largest the window may be: the desktop (or the window asked for, when
+// larger), and with the library's own image no more than that image holds.
+int larguraMaxima(const Geometria& g) {
+    const int maior = std::max(larguraDesktop, g.larguraJanela);
+    return imagemPropria || !screen ? maior : screen->w;
+}
+int alturaMaxima(const Geometria& g) {
+    const int maior = std::max(alturaDesktop, g.alturaJanela);
+    return imagemPropria || !screen ? maior : screen->h;
+}
+
+// Lets the window be resized and maximised up to its largest, at the geometry's
+// size; the first time, with a window manager that placed it at the size the
+// library mapped it, in the middle of the work area.
 void ajustarJanelaX(const Geometria& g, bool primeira, const AreaDeTrabalho& area) {
     TravaX trava(true);
     Display* d = _xwin.display;
@@ -276,10 +294,10 @@ void ajustarJanelaX(const Geometria& g, bool primeira, const AreaDeTrabalho& are
     if (!d || w == None || !screen) return;
     if (XSizeHints* dicas = XAllocSizeHints()) {
         dicas->flags = PMinSize | PMaxSize;
-        dicas->min_width = std::min(LARGURA_MINIMA, screen->w);
-        dicas->min_height = std::min(ALTURA_MINIMA, screen->h);
-        dicas->max_width = screen->w;
-        dicas->max_height = screen->h;
+        dicas->max_width = larguraMaxima(g);
+        dicas->max_height = alturaMaxima(g);
+        dicas->min_width = std::min(LARGURA_MINIMA, dicas->max_width);
+        dicas->min_height = std::min(ALTURA_MINIMA, dicas->max_height);
         XSetWMNormalHints(d, w, dicas);
         XFree(dicas);
     }
@@ -296,7 +314,7 @@ void ajustarJanelaX(const Geometria& g, bool primeira, const AreaDeTrabalho& are
         } else {
             XResizeWindow(d, w, unsigned(g.larguraJanela), unsigned(g.alturaJanela));
         }
-    } else if (!primeira) {
+    } else if (!primeira || imagemPropria) {   // the library's window was opened smaller
         XMoveResizeWindow(d, w, 0, 0, unsigned(g.larguraJanela), unsigned(g.alturaJanela));
     }
     if (g.telaCheia) pedirTelaCheia(true);
@@ -312,17 +330,46 @@ void ajustarJanelaX(const Geometria& g, bool primeira, const AreaDeTrabalho& are
 
 void mostrar(BITMAP* saida, BITMAP* quadro, bool tudo);
 
+// The window shows the geometry in use anew: its own image made for the box, the
+// bars black and the picture it showed (none yet: all black), or the library's
+// image cleared and the picture in it. The library's X lock is held.
+void refazerAJanela() {
+    const Geometria& g = geometria;
+    if (imagemPropria) {
+        if (!prepararImagemDaJanela(_xwin.display, _xwin.window, formatoDoX(_xwin.display), g)) return;
+        pintarMolduras({0, 0, g.larguraJanela - 1, g.alturaJanela - 1});
+        if (!mostrado) pintarDePreto({g.x, g.y, g.x + g.largura - 1, g.y + g.altura - 1});
+    } else {
+        clear_to_color(screen, 0);
+    }
+    if (mostrado) mostrar(screen, mostrado, true);
+    if (!imagemPropria) _xwin_redraw_window(0, 0, g.larguraJanela, g.alturaJanela);
+}
+
 // The window takes a new size: the picture's box is laid out again in it, on black,
 // and what the window showed is shown again there at once (a menu waiting for a
 // key draws nothing new). The library's X lock is held.
 void refazerNoTamanho(int largura, int altura) {
     if (!screen) return;
-    largura = std::clamp(largura, 1, screen->w);
-    altura = std::clamp(altura, 1, screen->h);
+    largura = std::clamp(largura, 1, larguraMaxima(geometria));
+    altura = std::clamp(altura, 1, alturaMaxima(geometria));
     geometria = geometriaDaJanela(largura, altura, somenteInteira, geometria.telaCheia);
-    clear_to_color(screen, 0);
-    if (mostrado) mostrar(screen, mostrado, true);
-    _xwin_redraw_window(0, 0, largura, altura);
+    refazerAJanela();
+}
+
+// The library asks again for a part of the window that was exposed: the bars
+// there, and the picture's part under it from what the window shows, widened by a
+// pixel for the blends of a size between whole multiples. The library's X lock is held.
+void redesenhar(int x, int y, int w, int h) {
+    if (!imagemDaJanelaPronta() || w < 1 || h < 1) return;
+    const Geometria& g = geometria;
+    pintarMolduras({x, y, x + w - 1, y + h - 1});
+    if (!mostrado || !mostradoNaImagem) return;
+    int x0, y0, x1, y1;
+    paraOQuadro(g, x, y, x0, y0);
+    paraOQuadro(g, x + w - 1, y + h - 1, x1, y1);
+    enviarParte(mostrado, {x0 - 1, y0 - 1, x1 + 1, y1 + 1});
+    concluirEnvio();
 }
 
 // The library's background thread reads the X events every few milliseconds; the
@@ -357,6 +404,11 @@ void aoLerEventos() {
 void fecharJanela() {
     TravaX trava(screen != nullptr);
     pronta = false;
+    if (imagemPropria) {
+        _xwin_window_redrawer = redesenhoDaBiblioteca;
+        soltarImagemDaJanela();
+        imagemPropria = false;
+    }
 }
 
 void prepararJanela() {
@@ -381,13 +433,25 @@ void abrirJanela(const Opcoes& opcoes) {
     if (profundidade > 0 && profundidade < 15)
         falhaFatal("the desktop shows " + std::to_string(profundidade) +
                    "-bit colour, and the game needs 15-bit colour or more");
-    // The library's window is of one fixed size: it is made the desktop's size, so
-    // that the window may grow to a maximised or fullscreen one in it, and is
-    // opened anew only when asked for more than that (a desktop that grew).
-    const bool primeira = !screen || screen->w < g.larguraJanela || screen->h < g.alturaJanela;
+    // The library's window has an X image of one fixed size, the size it is opened
+    // at. Where the game writes the desktop's pixels itself, its pictures go through
+    // an image of its own (imagemDaJanela), made for the window's size as it comes
+    // and goes, so the library's is made as small as can be and never used. Else the
+    // library converts the pictures in its own image, made the desktop's size so
+    // that the window may grow to a maximised or fullscreen one in it, and opened
+    // anew only when asked for more than that (a desktop that grew).
+    const FormatoDoX formato = _xwin.display ? formatoDoX(_xwin.display) : FormatoDoX{};
+    const bool primeira = !screen || (!imagemPropria && (screen->w < g.larguraJanela || screen->h < g.alturaJanela));
     if (primeira) {
         pronta = false;
-        const int sala = std::max(g.larguraJanela, w), salaAltura = std::max(g.alturaJanela, h);
+        if (imagemPropria) {
+            _xwin_window_redrawer = redesenhoDaBiblioteca;
+            soltarImagemDaJanela();
+            imagemPropria = false;
+        }
+        const bool propria = formato.bytes > 0;
+        const int sala = propria ? LARGURA_DA_BIBLIOTECA : std::max(g.larguraJanela, w);
+        const int salaAltura = propria ? ALTURA_DA_BIBLIOTECA : std::max(g.alturaJanela, h);
         // The window takes the desktop's own pixels where it has 24 or 32-bit ones,
         // and the game converts its picture on the way, in one vectorised pass (a
         // third of the cost of the library's window driver doing it through its
@@ -406,17 +470,31 @@ void abrirJanela(const Opcoes& opcoes) {
         XSetErrorHandler(aoErroDoX);
         set_window_title("Kessarin");
         set_close_button_callback(aoFechar);
+        if (propria && _xwin.window != None) {
+            // The library draws in a window of its own inside the one the desktop
+            // manages, of the size it was opened at: made as large as the window
+            // may be (the outer one cuts it to its size).
+            TravaX trava(true);
+            imagemPropria = true;
+            XResizeWindow(_xwin.display, _xwin.window, unsigned(larguraMaxima(g)), unsigned(alturaMaxima(g)));
+            redesenhoDaBiblioteca = _xwin_window_redrawer;
+            _xwin_window_redrawer = redesenhar;
+        }
     }
     somenteInteira = opcoes.somenteInteira;
     ajustarJanelaX(g, primeira, area);
     {
         TravaX trava(true);
         usarGeometria(g);
-        if (!primeira) clear_to_color(screen, 0);   // a new one comes cleared by the library
-        if (mostrado) mostrar(screen, mostrado, true);
+        if (imagemPropria || !primeira) refazerAJanela();   // a new library image comes cleared by the library
+        else if (mostrado) mostrar(screen, mostrado, true);
         pronta = true;
         _xwin_input_handler = aoLerEventos;
     }
+}
+
+void ajustarAlcanceDoPonteiro() {
+    set_mouse_range(0, 0, larguraMaxima(geometria) - 1, alturaMaxima(geometria) - 1);
 }
 
 const Geometria& geometriaAtual() { return geometria; }
@@ -425,26 +503,6 @@ void usarGeometria(const Geometria& g) {
     geometria = g;
     mostradoNaImagem = false;
 }
-
-namespace {
-
-// The window's X image, where it holds the desktop's own pixels (16 or 32-bit) and
-// is the library's screen itself: the picture's box in it, to enlarge and convert
-// the picture straight into; null for any other surface.
-BITMAP* caixaNaImagemDaJanela(BITMAP* saida, const Geometria& g) {
-    if (saida != screen || !_xwin.matching_formats || !_xwin.ximage || !is_linear_bitmap(saida) ||
-        saida->line[0] != reinterpret_cast<unsigned char*>(_xwin.ximage->data))
-        return nullptr;
-    BITMAP*& c = caixaNaJanela;
-    if (c && (c->w != g.largura || c->h != g.altura || c->x_ofs != g.x || c->y_ofs != g.y)) {
-        destroy_bitmap(c);
-        c = nullptr;
-    }
-    if (!c) c = create_sub_bitmap(saida, g.x, g.y, g.largura, g.altura);
-    return c;
-}
-
-}  // namespace
 
 void soltarQuadrosDoMenu() {
     destroy_bitmap(ultimo);
@@ -509,11 +567,11 @@ void sincronizar() {
     XUNLOCK();
 }
 
-// Puts the rectangles of the box on the window, each band's alone, or two bands
-// together where their union is hardly larger than the two.
-void enviar(const Geometria& g, const Retangulo* partes, int quantas) {
+// The parts of the picture that changed, each band's alone or two bands together
+// where their union is hardly larger than the two, enlarged and put on the window
+// through its own image.
+void enviarPartes(const Retangulo* partes, int quantas) {
     auto area = [](const Retangulo& r) { return long(r.largura()) * r.altura(); };
-    auto mandar = [&g](const Retangulo& r) { _xwin_redraw_window(g.x + r.x0, g.y + r.y0, r.largura(), r.altura()); };
     Retangulo junto;
     for (int i = 0; i < quantas; ++i) {
         const Retangulo& r = partes[i];
@@ -525,17 +583,18 @@ void enviar(const Geometria& g, const Retangulo* partes, int quantas) {
                 junto = uniao;
                 continue;
             }
-            mandar(junto);
+            enviarParte(mostrado, junto);
         }
         junto = r;
     }
-    if (!junto.vazio()) mandar(junto);
+    if (!junto.vazio()) enviarParte(mostrado, junto);
+    concluirEnvio();   // on the screen when presented, so the frames keep their even spacing
 }
 
-// The picture (16-bit, 800 x 600, opaque) on saida through the geometry in use. In
-// the window's own image, only what differs from what it shows is enlarged and
-// sent, band by band (all of it when tudo, or when the image does not hold it);
-// a still screen sends nothing.
+// The picture (16-bit, 800 x 600, opaque) on saida through the geometry in use. On
+// the window, only what differs from what it shows is enlarged and sent, band by
+// band (all of it when tudo, or when the window does not show it); a still screen
+// sends nothing.
 void mostrar(BITMAP* saida, BITMAP* quadro, bool tudo) {
     const Geometria& g = geometria;
     if (saida != screen) {
@@ -548,9 +607,8 @@ void mostrar(BITMAP* saida, BITMAP* quadro, bool tudo) {
         return;
     }
     if (!bitmapDoTamanho(mostrado, LARGURA_TELA, ALTURA_TELA)) return;
-    BITMAP* caixa = caixaNaImagemDaJanela(saida, g);
-    if (!caixa) {
-        // A window whose pixels are not the desktop's: the library converts what
+    if (!imagemPropria || !imagemDaJanelaPronta()) {
+        // A window whose pixels the game does not write: the library converts what
         // it is given, whole.
         if (quadro != mostrado) copiarQuadro(mostrado, quadro);
         mostradoNaImagem = false;
@@ -570,10 +628,7 @@ void mostrar(BITMAP* saida, BITMAP* quadro, bool tudo) {
         quantas = copiarMudancas(mostrado, quadro, partes);
     }
     mostradoNaImagem = true;
-    if (quantas == 0) return;
-    for (int i = 0; i < quantas; ++i) partes[i] = ampliarParte(caixa, mostrado, partes[i]);
-    enviar(g, partes, quantas);
-    sincronizar();
+    if (quantas > 0) enviarPartes(partes, quantas);
 }
 
 }  // namespace

@@ -35,6 +35,10 @@ void apresentar(BITMAP* saida, BITMAP* quadro, bool opaco, bool comPonteiro = fa
 // the last picture under it and the two together. Play draws no pointer.
 void soltarQuadrosDoMenu();
 
+// The pointer's range: as far as the window may reach (the library's screen is
+// only as large as the library's window was opened).
+void ajustarAlcanceDoPonteiro();
+
 // The mouse on the 800 x 600 picture.
 int ponteiroX();
 int ponteiroY();

@@ -89,7 +89,7 @@ int executarKessarin(int argc, char** argv) {
 
     carregarSonsDaPartida();
 
-    set_mouse_range(0, 0, SCREEN_W - 1, SCREEN_H - 1);
+    ajustarAlcanceDoPonteiro();
     // The player's pointer where it rests over the window (a button under it lights
     // at once); elsewhere, the middle of the picture, whatever its scale.
     tomarPonteiro();

@@ -385,7 +385,7 @@ void TelaDeOpcoes::aplicarJanela() {
     abrir(o);
     if (opcoes) *opcoes = o;
     janelaReaberta = true;
-    if (screen) set_mouse_range(0, 0, SCREEN_W - 1, SCREEN_H - 1);
+    if (screen) ajustarAlcanceDoPonteiro();
     aplicar();
 }
 
