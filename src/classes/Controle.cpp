@@ -63,6 +63,32 @@ void ControleSistema::definirMapa(int estagio, int fase, const unsigned char* ce
     mapasDeColisao[estagio][fase].definir(celulas);
 }
 
+std::string ControleSistema::carregarTela(int estagio, int fase, const std::string& mapa,
+                                          const std::string& posicionamento) {
+    if (estagio < 0 || estagio > 1 || fase < 0 || fase >= TELAS_POR_ESTAGIO)
+        return "stage " + std::to_string(estagio + 1) + " screen " + std::to_string(fase + 1) + ": no such screen";
+    const char* const nome = NOMES_MAPAS[estagio][fase];
+    std::vector<unsigned char> celulas(size_t(LARGURA_TELA) * ALTURA_TELA);
+    std::string erro = lerCelulasDoMapa(reinterpret_cast<const unsigned char*>(mapa.data()), mapa.size(), nome,
+                                        celulas.data());
+    TabelaInimigos tabela;
+    if (erro.empty()) erro = lerPosicionamento(posicionamento, POSICIONAMENTO, tabela);
+    if (!erro.empty()) return erro;
+    mapasDeColisao[estagio][fase].definir(celulas.data());
+    for (int f = fase + 1; f < 7 && mesmoNome(NOMES_MAPAS[estagio][f], nome); ++f)
+        mapasDeColisao[estagio][f] = mapasDeColisao[estagio][fase];
+    SetarPosicionamento(tabela, colunaDaTela(estagio, fase));
+    return "";
+}
+
+void ControleSistema::SetarPosicionamento(const TabelaInimigos& t, int coluna) {
+    for (int k = 0; k < 5; ++k) {
+        XInimigos[k][coluna] = t.x[k][coluna];
+        YInimigos[k][coluna] = t.y[k][coluna] != 0 ? t.y[k][coluna] + 14 : 0;
+        estadoInimigo[k][coluna] = t.estado[k][coluna];
+    }
+}
+
 void ControleSistema::carregarSomDoGolpe() {
     hit = carregarAmostra(AMOSTRA_DO_GOLPE);
 }

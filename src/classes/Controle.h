@@ -10,6 +10,7 @@
 
 struct BITMAP;
 struct SAMPLE;
+struct TabelaInimigos;
 class Inimigos;
 
 // The sprite bank `images[row][slot]`: rows 0 and 1 are the two hero types, then
@@ -66,6 +67,16 @@ public:
     void carregarSomDoGolpe();
     // Puts a map in a slot straight from 800 x 600 cell values (tests and tools).
     void definirMapa(int estagio, int fase, const unsigned char* celulas);
+    // One screen made anew (the stage editor's): its collision map from the bytes
+    // of a map file, and its zombies' rows from the bytes of a whole placement
+    // file (only this screen's column is taken). Both are read before anything
+    // changes, so a fault leaves the tables as they were; the later slots that name
+    // the same map file get the map too. estagio 0 or 1, fase 0 to 5. An empty
+    // string, or one line naming the file and the fault.
+    std::string carregarTela(int estagio, int fase, const std::string& mapa, const std::string& posicionamento);
+    // The zombies' rows of one screen column from a placement read whole; a
+    // zombie's y is kept 14 pixels lower, except 0.
+    void SetarPosicionamento(const TabelaInimigos& tabela, int coluna);
 
     // Collision queries on the current screen's map.
     int check_pixel(int x, int y) const;
