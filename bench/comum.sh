@@ -19,7 +19,7 @@ esperarJanela() {
     for _ in $(seq 100); do JANELA=$(xdotool search --onlyvisible --class "$1" 2>/dev/null | head -n 1); [ -n "$JANELA" ] && break; sleep 0.1; done
     [ -n "$JANELA" ] || { echo "no window of class $1" >&2; exit 1; }
     xdotool windowfocus --sync "$JANELA"
-    # The window is made at the desktop's size and then set to the player's.
+    # The window is opened small and then set to the player's size.
     local antes="" agora
     for _ in $(seq 50); do
         agora=$(xwininfo -id "$JANELA" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')

@@ -95,7 +95,7 @@ abrir_jogo() {   # option...
         iniciar_x
     done
     xdotool windowfocus "$JANELA" 2>/dev/null
-    # The window is made at the desktop's size and then set to the player's: the
+    # The window is opened small and then set to the player's size: the
     # size is awaited, not read once.
     local tamanho fim=$((SECONDS + PRAZO))
     case " $* " in

@@ -56,7 +56,7 @@ janela_do_jogo() {   # seconds
 }
 
 tamanho_da_janela() { xwininfo -id "$janela" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'; }
-# The window is made at the desktop's size and then set to the player's: awaited.
+# The window is opened small and then set to the player's size: awaited.
 exigir_tamanho() {   # size command
     local i
     for i in $(seq 300); do [[ "$(tamanho_da_janela)" == "$1" ]] && return 0; sleep 0.1; done
