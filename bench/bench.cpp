@@ -33,6 +33,7 @@
 #include "opcoes.h"
 #include "partida.h"
 #include "plataforma.h"
+#include "veredito.h"
 
 namespace {
 
@@ -256,6 +257,26 @@ void BM_CollisionRatio(benchmark::State& state) {
     state.counters["file_ns"] = benchmark::Counter(arquivo / double(state.iterations()));
     state.counters["ratio"] = benchmark::Counter(arquivo / memoria);
 }
+
+// The level checker's verdict on one screen (the argument: its column, 6 x stage +
+// screen), as the editor asks for it on a save: the ways out of the screens before
+// it are kept from the first call. "cold" forgets them each time, as the first
+// check of a screen pays. The budget: 300 ms on one core.
+void verificarColuna(benchmark::State& state, bool frio) {
+    telaDeMemoria();
+    const int coluna = int(state.range(0));
+    if (!frio) verificarTela(coluna / TELAS_POR_ESTAGIO, coluna % TELAS_POR_ESTAGIO);   // the screens before, kept
+    size_t estados = 0;
+    for (auto _ : state) {
+        if (frio) esquecerSaidas();
+        const Veredito v = verificarTela(coluna / TELAS_POR_ESTAGIO, coluna % TELAS_POR_ESTAGIO);
+        if (!v.passou()) falhar("an official screen fails: " + v.falhas.front().texto);
+        estados = v.herois[0].estados + v.herois[1].estados;
+    }
+    state.counters["states"] = benchmark::Counter(double(estados));
+}
+void BM_CheckScreen(benchmark::State& state) { verificarColuna(state, false); }
+void BM_CheckScreenCold(benchmark::State& state) { verificarColuna(state, true); }
 
 // A process of its own that only loads what play needs (the fourteen maps and every
 // picture), timed from the outside, with its peak resident memory.
@@ -537,6 +558,8 @@ BENCHMARK(BM_CollisionMemory)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(
 BENCHMARK(BM_CollisionFileSeek)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CollisionRatio)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadAll)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_CheckScreen)->DenseRange(0, COLUNAS_DE_TELAS - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckScreenCold)->DenseRange(0, COLUNAS_DE_TELAS - 1)->Unit(benchmark::kMillisecond);
 // The real window under Xvfb: 600 busy frames each, and eight starts of the game.
 BENCHMARK(BM_PresentWindow)->Iterations(600)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PresentScale2)->Iterations(600)->UseManualTime()->Unit(benchmark::kMicrosecond);
