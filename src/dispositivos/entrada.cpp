@@ -201,6 +201,7 @@ EntradaDoMenu lerEntradaDoMenu() {
     e.escolher = key[KEY_ENTER] || key[KEY_SPACE] || key[KEY_ENTER_PAD];
     e.voltar = key[KEY_ESC];
     e.opcoes = key[KEY_O];
+    e.pacotes = key[KEY_S];
     int quantos = 0;
     const JOYSTICK_INFO* pads = padsAgora(quantos);
     for (int n = 0; pads && n < quantos && n < 2; ++n) {
@@ -221,8 +222,8 @@ EntradaDoMenu lerEntradaDoMenu() {
 void BordasDoMenu::atualizar(const EntradaDoMenu& agora) {
     bool EntradaDoMenu::*const campos[] = {&EntradaDoMenu::cima,    &EntradaDoMenu::baixo,  &EntradaDoMenu::esquerda,
                                            &EntradaDoMenu::direita, &EntradaDoMenu::escolher, &EntradaDoMenu::voltar,
-                                           &EntradaDoMenu::opcoes,  &EntradaDoMenu::escolherNoPad,
-                                           &EntradaDoMenu::voltarNoPad};
+                                           &EntradaDoMenu::opcoes,  &EntradaDoMenu::pacotes,
+                                           &EntradaDoMenu::escolherNoPad, &EntradaDoMenu::voltarNoPad};
     for (bool EntradaDoMenu::*c : campos) nova.*c = agora.*c && !(segura.*c);
     segura = agora;
 }

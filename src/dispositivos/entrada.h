@@ -78,11 +78,13 @@ Comando lerDispositivos(bool doisJogadores);
 
 // The menu's input as it is now: the arrows (or a pad's stick and d-pad), and
 // Enter, Space or a pad's jump button to choose; ESC or a pad's Start (its pause
-// button) to go back; O or Start for the options of the title menu.
+// button) to go back; O or Start for the options of the title menu, S for its
+// stage packs.
 struct EntradaDoMenu {
     bool cima = false, baixo = false, esquerda = false, direita = false, escolher = false;
     bool voltar = false;    // ESC or Start
     bool opcoes = false;    // O or Start
+    bool pacotes = false;   // S: the stage packs of the title menu
     bool escolherNoPad = false;   // a pad's jump button alone (the opening and the ending take it as Enter)
     bool voltarNoPad = false;     // Start alone (the opening takes it as ESC)
 };

@@ -98,6 +98,7 @@ int executarKessarin(int argc, char** argv) {
     } else {
         tela.SetaTudo();
         tela.SetAmostraDosEfeitos(Controle.hit);
+        tela.SetPacotes(pacotesDoMenu(opcoesDoJogo.detalhado), jogarPacoteDoMenu);
         tela.TocarMusica();
         tela.ExecutarMenu(screen, aberturaPulada);
         tela.PararMusica();

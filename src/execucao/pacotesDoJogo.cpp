@@ -1,5 +1,7 @@
 #include "pacotesDoJogo.h"
 
+#include <cstdio>
+
 #include "arquivoNovo.h"   // nomeNaMensagem
 #include "arranque.h"
 #include "construcao.h"
@@ -43,11 +45,28 @@ void prepararPacote(const Opcoes& o, const std::string& origem) {
     if (const std::string erro = jogarPacote(pedido); !erro.empty()) falhaFatal(erro);
 }
 
-std::string jogarPacoteDoMenu(const std::string& pasta) {
-    std::string erro = jogarPacote(pasta);
+std::vector<Pacote> pacotesDoMenu(bool detalhado) {
+    std::string avisos;
+    std::vector<Pacote> p = pacotesInstalados(avisos);
+    if (detalhado && !avisos.empty()) {
+        for (size_t i = 0, f; i < avisos.size(); i = f + 1) {
+            f = avisos.find('\n', i);
+            std::fprintf(stderr, "kessarin: %s: not offered\n", avisos.substr(i, f - i).c_str());
+        }
+    }
+    return p;
+}
+
+std::string jogarPacoteDoMenu(const Pacote* pacote) {
+    const PacoteEmJogo* antes = pacoteEmJogo();
+    const std::string origemAntes = antes ? antes->origem : "";
+    std::string erro;
+    if (pacote) erro = jogarPacote(*pacote);
+    else jogarOficial();
     if (erro.empty()) erro = carregarMundo();
     if (!erro.empty()) {
-        jogarOficial();
+        // Back to what was in play, which was read whole before.
+        if (origemAntes.empty() || !jogarPacote(origemAntes).empty()) jogarOficial();
         carregarMundo();
     }
     return erro;

@@ -2,8 +2,10 @@
 // --export-pack and --import-pack, and plays the one chosen in the title menu.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "opcoes.h"
+#include "pacotes.h"
 
 // --export-pack or --import-pack: does it and says so in a line; returns the
 // status (0, or 1 after one line on standard error). `origem` is the folder the
@@ -15,6 +17,9 @@ int partilharPacote(const Opcoes& opcoes, const std::string& origem);
 // ends the run with one line.
 void prepararPacote(const Opcoes& opcoes, const std::string& origem);
 
-// The pack the menu chose: built, played, and the world read again from it. ""
-// or one line (the official stages stay in play).
-std::string jogarPacoteDoMenu(const std::string& pasta);
+// The installed packs the title menu offers (with --verbose, a line for each
+// folder that is not one).
+std::vector<Pacote> pacotesDoMenu(bool detalhado);
+// The pack the menu chose (null: the official stages): built, played, and the
+// world read again from it. "" or one line (the stages in play stay then).
+std::string jogarPacoteDoMenu(const Pacote* pacote);

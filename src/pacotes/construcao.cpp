@@ -160,7 +160,7 @@ std::string jogarPacote(const Pacote& pacote) {
     bool jaEstava = false;
     if (erro.empty()) erro = construirPacote(d, pasta, jaEstava);
     if (!erro.empty()) return erro;
-    emJogo = PacoteEmJogo{pacote.nome, pacote.ficha.nome, chaveDoPacote(d), pasta};
+    emJogo = PacoteEmJogo{pacote.nome, pacote.ficha.nome, chaveDoPacote(d), pasta, pacote.pasta};
     comPacote = true;
     usarTelasDe(pasta);
     return "";

@@ -43,6 +43,7 @@ struct PacoteEmJogo {
     std::string titulo;   // its card's name
     std::string chave;    // chaveDoPacote
     std::string pasta;    // its entry in the cache, where the loaders read its screens
+    std::string origem;   // its own folder
 };
 const PacoteEmJogo* pacoteEmJogo();
 

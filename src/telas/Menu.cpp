@@ -8,6 +8,8 @@
 #include "manifesto.h"
 #include "plataforma.h"
 #include "TelaDeOpcoes.h"
+#include "TelaDePacotes.h"
+#include "construcao.h"
 #include "opcoes.h"
 
 void Menu::SetaTudo() {
@@ -68,6 +70,13 @@ void Menu::ExecutarMenu(BITMAP* saida, bool escDaAbertura) {
             xAnterior = -1;     // the whole menu again
             continue;
         }
+        if (pacotesPedidos) {
+            pacotesPedidos = false;
+            abrirPacotes(saida);
+            escAntigo = true;   // the ESC that left the packs does not end the game
+            xAnterior = -1;
+            continue;
+        }
         // The window is only redrawn when the pass changed something: a picture,
         // the captions or the pointer. Redrawing an unchanged picture a thousand
         // times a second would keep a whole core busy.
@@ -108,6 +117,34 @@ void Menu::abrirOpcoes(BITMAP*& saida) {
     irPara(MenuInicial, PRINCIPAL);
 }
 
+// The row of the packs' screen that is being played: 0 the official stages, -1
+// a pack from a folder of its own, which the screen does not list.
+int Menu::linhaDoPacoteEmJogo() const {
+    const PacoteEmJogo* p = pacoteEmJogo();
+    if (!p) return 0;
+    for (size_t i = 0; i < pacotes.size(); ++i)
+        if (pacotes[i].pasta == p->origem) return int(i) + 1;
+    return -1;
+}
+
+// The packs' screen over the menu; the main menu again when it is left, with
+// the stages in play under its button.
+void Menu::abrirPacotes(BITMAP* saida) {
+    TelaDePacotes t;
+    t.pacotes = pacotes;
+    t.figuraDeFundo = MenuInicial;
+    t.emJogo = linhaDoPacoteEmJogo();
+    t.jogar = jogarPacote;
+    t.SetarPacotes();
+    t.ExecutarPacotes(saida);
+    t.LiberarPacotes();
+    mouseXVisto = mouse_x;
+    mouseYVisto = mouse_y;
+    mouseBVisto = mouse_b;
+    bordas.ignorarOQueEstaSeguro();
+    irPara(MenuInicial, PRINCIPAL);
+}
+
 bool Menu::em(int x0, int x1, int y0, int y1) const {
     // The keyboard's item, or the pointer on the 800 x 600 picture.
     const int x = tecladoNoComando ? xDoItem : ponteiroX(), y = tecladoNoComando ? yDoItem : ponteiroY();
@@ -119,6 +156,12 @@ bool Menu::clique() const { return tecladoNoComando ? escolhaNoPasso : (mouse_b 
 void Menu::mostrar(BITMAP* figura) {
     ++figurasMostradas;
     if (figura && buffer2) draw_sprite(buffer2, figura, 0, 0);
+    const bool principal = figura == MenuInicial || figura == MenuInicial2 || figura == MenuInicial3 ||
+                           figura == MenuInicial4;
+    if (figura && buffer2 && principal && !pacotes.empty()) {
+        const PacoteEmJogo* p = pacoteEmJogo();
+        desenharBotaoDosPacotes(buffer2, false, p ? p->titulo : "");
+    }
     // The instruction page names the keys and pad buttons in force.
     if (figura && (figura == Instrucoes || figura == Instrucoes2)) desenharTeclasDasInstrucoes(buffer2, controlesDoJogo);
 }
@@ -354,6 +397,8 @@ void Menu::lerTecladoEPads() {
     const bool instrucoes = telaAtual == INSTRUCOES || telaAtual == INSTRUCOES_VOLTAR;
     const int primeiro = instrucoes ? item::VOLTAR : principal ? item::UM : item::ESQ;
     opcoesPedidas = e.opcoes && principal;
+    pacotesPedidos = principal && !pacotes.empty() &&
+                     (e.pacotes || (botaoDesceu && BOTAO_DOS_PACOTES.contem(ponteiroX(), ponteiroY())));
     if (direcao >= 0) {
         escolhaPendente = escolher;
         if (instrucoes) {

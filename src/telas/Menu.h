@@ -1,9 +1,12 @@
 // The title menu: the players choose a one- or two-player game and their heroes
 // with the mouse, the arrows or a pad, or read the instruction page; ESC leaves it.
 #pragma once
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "entrada.h"
+#include "pacotes.h"
 
 struct BITMAP;
 struct MIDI;
@@ -59,6 +62,14 @@ public:
     // handed by the run (it is play's hit sound).
     void SetAmostraDosEfeitos(SAMPLE* amostra) { amostraDosEfeitos = amostra; }
 
+    // The installed stage packs the main menu offers (S, or its button in the top
+    // left corner), and how the run plays the one chosen (null: the official
+    // stages; "" or why it cannot be played). With none the menu is as it always was.
+    void SetPacotes(const std::vector<Pacote>& instalados, std::function<std::string(const Pacote*)> jogar) {
+        pacotes = instalados;
+        jogarPacote = std::move(jogar);
+    }
+
     int GetFlagJogadores() const { return FlagJogadores; }
     int GetPlayer1() const { return Player1; }
     int GetTelaAtual() const { return telaAtual; }
@@ -77,6 +88,8 @@ private:
     bool naTelaPrincipal() const;
     int grupoDaTela() const;   // 0 the main menu, 1 the instruction page, 2 the hero selection
     void abrirOpcoes(BITMAP*& saida);
+    void abrirPacotes(BITMAP* saida);
+    int linhaDoPacoteEmJogo() const;
 
     int FlagJogadores = 0;   // 0 none, 1/2 one/two players choosing heroes, then MODO_UM_JOGADOR/MODO_DOIS_JOGADORES
     int Player1 = 0;         // player one's hero: 0 none yet, 1 the left hero (type 0), 2 the right (type 1)
@@ -108,6 +121,9 @@ private:
     int mouseXVisto = -1, mouseYVisto = -1, mouseBVisto = 0;
     BordasDoMenu bordas;
     bool opcoesPedidas = false;     // O or Start in the main menu: the options screen after this pass
+    bool pacotesPedidos = false;    // S or the packs' button in the main menu: the packs' screen after this pass
+    std::vector<Pacote> pacotes;
+    std::function<std::string(const Pacote*)> jogarPacote;
     bool escolhaPendente = false;   // a choose press that came with an arrow: for the next pass
     bool escolhaNoPasso = false;
 };
