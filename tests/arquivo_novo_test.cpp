@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -156,6 +159,79 @@ TEST_F(ArquivoNovoTeste, OsRestosDeUmJogoMortoSaemEONadaMais) {
     EXPECT_EQ(0u, outros.begin()->rfind(".jogo.krp.kessarin-", 0));
     vivo.descartar();
 }
+
+// Two files kept together (a best time and its run): both in place, or, whatever
+// fails and at whichever of the two, both targets as they were and nothing left
+// beside them. Each fault is made in a child process: a limit on a file's size
+// stands for a disk with room for the first file but not the second.
+struct CasoDoPar {
+    const char* nome;
+    bool primeiroExiste;
+    std::function<void(const std::string& primeiro, const std::string& segundo)> falhar;
+    int qual;   // whose fault, 0 none
+};
+
+void PrintTo(const CasoDoPar& c, std::ostream* os) { *os << c.nome; }
+
+class ParDeArquivos : public ArquivoNovoTeste, public ::testing::WithParamInterface<CasoDoPar> {};
+
+TEST_P(ParDeArquivos, FicamJuntosOuComoEstavam) {
+    const CasoDoPar& c = GetParam();
+    const std::string primeiro = pasta + "/best-1p-tavo.krp", segundo = pasta + "/tempos.txt";
+    if (c.primeiroExiste) escrever(primeiro, "the old run");
+    escrever(segundo, "the old time");
+    const pid_t filho = fork();
+    ASSERT_GE(filho, 0);
+    if (filho == 0) {
+        ArquivoNovo a, b;
+        int qual = 0;
+        if (!a.abrir(primeiro).empty() || !b.abrir(segundo).empty()) std::_Exit(9);
+        a.escrever("the new run");
+        b.escrever(std::string(64, 't'));
+        if (c.falhar) c.falhar(primeiro, segundo);
+        const std::string erro = concluirJuntos(a, b, qual);
+        std::_Exit(erro.empty() ? 0 : qual);
+    }
+    int estado = 0;
+    ASSERT_EQ(filho, waitpid(filho, &estado, 0));
+    ASSERT_TRUE(WIFEXITED(estado));
+    EXPECT_EQ(c.qual, WEXITSTATUS(estado));
+    if (c.qual == 0) {
+        EXPECT_EQ("the new run", ler(primeiro));
+        EXPECT_EQ(std::string(64, 't'), ler(segundo));
+    } else {
+        EXPECT_EQ(c.primeiroExiste, fs::exists(primeiro));
+        if (c.primeiroExiste) {
+            EXPECT_EQ("the old run", ler(primeiro));
+        }
+        if (fs::is_regular_file(segundo)) {   // not where the fault put a folder
+            EXPECT_EQ("the old time", ler(segundo));
+        }
+    }
+    for (const std::string& nome : nomes()) EXPECT_NE('.', nome[0]) << "left beside them: " << nome;
+}
+
+// The second's bytes are more than a file may take.
+void semEspacoParaOSegundo(const std::string&, const std::string&) {
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limite{32, 32};
+    setrlimit(RLIMIT_FSIZE, &limite);
+}
+
+// The second's place taken by a folder after it was judged: only its rename fails.
+void pastaNoLugarDoSegundo(const std::string&, const std::string& segundo) {
+    fs::rename(segundo, segundo + ".pasta");
+    fs::create_directories(segundo + "/dentro");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ArquivoNovo, ParDeArquivos,
+    ::testing::Values(CasoDoPar{"OsDoisNoLugar", true, nullptr, 0},
+                      CasoDoPar{"OSegundoNaoCabe", true, semEspacoParaOSegundo, 2},
+                      CasoDoPar{"OSegundoNaoCabeSemPrimeiroAntigo", false, semEspacoParaOSegundo, 2},
+                      CasoDoPar{"ORenomeDoSegundoFalha", true, pastaNoLugarDoSegundo, 2},
+                      CasoDoPar{"ORenomeDoSegundoFalhaSemPrimeiroAntigo", false, pastaNoLugarDoSegundo, 2}),
+    NomeDoCaso());
 
 TEST(NomeNaMensagem, UmCaminhoComBytesDeControleVemEntreAspas) {
     EXPECT_EQ("/home/ana/jogo.krp", nomeNaMensagem("/home/ana/jogo.krp"));

@@ -326,6 +326,41 @@ TEST_F(Recordes_, OArquivoAntigoGanhaAsParciaisEAMelhorPartidaFicaAoLado) {
     EXPECT_EQ("best-2p-voltrix.krp", arquivoDaMelhorPartida(2, 2));
 }
 
+// A new best keeps its time, its splits and its run together: a run that cannot
+// be written (a folder in its place) keeps the old pair and says so; a game too
+// long to keep as a run sets its time alone, and the older run, another game's,
+// goes.
+TEST_F(Recordes_, OTempoEASuaPartidaFicamJuntos) {
+    fs::create_directories(pasta / "kessarin");
+    const std::string partida = (pasta / "kessarin" / "best-1p-tavo.krp").string();
+    escreverEm(caminho, "1 1 5000\n");
+    fs::create_directories(partida);
+    MelhorPartida melhor;
+    melhor.parciais = {4000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    melhor.gravacao = "the new run";
+    melhor.nomeDaGravacao = arquivoDaMelhorPartida(1, 1);
+    EXPECT_EQ("won: 4000 frames, 01:30.00\n", registrarVitoria(caminho, 1, 1, 4000, avisos, &melhor));
+    EXPECT_EQ("kessarin: " + partida +
+                  ": is a folder, not a file; the new best time and its run are not kept, the old best (01:52.50) "
+                  "stays as it was\n",
+              avisos);
+    EXPECT_EQ("1 1 5000\n", conteudo());
+    EXPECT_TRUE(fs::is_directory(partida));
+
+    fs::remove_all(partida);
+    escreverEm(partida, "an older game's run");
+    avisos.clear();
+    melhor.gravacao.clear();
+    EXPECT_EQ("won: 4000 frames, 01:30.00; best: 01:30.00 (new best)\n",
+              registrarVitoria(caminho, 1, 1, 4000, avisos, &melhor));
+    EXPECT_EQ("kessarin: " + partida + ": this game is too long to keep as the best run: its best time is kept without one\n",
+              avisos);
+    EXPECT_FALSE(fs::exists(partida));
+    Parciais lidas;
+    EXPECT_EQ(4000, recordeDe(caminho, 1, 1, lidas));
+    EXPECT_EQ(melhor.parciais, lidas);
+}
+
 TEST_F(Recordes_, UmaDerrotaDizOQueLeuSemEscrever) {
     fs::create_directories(pasta / "kessarin");
     escreverEm(caminho, "1 1 3000\n1 1 zero\n");

@@ -332,35 +332,48 @@ std::string registrarVitoria(const std::string& caminho, int jogadores, int hero
             const Parciais parciaisAntes = r.parciaisDe(jogadores, heroi);
             recorde = quadros;
             r.parciaisDe(jogadores, heroi) = melhor ? melhor->parciais : Parciais{};
-            ArquivoNovo arquivo;
+            // The time, its splits and its run are of one game: both files are
+            // written aside in full before either takes its place, and on a fault
+            // the old pair stays.
+            const std::string doPar = melhor ? caminho.substr(0, caminho.rfind('/') + 1) + melhor->nomeDaGravacao : "";
+            const bool comPartida = melhor && !melhor->gravacao.empty();
+            ArquivoNovo arquivo, partida;
+            std::string onde = caminho;
             std::string erro = arquivo.abrir(caminho);
+            if (erro.empty() && comPartida) {
+                onde = doPar;
+                erro = partida.abrir(doPar);
+            }
             if (erro.empty()) {
                 arquivo.escrever(textoDosRecordes(r));
-                erro = arquivo.concluir();
+                if (comPartida) {
+                    partida.escrever(melhor->gravacao);
+                    int qual = 0;
+                    erro = concluirJuntos(partida, arquivo, qual);
+                    onde = qual == 1 ? doPar : caminho;
+                } else {
+                    erro = arquivo.concluir();
+                }
             }
             guardado = erro.empty();
-            if (!guardado) recorde = antes, r.parciaisDe(jogadores, heroi) = parciaisAntes;
-            if (!erro.empty()) {
+            if (!guardado) {
+                recorde = antes;
+                r.parciaisDe(jogadores, heroi) = parciaisAntes;
                 if (!copia.empty()) unlink(copia.c_str());
-                aviso = nomeNaMensagem(caminho) + ": " + erro + "; the best time is not kept";
+                aviso = nomeNaMensagem(onde) + ": " + erro + "; the new best time and its run are not kept" +
+                        (antes > 0 ? ", the old best (" + tempoDeJogo(antes) + ") stays as it was" : "");
             } else if (!copia.empty()) {
                 aviso = a.falta + ": the file as it was is kept as " + nomeNaMensagem(copia);
             }
+            // A new best without its run (a game too long to keep): an old run
+            // left there would be another game's.
+            struct stat info {};
+            if (guardado && melhor && !comPartida) {
+                if (lstat(doPar.c_str(), &info) == 0 && S_ISREG(info.st_mode)) unlink(doPar.c_str());
+                avisos += "kessarin: " + nomeNaMensagem(doPar) +
+                          ": this game is too long to keep as the best run: its best time is kept without one\n";
+            }
         }
-    }
-    // The best run's replay is written under the same lock as its time, so that
-    // the two kept are always of one game.
-    if (guardado && melhor && !melhor->gravacao.empty()) {
-        const std::string pasta = caminho.substr(0, caminho.rfind('/') + 1);
-        ArquivoNovo arquivo;
-        std::string erro = arquivo.abrir(pasta + melhor->nomeDaGravacao);
-        if (erro.empty()) {
-            arquivo.escrever(melhor->gravacao);
-            erro = arquivo.concluir();
-        }
-        if (!erro.empty())
-            avisos += "kessarin: " + nomeNaMensagem(pasta + melhor->nomeDaGravacao) + ": " + erro +
-                      "; the best run is not kept\n";
     }
     close(trava);
     if (!aviso.empty()) avisos += "kessarin: " + aviso + "\n";

@@ -69,8 +69,9 @@ std::string segundosDeJogo(long quadros);
 std::string textoDaParcial(long quadros, long doRecorde, int& sinal);
 
 // What a winning game keeps besides its time when it sets the best: its splits,
-// and its replay, written atomically under `nomeDaGravacao` in the best times'
-// folder (nothing when `gravacao` is empty).
+// and its replay, kept under `nomeDaGravacao` in the best times' folder (a game
+// too long to keep, `gravacao` empty, sets its time without a run, and an older
+// run there is removed: it would be another game's).
 struct MelhorPartida {
     Parciais parciais{};
     std::string gravacao;
@@ -79,8 +80,11 @@ struct MelhorPartida {
 
 // A won game against the best times in `caminho`: under a lock beside the file
 // (two games ending at once both count), reads them, keeps this one when it is
-// better (written anew, atomically), and gives the outcome line. A broken or
-// unwritable file is reported on `avisos` in one line and never stops the game. A
+// better, and gives the outcome line. The time and its run are kept together or
+// not at all: both written aside in full, then put in place, the old pair kept
+// until the new one is whole. A broken or unwritable file (the time's or the
+// run's) is reported on `avisos` in one line saying what was kept, and never
+// stops the game. A
 // file that cannot be read at all is never written over; one with lines that
 // cannot be read is first kept whole under another name beside it.
 std::string registrarVitoria(const std::string& caminho, int jogadores, int heroi, long quadros, std::string& avisos,

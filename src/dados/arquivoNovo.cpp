@@ -154,27 +154,110 @@ void ArquivoNovo::descarregar() {
     if (arquivo && !erroDeEscrita && std::fflush(arquivo) != 0) erroDeEscrita = errno ? errno : EIO;
 }
 
-std::string ArquivoNovo::concluir() {
+std::string ArquivoNovo::preparar() {
     if (!arquivo) return falha(EBADF);
+    if (preparado) return "";
     int e = erroDeEscrita;
     if (!e && std::fflush(arquivo) != 0) e = errno;
     if (!e && fsync(fileno(arquivo)) != 0) e = errno;
-    if (!e && std::rename(temporario.c_str(), destino.c_str()) != 0) e = errno;
-    // Closed after the rename: the lock is held until the file has its name.
+    if (e) {
+        descartar();
+        return falha(e);
+    }
+    preparado = true;
+    return "";
+}
+
+// The rename of a prepared file, and the folder synced so that the new name
+// outlives a power cut as the bytes do. The file is closed after the rename: its
+// lock is held until it has its name.
+std::string ArquivoNovo::renomear() {
+    int e = std::rename(temporario.c_str(), destino.c_str()) != 0 ? errno : 0;
     if (std::fclose(arquivo) != 0 && !e) e = errno;
     arquivo = nullptr;
+    preparado = false;
     if (e) {
         unlink(temporario.c_str());
         temporario.clear();
         return falha(e);
     }
     temporario.clear();
+    const int pasta = open(pastaDe(destino).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (pasta >= 0) {
+        fsync(pasta);
+        close(pasta);
+    }
+    return "";
+}
+
+std::string ArquivoNovo::concluir() {
+    const std::string erro = preparar();
+    return erro.empty() ? renomear() : erro;
+}
+
+std::string concluirJuntos(ArquivoNovo& primeiro, ArquivoNovo& segundo, int& qual) {
+    qual = 1;
+    std::string erro = primeiro.preparar();
+    if (erro.empty()) {
+        qual = 2;
+        erro = segundo.preparar();
+    }
+    if (!erro.empty()) {
+        primeiro.descartar();
+        segundo.descartar();
+        return erro;
+    }
+    // The old first file under a hidden name of its own beside it, in case it is
+    // needed again; a game killed meanwhile leaves it to the next writer's sweep.
+    qual = 1;
+    const std::string destino = primeiro.destino;
+    std::string guardado;
+    struct stat info {};
+    if (lstat(destino.c_str(), &info) == 0) {
+        long maximo = pathconf(pastaDe(destino).c_str(), _PC_NAME_MAX);
+        std::string modelo = modeloTemporario(destino, maximo > 0 ? maximo : 255);
+        std::vector<char> nome(modelo.begin(), modelo.end());
+        nome.push_back('\0');
+        const int fd = mkstemp(nome.data());
+        if (fd < 0 || std::rename(destino.c_str(), nome.data()) != 0) {
+            const int e = errno;
+            if (fd >= 0) {
+                close(fd);
+                unlink(nome.data());
+            }
+            primeiro.descartar();
+            segundo.descartar();
+            return falha(e);
+        }
+        close(fd);
+        guardado = nome.data();
+    }
+    auto devolver = [&] {
+        if (!guardado.empty())
+            std::rename(guardado.c_str(), destino.c_str());
+        else
+            unlink(destino.c_str());
+    };
+    erro = primeiro.renomear();
+    if (!erro.empty()) {
+        devolver();
+        segundo.descartar();
+        return erro;
+    }
+    qual = 2;
+    erro = segundo.renomear();
+    if (!erro.empty()) {
+        devolver();
+        return erro;
+    }
+    if (!guardado.empty()) unlink(guardado.c_str());
     return "";
 }
 
 void ArquivoNovo::descartar() {
     if (arquivo) std::fclose(arquivo);
     arquivo = nullptr;
+    preparado = false;
     if (!temporario.empty()) unlink(temporario.c_str());
     temporario.clear();
 }

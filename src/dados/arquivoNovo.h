@@ -23,6 +23,9 @@ public:
     // Hands what was written so far to the system, so that it is in the temporary
     // file even if the game is killed.
     void descarregar();
+    // Writes out and syncs under the temporary name: the file is whole on disk and
+    // waits for its rename. "" or the fault (the temporary file is then removed).
+    std::string preparar();
     // Writes out, syncs and renames over the target; "" or the fault.
     std::string concluir();
     // Removes the temporary file.
@@ -31,11 +34,21 @@ public:
     // The file the rename will replace: the target with its links followed.
     const std::string& alvo() const { return destino; }
 
+    // Two files kept together or not at all (a best time and its run): both are
+    // written out and synced first; then the target of `primeiro` is moved aside,
+    // `primeiro` renamed into its place and `segundo` into its own, and a fault
+    // before `segundo` has its name puts the old `primeiro` back. On a fault both
+    // targets are as they were; "" or the fault, `qual` saying whose (1 or 2).
+    friend std::string concluirJuntos(ArquivoNovo& primeiro, ArquivoNovo& segundo, int& qual);
+
 private:
+    std::string renomear();
     std::FILE* arquivo = nullptr;
     std::string destino, temporario;
     int erroDeEscrita = 0;
+    bool preparado = false;
 };
+std::string concluirJuntos(ArquivoNovo& primeiro, ArquivoNovo& segundo, int& qual);
 
 // The name of a temporary file for `destino`: hidden beside it, marked as the
 // game's, within the folder's limit on the length of a name.
