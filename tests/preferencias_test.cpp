@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -501,23 +502,48 @@ TEST_F(Preferencias, TelaDeOpcoesPeloPad) {
     EXPECT_EQ(2, lida.configuracao.controles.botoes[0].pulo);
 }
 
-// A settings file that cannot be written keeps the screen open, saying why in
-// one line; leaving again leaves without saving.
+// Each change on the options screen is in the file as soon as it is made, not
+// when the screen is left: a signal or a lost display loses nothing. A new file
+// says that the options screen wrote it; a value taken back to where it began is
+// written too.
+TEST_F(Preferencias, TelaDeOpcoesGuardaCadaMudancaNaHora) {
+    TelaDeOpcoes tela;
+    tela.SetarOpcoes();
+    auto passo = [&](std::initializer_list<int> teclas) {
+        segurar(teclas);
+        tela.PassoOpcoes();
+        segurar({});
+        tela.PassoOpcoes();
+        return carregarConfiguracao(arquivo).configuracao.volumeMusica;
+    };
+    EXPECT_EQ(90, passo({KEY_LEFT}));
+    EXPECT_FALSE(tela.GetFim());
+    EXPECT_EQ(0u, conteudo(arquivo).find("# Kessarin settings, written by the options screen ")) << conteudo(arquivo);
+    EXPECT_EQ(80, passo({KEY_LEFT}));
+    EXPECT_EQ(90, passo({KEY_RIGHT}));
+    EXPECT_EQ(100, passo({KEY_RIGHT}));
+    EXPECT_EQ("", tela.GetMensagem());
+    tela.LiberarOpcoes();
+}
+
+// A settings file that cannot be written is said at the change, on the screen
+// and once on the terminal; the change holds for the run, and ESC leaves.
 TEST_F(Preferencias, TelaDeOpcoesQueNaoPodeSalvarDizPorQue) {
     fs::create_directories(arquivo);   // a folder where the file should be
     TelaDeOpcoes tela;
     tela.SetarOpcoes();
-    segurar({KEY_LEFT});   // the music down
-    tela.PassoOpcoes();
-    segurar({});
-    tela.PassoOpcoes();
-    segurar({KEY_ESC});
-    tela.PassoOpcoes();
-    EXPECT_FALSE(tela.GetFim());
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 2; ++i) {   // the music down, twice
+        segurar({KEY_LEFT});
+        tela.PassoOpcoes();
+        segurar({});
+        tela.PassoOpcoes();
+    }
+    const std::string terminal = testing::internal::GetCapturedStderr();
     EXPECT_EQ(0u, tela.GetMensagem().find("Not saved: ")) << tela.GetMensagem();
     EXPECT_NE(std::string::npos, tela.GetMensagem().find("is a folder")) << tela.GetMensagem();
-    segurar({});
-    tela.PassoOpcoes();
+    EXPECT_EQ(1, std::count(terminal.begin(), terminal.end(), '\n')) << terminal;
+    EXPECT_EQ(80, configuracaoDoJogo.volumeMusica);
     segurar({KEY_ESC});
     tela.PassoOpcoes();
     EXPECT_TRUE(tela.GetFim());

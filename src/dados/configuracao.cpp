@@ -277,10 +277,9 @@ LeituraDaConfiguracao lerConfiguracao(const std::string& texto, const std::strin
     return r;
 }
 
-std::string textoDaConfiguracao(const Configuracao& c) {
+std::string textoDaConfiguracao(const Configuracao& c, const std::string& autor) {
     Controles controles = c.controles;
-    std::string s = "# Kessarin settings, written by kessarin --save-settings (kessarin(6) tells them all).\n"
-                    "[general]\n";
+    std::string s = "# Kessarin settings, written by " + autor + " (kessarin(6) tells them all).\n[general]\n";
     s += "scale = " + std::to_string(c.escala) + "\n";
     s += std::string("fullscreen = ") + (c.telaCheia ? "yes" : "no") + "\n";
     s += "music_volume = " + std::to_string(c.volumeMusica) + "\n";

@@ -39,8 +39,9 @@ struct LeituraDaConfiguracao {
 // Reads the text of a settings file called `nome` (the name goes into the
 // messages).
 LeituraDaConfiguracao lerConfiguracao(const std::string& texto, const std::string& nome);
-// The settings as a file that reads back to the same settings.
-std::string textoDaConfiguracao(const Configuracao& c);
+// The settings as a file that reads back to the same settings, its first line
+// naming what wrote it.
+std::string textoDaConfiguracao(const Configuracao& c, const std::string& autor = "kessarin --save-settings");
 // The text of a settings file with the settings that differ from what it says
 // changed in place: each on the line that sets it, or added at the end of its
 // section (or in a new one). Comments, blank lines, unknown lines and the order

@@ -96,7 +96,7 @@ void aplicarOpcoes(const Opcoes& opcoes, Configuracao& c) {
     if (opcoes.foiDada("infinite-lives")) c.vidasInfinitas = true;
 }
 
-std::string salvarConfiguracao(const std::string& caminho, const Configuracao& c) {
+std::string salvarConfiguracao(const std::string& caminho, const Configuracao& c, const std::string& autor) {
     namespace fs = std::filesystem;
     const fs::path destino(caminho);
     std::error_code erro;
@@ -109,7 +109,7 @@ std::string salvarConfiguracao(const std::string& caminho, const Configuracao& c
     const LeituraDaConfiguracao lida = lerArquivoDaConfiguracao(caminho, antigo);
     if (lida.ignorada) return lida.motivo + ": it was not read whole, so it is left as it is and the settings are not saved";
     if (!lida.encontrada)
-        texto = textoDaConfiguracao(c);
+        texto = textoDaConfiguracao(c, autor);
     else if (!atualizarTextoDaConfiguracao(antigo, c, texto))
         return nomeNaMensagem(caminho) + ": its settings cannot be changed in place, so it is left as it is";
     ArquivoNovo arquivo;
@@ -119,6 +119,18 @@ std::string salvarConfiguracao(const std::string& caminho, const Configuracao& c
         falha = arquivo.concluir();
     }
     return falha.empty() ? "" : nomeNaMensagem(caminho) + ": " + falha;
+}
+
+std::string guardarMudancas(const Configuracao& antes, const Configuracao& depois) {
+    const std::string caminho = caminhoDaConfiguracao();
+    if (caminho.empty()) return "the settings cannot be saved: neither XDG_CONFIG_HOME nor HOME is set";
+    Configuracao c = carregarConfiguracao(caminho).configuracao;
+    if (depois.escala != antes.escala) c.escala = depois.escala;
+    if (depois.telaCheia != antes.telaCheia) c.telaCheia = depois.telaCheia;
+    if (depois.volumeMusica != antes.volumeMusica) c.volumeMusica = depois.volumeMusica;
+    if (depois.volumeEfeitos != antes.volumeEfeitos) c.volumeEfeitos = depois.volumeEfeitos;
+    if (!(depois.controles == antes.controles)) c.controles = depois.controles;
+    return salvarConfiguracao(caminho, c, "the options screen");
 }
 
 void prepararConfiguracao(Opcoes& opcoes) {

@@ -1,6 +1,6 @@
 // The run's settings on disk: where the file lives, reading it under the command
-// line, and writing it when the player asks (--save-settings). The game never
-// writes it otherwise.
+// line, and writing it when the player asks: --save-settings, and each change made
+// on the options screen. The game never writes it otherwise.
 #pragma once
 #include <string>
 
@@ -17,8 +17,15 @@ LeituraDaConfiguracao carregarConfiguracao(const std::string& caminho);
 // The command line wins over the file: each option given replaces the setting.
 void aplicarOpcoes(const Opcoes& opcoes, Configuracao& c);
 // Writes the settings through a temporary name in the same folder and a rename,
-// making the folder if need be; empty, or what went wrong.
-std::string salvarConfiguracao(const std::string& caminho, const Configuracao& c);
+// making the folder if need be: a file there is changed in place, a new one
+// begins with a line naming `autor`. Empty, or what went wrong.
+std::string salvarConfiguracao(const std::string& caminho, const Configuracao& c,
+                               const std::string& autor = "kessarin --save-settings");
+// The options screen's changes: the settings that differ between `antes` (as
+// they were last kept) and `depois`, written over what the file says now, so
+// that a setting not changed there stays as the file has it and one given on the
+// command line is not written. Empty, or what went wrong, in one line.
+std::string guardarMudancas(const Configuracao& antes, const Configuracao& depois);
 
 // The settings of this run (the defaults until prepararConfiguracao).
 extern Configuracao configuracaoDoJogo;

@@ -122,10 +122,11 @@ const TelaDeOpcoes::Linha& TelaDeOpcoes::linha(int n) { return LINHAS[n]; }
 void TelaDeOpcoes::SetarOpcoes() {
     buffer = create_bitmap(LARGURA_TELA, ALTURA_TELA);
     fundo = create_bitmap(LARGURA_TELA, ALTURA_TELA);
-    inicial = config = configuracaoDoJogo;
+    inicial = config = guardada = configuracaoDoJogo;
+    erroAoGuardar.clear();
     atual = 0;
     capturando = -1;
-    fim = falhouAoSalvar = janelaReaberta = false;
+    fim = janelaReaberta = false;
     mudou = true;
     mensagem.clear();
     if (!abrir) abrir = abrirJanela;
@@ -168,7 +169,7 @@ void TelaDeOpcoes::desenharFundo() {
     }
     painel(fundo, 30, 452, 770, 520);
     texto(fundo, "ARROWS OR PAD: MOVE   ENTER OR A: CHANGE   LEFT/RIGHT: LESS/MORE", 40, 462, cor(226, 214, 190));
-    texto(fundo, "ESC OR START: BACK TO THE MENU (THE SETTINGS ARE SAVED)", 40, 478, cor(226, 214, 190));
+    texto(fundo, "ESC OR START: BACK TO THE MENU (EACH CHANGE IS SAVED AT ONCE)", 40, 478, cor(226, 214, 190));
     texto(fundo, "THE MOUSE: POINT AND CLICK; CLICK LEFT OR RIGHT OF A VALUE TO CHANGE IT", 40, 494,
           cor(170, 160, 200));
 }
@@ -389,33 +390,22 @@ void TelaDeOpcoes::aplicarJanela() {
     aplicar();
 }
 
-// Leaving writes what changed into the settings file, over what the file says
-// now (a setting the player did not touch here stays as the file has it, and one
-// given on the command line is not written). A file that cannot be written keeps
-// the screen open, saying why; leaving again leaves without saving.
-void TelaDeOpcoes::sair() {
-    fim = true;
-    if (config == inicial || falhouAoSalvar) return;
-    const std::string caminho = caminhoDaConfiguracao();
-    std::string erro;
-    if (caminho.empty()) {
-        erro = "the settings cannot be saved: neither XDG_CONFIG_HOME nor HOME is set";
-    } else {
-        LeituraDaConfiguracao lida = carregarConfiguracao(caminho);
-        Configuracao c = lida.configuracao;
-        if (config.escala != inicial.escala) c.escala = config.escala;
-        if (config.telaCheia != inicial.telaCheia) c.telaCheia = config.telaCheia;
-        if (config.volumeMusica != inicial.volumeMusica) c.volumeMusica = config.volumeMusica;
-        if (config.volumeEfeitos != inicial.volumeEfeitos) c.volumeEfeitos = config.volumeEfeitos;
-        if (!(config.controles == inicial.controles)) c.controles = config.controles;
-        erro = salvarConfiguracao(caminho, c);
+// Each change goes into the settings file as it is made, over what the file says
+// now. A file that cannot be written is said on the screen (and once on the
+// terminal); the change holds for this run, and the next one tries again.
+void TelaDeOpcoes::guardar() {
+    const std::string erro = guardarMudancas(guardada, config);
+    if (erro.empty()) {
+        guardada = config;
+        erroAoGuardar.clear();
+        return;
     }
-    if (erro.empty()) return;
-    std::fprintf(stderr, "kessarin: %s\n", erro.c_str());
-    fim = false;
-    falhouAoSalvar = true;
+    if (erro != erroAoGuardar) std::fprintf(stderr, "kessarin: %s\n", erro.c_str());
+    erroAoGuardar = erro;
     mensagem = "Not saved: " + erro;
 }
+
+void TelaDeOpcoes::sair() { fim = true; }
 
 void TelaDeOpcoes::PassoOpcoes() {
     const int antes = atual, capturaAntes = capturando;
@@ -451,6 +441,7 @@ void TelaDeOpcoes::PassoOpcoes() {
         }
         if (moveu) mudou = true;   // the pointer is drawn over the picture
     }
+    if (!(config == configAntes)) guardar();
     if (atual != antes || capturando != capturaAntes || mensagem != mensagemAntes || !(config == configAntes)) mudou = true;
 }
 

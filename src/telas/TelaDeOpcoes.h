@@ -1,7 +1,8 @@
 // The options screen, reached from the title menu: the music's and the effects'
 // volumes, the window's size, each player's five keys and each pad's buttons, by
-// the keyboard, a pad or the mouse. What changed is written into the settings
-// file when the screen is left (the player's own lines kept).
+// the keyboard, a pad or the mouse. Each change is written into the settings file
+// as it is made (the player's own lines kept), so that a signal, a logout or the
+// display's loss loses none.
 #pragma once
 #include <string>
 
@@ -28,9 +29,8 @@ public:
 
     void SetarOpcoes();
     void LiberarOpcoes();
-    // Runs the screen on saida until it is left (ESC, a pad's Start, or Back),
-    // then writes the settings that changed. saida follows the window when the
-    // screen opens it again at another size.
+    // Runs the screen on saida until it is left (ESC, a pad's Start, or Back).
+    // saida follows the window when the screen opens it again at another size.
     void ExecutarOpcoes(BITMAP*& saida);
     // One pass: the devices as they are now, acted on and drawn into GetBuffer().
     void PassoOpcoes();
@@ -59,16 +59,18 @@ private:
     void capturar();
     void aplicarJanela();
     void aplicar();
+    void guardar();
     void sair();
     int linhaNoPonto(int x, int y) const;
 
     BITMAP* buffer = nullptr;
     BITMAP* fundo = nullptr;
     Configuracao inicial, config;
+    Configuracao guardada;        // the settings as the file was last given them
+    std::string erroAoGuardar;    // the fault last said, said once on the terminal
     int atual = 0;
     int capturando = -1;
     bool fim = false;
-    bool falhouAoSalvar = false;
     bool janelaReaberta = false;
     bool mudou = true;
     std::string mensagem;
