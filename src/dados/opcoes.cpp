@@ -18,7 +18,7 @@ namespace {
 
 enum : int {
     AJUDA = 'h', VERSAO = 'V', ESCALA = 256, TELA_CHEIA, JANELA, INTEIRA, SEM_SOM, DADOS, DETALHADO, SALVAR,
-    GRAVAR, REPRODUZIR, RAPIDO, CRONOMETRO, FANTASMA, VELOCIDADE, VIDAS_INFINITAS, PACOTE, EXPORTAR, IMPORTAR,
+    GRAVAR, REPRODUZIR, RAPIDO, CRONOMETRO, FANTASMA, VELOCIDADE, VIDAS_INFINITAS, PACOTE, EXPORTAR, IMPORTAR, EDITAR,
 };
 
 const option OPCOES[] = {
@@ -42,6 +42,7 @@ const option OPCOES[] = {
     {"pack", required_argument, nullptr, PACOTE},
     {"export-pack", required_argument, nullptr, EXPORTAR},
     {"import-pack", required_argument, nullptr, IMPORTAR},
+    {"edit", optional_argument, nullptr, EDITAR},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -148,6 +149,9 @@ std::string textoDeUso() {
            "      --export-pack NAME FILE  write the installed pack NAME into FILE (a\n"
            "                         .tar.gz) to share it, and exit\n"
            "      --import-pack FILE  install the pack shared in FILE, and exit\n"
+           "      --edit [PACK]    make your own stages: the stage editor on the pack PACK\n"
+           "                         (a new name starts one as a copy of the official\n"
+           "                         stages) or a pack's folder; without PACK, choose one\n"
            "      --save-settings  write these options into the settings file and exit\n"
            "      --verbose        say what the start-up finds (sound, gamepads, settings)\n"
            "  -h, --help           show this help and exit\n"
@@ -264,6 +268,15 @@ ResultadoDasOpcoes lerOpcoes(int argc, char** argv) {
             if (!*optarg) return erro("--import-pack: the file name is empty");
             o.arquivoImportado = optarg;
             break;
+        case EDITAR:
+            o.editar = true;
+            // The pack may follow as a word of its own, as --ghost's file does.
+            if (!optarg && optind < argc && argv[optind][0] != '-') optarg = argv[optind++];
+            if (optarg) {
+                if (!*optarg) return erro("--edit: the pack's name is empty");
+                o.pacoteEditado = optarg;
+            }
+            break;
         default: return erro("unknown option");
         }
     }
@@ -273,5 +286,8 @@ ResultadoDasOpcoes lerOpcoes(int argc, char** argv) {
     if (o.rapido && o.reproduzir.empty()) return erro("--fast goes with --replay");
     if (!o.pacoteExportado.empty() && !o.arquivoImportado.empty())
         return erro("--export-pack and --import-pack cannot both be given");
+    if (o.editar && (!o.gravar.empty() || !o.reproduzir.empty() || !o.pacote.empty() ||
+                     !o.pacoteExportado.empty() || !o.arquivoImportado.empty()))
+        return erro("--edit is not given with --record, --replay, --pack, --export-pack or --import-pack");
     return r;
 }

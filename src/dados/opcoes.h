@@ -33,6 +33,10 @@ struct Opcoes {
     std::string pacote;
     std::string pacoteExportado, arquivoDaExportacao;
     std::string arquivoImportado;
+    // --edit [PACK]: the stage editor on an installed pack (a new name makes one,
+    // a copy of the official stages), a pack's folder, or one chosen on a screen.
+    bool editar = false;
+    std::string pacoteEditado;
     // Each option given on the command line, by its long name: the settings file
     // yields to these.
     std::vector<std::string> dadas;

@@ -17,6 +17,7 @@
 #include "arquivos.h"
 #include "arranque.h"
 #include "carregamento.h"
+#include "editor.h"
 #include "fantasma.h"
 #include "fases.h"
 #include "hud.h"
@@ -32,6 +33,7 @@
 #include "plataforma.h"
 #include "preferencias.h"
 #include "reprise.h"
+#include "resultado.h"
 
 Zorvath Encerramento;
 
@@ -70,10 +72,15 @@ int executarKessarin(int argc, char** argv) {
     if (const std::string erro = verificarArquivos(); !erro.empty()) falhaFatal(erro);
     prepararReprise(opcoesDoJogo, origem ? origem : "");
     std::free(origem);
+    // The pack --edit names is found, or made, before the window opens.
+    Pacote editado;
+    if (opcoesDoJogo.editar && !opcoesDoJogo.pacoteEditado.empty())
+        if (const std::string erro = prepararPacoteEditado(opcoesDoJogo.pacoteEditado, editado); !erro.empty())
+            falhaFatal(erro);
 
     // A replay begins after the opening. The opening's first picture is read while
     // the library starts, and shown as soon as the window is open.
-    const bool comAbertura = !assistindoReprise();
+    const bool comAbertura = !assistindoReprise() && !opcoesDoJogo.editar;
     Abertura FilmeAbertura;
     if (comAbertura) anteciparImagem(TELAS_DA_ABERTURA[0]);
     init(comAbertura ? [&] { FilmeAbertura.MostrarPrimeiraTela(screen); } : std::function<void()>());
@@ -93,6 +100,12 @@ int executarKessarin(int argc, char** argv) {
     // The player's pointer where it rests over the window (a button under it lights
     // at once); elsewhere, the middle of the picture, whatever its scale.
     tomarPonteiro();
+    if (opcoesDoJogo.editar) {
+        Setup(screen);   // test play shows the game's own pictures
+        executarEditor(screen, editado, quadroDeJogo, opcoesDoJogo.detalhado);
+        deinit();
+        return concluirSaida(fimPedido() ? statusDoFim() : 0);
+    }
     if (assistindoReprise() && !reprisaDoMenu()) {
         escolherComoNaGravacao();
     } else {
@@ -199,14 +212,17 @@ void verificarPausa(BITMAP* saida, const Comando& comando) {
 
 void concluirPartida(BITMAP* saida, Desfecho desfecho) {
     if (desfecho == Desfecho::Perdida) {
-        // The game-over picture over the last frame, its sound, four seconds.
+        // The game-over picture over the last frame, the run's result in its sky,
+        // its sound, four seconds.
         Controle.DrawOnBuffer(buffer, Controle.images[LINHA_FIXAS][SLOT_FIM_DE_JOGO], 0, 0, true);
+        desenharResultado(buffer, resultadoDaPartida, NO_FIM_DE_JOGO);
         tocarAmostra(somGameOver, 240, 0, 900, 0);
         Controle.imprimirNaTela(saida, buffer);
         descansar(4000);
     } else if (desfecho == Desfecho::Vencida) {
         pararMidi();   // the ending has music of its own: the game's tune ends here
         Encerramento.SetarEncerramento();
+        Encerramento.SetUltimaPagina([](BITMAP* b) { desenharResultado(b, resultadoDaPartida, NA_ULTIMA_PAGINA); });
         Encerramento.IniciarMusicaEnc();
         Encerramento.ExecutarEncerramento(saida);
         Encerramento.PararMusicaEncerramento();

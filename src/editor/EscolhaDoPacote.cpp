@@ -1,0 +1,167 @@
+#include "EscolhaDoPacote.h"
+
+#include <allegro.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "janela.h"
+#include "manifesto.h"
+#include "plataforma.h"
+
+namespace {
+
+constexpr int X_DAS_LINHAS = 100, Y_DAS_LINHAS = 150, ALTURA_DA_LINHA = 22, LARGURA_DA_LINHA = 600;
+
+int cor(int r, int g, int b) { return makecol(r, g, b); }
+
+void texto(BITMAP* b, const std::string& t, int x, int y, int c) {
+    textout_ex(b, font, t.c_str(), x + 1, y + 1, cor(10, 6, 16), -1);
+    textout_ex(b, font, t.c_str(), x, y, c, -1);
+}
+
+// The title enlarged with a shadow, as the options screen writes its own.
+void titulo(BITMAP* b, const char* t, int y) {
+    const int w = text_length(font, t), h = text_height(font), fator = 4;
+    BITMAP* letras = create_bitmap(w, h);
+    if (!letras) return;
+    for (int camada = 0; camada < 2; ++camada) {
+        clear_to_color(letras, bitmap_mask_color(letras));
+        textout_ex(letras, font, t, 0, 0, camada == 0 ? cor(20, 10, 30) : cor(240, 190, 80), -1);
+        const int d = camada == 0 ? 3 : 0;
+        stretch_sprite(b, letras, LARGURA_TELA / 2 - w * fator / 2 + d, y + d, w * fator, h * fator);
+    }
+    destroy_bitmap(letras);
+}
+
+}  // namespace
+
+void EscolhaDoPacote::SetarEscolha() {
+    buffer = create_bitmap(LARGURA_TELA, ALTURA_TELA);
+    std::string avisos;
+    pacotes = pacotesInstalados(avisos);
+    if (int(pacotes.size()) > MAXIMO_DE_LINHAS) pacotes.resize(size_t(MAXIMO_DE_LINHAS));
+    atual = 0;
+    nomeNovo.clear();
+    mensagem = avisos.substr(0, avisos.find('\n'));
+    fim = escolheu = false;
+    mudou = true;
+    std::copy(key, key + KEY_MAX, teclasAntes);
+    clear_keybuf();
+    mouseXVisto = mouse_x;
+    mouseYVisto = mouse_y;
+    mouseBVisto = mouse_b;
+}
+
+void EscolhaDoPacote::LiberarEscolha() {
+    if (buffer) destroy_bitmap(buffer);
+    buffer = nullptr;
+}
+
+int EscolhaDoPacote::linhaNoPonto(int x, int y) const {
+    if (x < X_DAS_LINHAS - 6 || x > X_DAS_LINHAS + LARGURA_DA_LINHA + 6 || y < Y_DAS_LINHAS - 4) return -1;
+    const int n = (y - Y_DAS_LINHAS + 4) / ALTURA_DA_LINHA;
+    return n < linhas() ? n : -1;
+}
+
+// A pack of the list is opened; the last row makes the new pack under the name typed.
+void EscolhaDoPacote::escolher() {
+    if (atual < int(pacotes.size())) {
+        resultado = pacotes[size_t(atual)];
+        escolheu = fim = true;
+        return;
+    }
+    if (nomeNovo.empty()) {
+        mensagem = "Type a name for the new pack (letters, digits, - and _), then Enter";
+        return;
+    }
+    Pacote novo;
+    const std::string erro = criarPacote(nomeNovo, novo);
+    if (!erro.empty()) {
+        mensagem = erro;
+        return;
+    }
+    resultado = novo;
+    escolheu = fim = true;
+}
+
+void EscolhaDoPacote::PassoEscolha() {
+    auto nova = [this](int k) { return key[k] && !teclasAntes[k]; };
+    const int antes = atual;
+    const std::string nomeAntes = nomeNovo, mensagemAntes = mensagem;
+    if (nova(KEY_UP)) atual = (atual + linhas() - 1) % linhas();
+    if (nova(KEY_DOWN)) atual = (atual + 1) % linhas();
+    // Typing goes to the new pack's name, wherever the highlight is.
+    while (keypressed()) {
+        const int k = readkey(), c = k & 0xff, codigo = k >> 8;
+        if (codigo == KEY_BACKSPACE && !nomeNovo.empty()) nomeNovo.pop_back();
+        else if (((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_') &&
+                 nomeNovo.size() < 40)
+            nomeNovo += char(c), atual = linhas() - 1;
+    }
+    if (nova(KEY_ENTER) || nova(KEY_ENTER_PAD)) escolher();
+    if (nova(KEY_ESC)) fim = true;
+    std::copy(key, key + KEY_MAX, teclasAntes);
+    const bool moveu = mouse_x != mouseXVisto || mouse_y != mouseYVisto;
+    const bool clicou = (mouse_b & 1) && !(mouseBVisto & 1);
+    mouseXVisto = mouse_x;
+    mouseYVisto = mouse_y;
+    mouseBVisto = mouse_b;
+    const int sob = linhaNoPonto(ponteiroX(), ponteiroY());
+    if ((moveu || clicou) && sob >= 0) atual = sob;
+    if (clicou && sob >= 0 && !fim) escolher();
+    if (moveu || atual != antes || nomeNovo != nomeAntes || mensagem != mensagemAntes) mudou = true;
+}
+
+void EscolhaDoPacote::desenhar() {
+    if (!buffer) return;
+    for (int y = 0; y < ALTURA_TELA; ++y) {
+        const double t = double(y) / (ALTURA_TELA - 1);
+        hline(buffer, 0, y, LARGURA_TELA - 1, cor(int(24 + 60 * t), int(16 + 40 * t), int(48 + 40 * t)));
+    }
+    for (int x = 0; x < LARGURA_TELA; ++x)
+        vline(buffer, x, 520 + int(18 * std::sin(x / 51.0 + 2) + 8 * std::sin(x / 17.0)), ALTURA_TELA - 1, cor(22, 36, 34));
+    titulo(buffer, "YOUR OWN STAGES", 36);
+    texto(buffer, "Choose a pack to edit, or type a name for a new one (a copy of the official stages)", 62, 110,
+          cor(226, 214, 190));
+    const int ouro = cor(240, 190, 80);
+    for (int n = 0; n < linhas(); ++n) {
+        const int y = Y_DAS_LINHAS + n * ALTURA_DA_LINHA;
+        if (n == atual) {
+            rectfill(buffer, X_DAS_LINHAS - 6, y - 4, X_DAS_LINHAS + LARGURA_DA_LINHA + 6, y + 13, cor(60, 44, 110));
+            rect(buffer, X_DAS_LINHAS - 6, y - 4, X_DAS_LINHAS + LARGURA_DA_LINHA + 6, y + 13, ouro);
+        }
+        const int c = n == atual ? cor(255, 250, 210) : cor(236, 228, 210);
+        if (n < int(pacotes.size())) {
+            const Pacote& p = pacotes[size_t(n)];
+            std::string linha = p.nome + "  " + textoMostravel(p.ficha.nome);
+            if (!p.ficha.autor.empty()) linha += ", by " + textoMostravel(p.ficha.autor);
+            texto(buffer, linha.substr(0, 74), X_DAS_LINHAS, y, c);
+        } else {
+            const bool piscando = (relogioMs() / 500) % 2 == 0 && n == atual;
+            texto(buffer, "New pack: " + nomeNovo + (piscando ? "_" : ""), X_DAS_LINHAS, y, n == atual ? ouro : c);
+        }
+    }
+    if (!mensagem.empty()) {
+        std::string m = mensagem.size() > 94 ? mensagem.substr(0, 91) + "..." : mensagem;
+        textout_centre_ex(buffer, font, m.c_str(), LARGURA_TELA / 2, 500, cor(255, 220, 120), -1);
+    }
+    texto(buffer, "ARROWS OR MOUSE: CHOOSE   ENTER OR CLICK: OPEN   ESC: BACK", 160, 560, cor(170, 160, 200));
+}
+
+bool EscolhaDoPacote::ExecutarEscolha(BITMAP*& saida, Pacote& escolhido) {
+    long piscada = relogioMs() / 500;
+    while (!fim && !fimPedido()) {
+        if (relogioMs() / 500 != piscada) piscada = relogioMs() / 500, mudou = true;   // the typing cursor blinks
+        if (mudou) {
+            desenhar();
+            apresentar(saida, buffer, true, true);
+            mudou = false;
+        }
+        descansar(INTERVALO_DE_ESPERA);
+        recolherEventos();
+        PassoEscolha();
+    }
+    if (escolheu) escolhido = resultado;
+    return escolheu;
+}

@@ -1,0 +1,694 @@
+#include "TelaDoEditor.h"
+
+#include <allegro.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "arquivosDaTela.h"
+#include "falhaDoCenario.h"
+#include "janela.h"
+#include "manifesto.h"
+#include "plataforma.h"
+#include "telaPintada.h"
+#include "vereditoNoEditor.h"
+
+
+namespace {
+
+constexpr int PASSO_DA_GRADE = 10;               // what the grid snaps to; its lines every two
+constexpr int PASSO_LIVRE = 2;          // a key's step without the grid
+const char* const TEMAS[] = {"campo", "serra", "arena"};
+
+int arredondar(int v, int passo) { return v >= 0 ? (v + passo / 2) / passo * passo : -((-v + passo / 2) / passo * passo); }
+
+std::string nomeDaColuna(int coluna) { return std::to_string(coluna / 6 + 1) + "-" + std::to_string(coluna % 6 + 1); }
+
+}  // namespace
+
+int TelaDoEditor::passo() const { return grade ? PASSO_DA_GRADE : PASSO_LIVRE; }
+
+void TelaDoEditor::avisar(const std::string& texto, bool falha) {
+    mensagem = texto;
+    mensagemDeFalha = falha;
+    mensagemEm = relogioMs();
+    desenhoPendente = true;
+}
+
+void TelaDoEditor::SetarEditor(const std::string& pastaDoPacote, const std::string& nomeDoPacote) {
+    pasta = pastaDoPacote;
+    nome = nomeDoPacote;
+    buffer = create_bitmap(LARGURA_TELA, ALTURA_TELA);
+    for (int j = 0; j < COLUNAS_DE_TELAS; ++j) {
+        TelaEditada& t = telas[size_t(j)];
+        std::string texto;
+        const std::string erro = lerTextoDaTela(pasta, j, texto);
+        t.descricao = DescricaoEditavel(texto);
+        t.salvo = erro.empty() ? texto : std::string();
+        t.historico.comecar(t.descricao.texto());
+        atualizarLeitura(t, j);
+        if (!erro.empty()) t.falha = erro;
+    }
+    atual = 0;
+    fim = false;
+    botoes = botoesDoPainel();
+    avisar("Editing " + nome + ": choose a tool below, place with a click, F5 or F6 plays the screen", false);
+    gestos.ignorarOQueEstaSeguro();
+    cursorX = std::clamp(ponteiroX(), 0, LARGURA_TELA - 1);
+    cursorY = std::clamp(ponteiroY(), 0, ALTURA_TELA - 1);
+    mudancaEm = relogioMs();
+}
+
+void TelaDoEditor::LiberarEditor() {
+    for (TelaEditada& t : telas) {
+        liberarRetrato(t.retrato);
+        if (t.miniatura) destroy_bitmap(t.miniatura);
+        t.miniatura = nullptr;
+    }
+    if (buffer) destroy_bitmap(buffer);
+    buffer = nullptr;
+}
+
+// The text is read by the screen language's own reader: the objects, the
+// picture and every check come from what it reads.
+void TelaDoEditor::atualizarLeitura(TelaEditada& t, int coluna) {
+    try {
+        t.cenario = cenarios::lerCenarioDeTexto(t.descricao.texto(), cenarios::nomeDaDescricao(coluna));
+        t.le = true;
+        t.falha.clear();
+        t.linhaDaFalha = 0;
+    } catch (const cenarios::Falha& f) {
+        t.le = false;
+        t.falha = f.what();
+        t.linhaDaFalha = f.linha();
+    }
+    t.pintada = false;
+    t.veredito = 0;
+    t.falhas.clear();
+    t.marcas.clear();
+    t.trilhas[0].clear();
+    t.trilhas[1].clear();
+}
+
+void TelaDoEditor::mudou(bool registrar) {
+    TelaEditada& t = telas[size_t(atual)];
+    if (registrar) t.historico.registrar(t.descricao.texto());
+    atualizarLeitura(t, atual);
+    if (mudancaEm < 0) mudancaEm = relogioMs();
+    desenhoPendente = true;
+    avisouSaida = false;
+}
+
+void TelaDoEditor::pintarSePreciso() {
+    TelaEditada& t = telas[size_t(atual)];
+    if (t.le && !t.pintada) {
+        const std::string erro = pintarRetrato(t.cenario, atual, t.retrato);
+        t.pintada = true;
+        if (!erro.empty()) {
+            avisar(erro, true);
+        }
+        if (!t.miniatura) t.miniatura = create_bitmap(56, 42);
+        if (t.miniatura && t.retrato.figura)
+            stretch_blit(t.retrato.figura, t.miniatura, 0, 0, LARGURA_TELA, ALTURA_TELA, 0, 0, 56, 42);
+        desenhoPendente = true;
+    }
+}
+
+// The strip fills in while the player works: one screen's picture a pass.
+void TelaDoEditor::pintarMiniatura() {
+    for (int j = 0; j < COLUNAS_DE_TELAS; ++j) {
+        TelaEditada& t = telas[size_t(j)];
+        if (j == atual || t.miniatura || !t.le) continue;
+        if (pintarRetrato(t.cenario, j, t.retrato).empty()) {
+            t.pintada = true;
+            t.miniatura = create_bitmap(56, 42);
+            if (t.miniatura) stretch_blit(t.retrato.figura, t.miniatura, 0, 0, LARGURA_TELA, ALTURA_TELA, 0, 0, 56, 42);
+        } else {
+            t.pintada = true;
+            t.miniatura = create_bitmap(56, 42);
+            if (t.miniatura) clear_to_color(t.miniatura, makecol(40, 20, 30));
+        }
+        desenhoPendente = true;
+        return;
+    }
+}
+
+void TelaDoEditor::irParaTela(int coluna) {
+    if (coluna < 0 || coluna >= COLUNAS_DE_TELAS || coluna == atual) return;
+    if (arrastando || carregando) largarArrasto(false);
+    atual = coluna;
+    selecionada = -1;
+    const TelaEditada& t = telas[size_t(atual)];
+    avisar("Stage " + std::to_string(atual / 6 + 1) + ", screen " + std::to_string(atual % 6 + 1) +
+               (t.le ? std::string() : ": " + t.falha), !t.le);
+    if (!t.pintada) mudancaEm = relogioMs();
+    desenhoPendente = true;
+}
+
+// The object under the cursor: the chosen one first, then the last line drawn
+// over the others.
+int TelaDoEditor::objetoNoCursor(Alca& alca) const {
+    const TelaEditada& t = telas[size_t(atual)];
+    const std::vector<ObjetoNaTela> objetos = objetosDaTela(t.descricao, t.cenario);
+    for (const ObjetoNaTela& o : objetos)
+        if (o.linha == selecionada && (alca = alcaNoPonto(o, cursorX, cursorY)) != Alca::NENHUMA) return o.linha;
+    for (auto o = objetos.rbegin(); o != objetos.rend(); ++o)
+        if ((alca = alcaNoPonto(*o, cursorX, cursorY)) != Alca::NENHUMA) return o->linha;
+    alca = Alca::NENHUMA;
+    return -1;
+}
+
+void TelaDoEditor::adicionar() {
+    TelaEditada& t = telas[size_t(atual)];
+    const int x = grade ? arredondar(cursorX, PASSO_DA_GRADE) : cursorX;
+    const int y = grade ? arredondar(cursorY, PASSO_DA_GRADE) : cursorY;
+    const NovoObjeto o =
+        novoObjeto(Ferramenta(int(ferramenta) - int(CHAO)), prop, x, y, t.cenario, atual == COLUNAS_DE_TELAS - 1);
+    if (!o.recusa.empty()) {
+        avisar(o.recusa, true);
+        return;
+    }
+    DescricaoEditavel nova = t.descricao;
+    const int linha = nova.acrescentar(o.comando, o.palavras);
+    try {
+        cenarios::lerCenarioDeTexto(nova.texto(), cenarios::nomeDaDescricao(atual));
+    } catch (const cenarios::Falha& f) {
+        if (t.le) {   // a text that reads stays one that reads
+            avisar(std::string("Not placed: ") + f.falha(), true);
+            return;
+        }
+    }
+    t.descricao = nova;
+    selecionada = linha;
+    avisar(std::string(ferramenta == ENFEITE ? PROPS[prop].nome : nomeDaFerramenta(Ferramenta(int(ferramenta) - int(CHAO)))) +
+               " placed: drag it, or Shift and the arrows move it, Ctrl and the arrows size it", false);
+    mudou();
+}
+
+void TelaDoEditor::apagar() {
+    if (selecionada < 0) {
+        avisar("Choose something to delete first", true);
+        return;
+    }
+    TelaEditada& t = telas[size_t(atual)];
+    avisar("Deleted: " + t.descricao.linha(selecionada).texto + " (Ctrl+Z brings it back)", false);
+    t.descricao.remover(selecionada);
+    selecionada = -1;
+    mudou();
+}
+
+void TelaDoEditor::comecarArrasto(int linha, Alca alca) {
+    const TelaEditada& t = telas[size_t(atual)];
+    selecionada = linha;
+    linhaArrastada = linha;
+    alcaArrastada = alca;
+    antesDoArrasto = t.descricao;
+    arrastoX = cursorX;
+    arrastoY = cursorY;
+    arrastando = true;
+}
+
+// The line as it was when the drag began, moved by where the cursor is now; a
+// move the reader refuses is tried along each axis alone, so the object slides
+// along a limit instead of sticking at it.
+void TelaDoEditor::seguirArrasto() {
+    TelaEditada& t = telas[size_t(atual)];
+    int dx = cursorX - arrastoX, dy = cursorY - arrastoY;
+    if (grade) dx = arredondar(dx, PASSO_DA_GRADE), dy = arredondar(dy, PASSO_DA_GRADE);
+    const int tentativas[3][2] = {{dx, dy}, {dx, 0}, {0, dy}};
+    for (const auto& d : tentativas) {
+        DescricaoEditavel nova = antesDoArrasto;
+        if (!arrastar(nova, linhaArrastada, alcaArrastada, d[0], d[1], t.cenario)) return;
+        const std::string texto = nova.texto();
+        if (texto == t.descricao.texto()) return;
+        try {
+            cenarios::lerCenarioDeTexto(texto, cenarios::nomeDaDescricao(atual));
+        } catch (const cenarios::Falha&) {
+            continue;
+        }
+        t.descricao = nova;
+        mudou(false);
+        return;
+    }
+}
+
+void TelaDoEditor::largarArrasto(bool desfazer) {
+    TelaEditada& t = telas[size_t(atual)];
+    if (desfazer) {
+        t.descricao = antesDoArrasto;
+        mudou(false);
+    } else if (t.descricao.texto() != t.historico.agora()) {
+        t.historico.registrar(t.descricao.texto());
+    }
+    if (carregando && !desfazer) avisar("Put down", false);
+    arrastando = carregando = false;
+    linhaArrastada = -1;
+    desenhoPendente = true;
+}
+
+// Shift or Ctrl with an arrow: the chosen object moved or sized by one step.
+void TelaDoEditor::moverSelecionada(Alca alca, int dx, int dy) {
+    if (selecionada < 0) return;
+    TelaEditada& t = telas[size_t(atual)];
+    DescricaoEditavel nova = t.descricao;
+    if (!arrastar(nova, selecionada, alca, dx, dy, t.cenario)) {
+        avisar("This cannot be sized that way", true);
+        return;
+    }
+    try {
+        cenarios::lerCenarioDeTexto(nova.texto(), cenarios::nomeDaDescricao(atual));
+    } catch (const cenarios::Falha& f) {
+        avisar(std::string("No further: ") + f.falha(), true);
+        return;
+    }
+    t.descricao = nova;
+    mudou();
+}
+
+void TelaDoEditor::definirTema() {
+    TelaEditada& t = telas[size_t(atual)];
+    const int n = t.descricao.primeira("tema");
+    std::string tema = TEMAS[0];
+    if (n < 0) {
+        t.descricao.acrescentar("tema", {tema});
+    } else {
+        const std::string agora = t.descricao.linha(n).palavras.empty() ? "" : t.descricao.linha(n).palavras[0];
+        for (int i = 0; i < 3; ++i)
+            if (agora == TEMAS[i]) tema = TEMAS[(i + 1) % 3];
+        t.descricao.definirPalavra(n, 0, tema);
+    }
+    avisar("Theme: " + tema, false);
+    mudou();
+}
+
+void TelaDoEditor::mudarSemente(int sentido) {
+    TelaEditada& t = telas[size_t(atual)];
+    int n = t.descricao.primeira("semente");
+    if (n < 0) {
+        if (t.descricao.primeira("tema") < 0) return definirTema();
+        n = t.descricao.acrescentar("semente", {std::to_string(t.cenario.semente)});
+    }
+    int v = 1;
+    t.descricao.numero(n, 0, v);
+    t.descricao.definirNumero(n, 0, std::clamp(v + sentido, 0, 1 << 30));
+    avisar("Seed " + t.descricao.linha(n).palavras[0] + ": the texture and the far hills change", false);
+    mudou();
+}
+
+void TelaDoEditor::mudarEstilo() {
+    TelaEditada& t = telas[size_t(atual)];
+    if (selecionada < 0 || (t.descricao.linha(selecionada).comando != "chao" &&
+                            t.descricao.linha(selecionada).comando != "plataforma")) {
+        avisar("Choose a ground or a platform to change its look", true);
+        return;
+    }
+    const DescricaoEditavel::Linha& l = t.descricao.linha(selecionada);
+    const std::string novo = proximoEstilo(l.palavras.size() > 3 ? l.palavras[3] : "");
+    if (novo.empty()) t.descricao.cortarPalavras(selecionada, 3);
+    else t.descricao.definirPalavra(selecionada, 3, novo);
+    avisar("Look: " + (novo.empty() ? std::string("the theme's own") : novo), false);
+    mudou();
+}
+
+bool TelaDoEditor::telasPorSalvar(std::string& quais) const {
+    quais.clear();
+    for (int j = 0; j < COLUNAS_DE_TELAS; ++j)
+        if (telas[size_t(j)].descricao.texto() != telas[size_t(j)].salvo) quais += (quais.empty() ? "" : ", ") + nomeDaColuna(j);
+    return !quais.empty();
+}
+
+// Every screen changed is written (a draft that does not read as well: it is the
+// player's to go on with), each under a temporary name first; then the checker
+// judges the screen shown.
+void TelaDoEditor::salvar() {
+    int salvas = 0;
+    std::string erro;
+    for (int j = 0; j < COLUNAS_DE_TELAS; ++j) {
+        TelaEditada& t = telas[size_t(j)];
+        const std::string texto = t.descricao.texto();
+        if (texto == t.salvo) continue;
+        const std::string e = salvarTextoDaTela(pasta, j, texto);
+        if (e.empty()) {
+            t.salvo = texto;
+            ++salvas;
+        } else if (erro.empty()) {
+            erro = e;
+        }
+    }
+    if (!erro.empty()) {
+        std::fprintf(stderr, "kessarin: %s\n", erro.c_str());
+        avisar(erro, true);
+        desenhoPendente = true;
+        return;
+    }
+    verificar(atual);
+    const std::string salvo = salvas == 0 ? "Nothing new to save" : "Saved " + std::to_string(salvas) + (salvas == 1 ? " screen" : " screens");
+    avisar(salvo + ". " + palavraDoVeredito(), telas[size_t(atual)].veredito <= 0);
+    desenhoPendente = true;
+}
+
+// The checker's word on the screen shown, in a line.
+std::string TelaDoEditor::palavraDoVeredito() const {
+    const TelaEditada& t = telas[size_t(atual)];
+    if (!t.le) return "A draft: " + t.falha;
+    if (t.veredito > 0)
+        return "Screen " + nomeDaColuna(atual) + " passes: both heroes cross it" +
+               (LUGAR_DA_ESFERA[atual].presente ? " and reach its sphere" : "");
+    return "Screen " + nomeDaColuna(atual) + ": " + std::to_string(t.falhas.size()) +
+           (t.falhas.size() == 1 ? " fault" : " faults") + ", boxed in red where it is";
+}
+
+void TelaDoEditor::verificar(int coluna) {
+    TelaEditada& t = telas[size_t(coluna)];
+    t.falhas.clear();
+    t.marcas.clear();
+    t.trilhas[0].clear();
+    t.trilhas[1].clear();
+    if (!t.le) {
+        t.veredito = -1;
+        t.falhas.push_back(t.falha);
+        return;
+    }
+    // The screens of the stage up to this one: a hero comes in where the one
+    // before lets it out.
+    std::vector<const cenarios::Cenario*> estagio;
+    for (int j = coluna / 6 * 6; j <= coluna; ++j) {
+        const TelaEditada& e = telas[size_t(j)];
+        estagio.push_back(e.le ? &e.cenario : nullptr);
+    }
+    const TelaEditada* proxima = coluna % 6 < 5 ? &telas[size_t(coluna + 1)] : nullptr;
+    const VereditoNoEditor v = julgarTela(estagio, proxima && proxima->le ? &proxima->cenario : nullptr, coluna);
+    for (const FaltaNaTela& f : v.faltas) {
+        t.falhas.push_back(f.texto);
+        t.marcas.push_back({f.x, f.y, f.largura, f.altura});
+    }
+    for (int h = 0; h < 2; ++h) t.trilhas[h] = v.trilhas[h];
+    t.veredito = t.falhas.empty() ? 1 : -1;
+    desenhoPendente = true;
+}
+
+void TelaDoEditor::ensaiar(int heroi) {
+    TelaEditada& t = telas[size_t(atual)];
+    if (arrastando || carregando) largarArrasto(false);
+    if (!t.le) {
+        avisar("The screen does not read: " + t.falha, true);
+        return;
+    }
+    pintarSePreciso();
+    if (!quadro || !t.retrato.figura || !t.retrato.mapa) {
+        avisar("Test play is not available here", true);
+        return;
+    }
+    if (const std::string erro = carregarTelaNoJogo(t.cenario, *t.retrato.mapa, atual); !erro.empty())
+        return avisar(erro, true);
+    const ResultadoDoEnsaio r = ensaiarTela(saida ? saida : screen, t.retrato.figura, atual, heroi, quadro);
+    const std::string quem = heroi == 0 ? "The first hero" : "The second hero";
+    char segundos[32];
+    std::snprintf(segundos, sizeof segundos, "%.1f", double(r.ms) / 1000);
+    if (r.fim == ResultadoDoEnsaio::ATRAVESSOU) avisar(quem + " crossed the screen in " + segundos + " s", false);
+    else if (r.fim == ResultadoDoEnsaio::PERDEU) avisar(quem + " lost every life", true);
+    else avisar("Back from test play", false);
+    gestos.ignorarOQueEstaSeguro();   // the keys that ended the play do not act here
+    desenhoPendente = true;
+}
+
+void TelaDoEditor::sair() {
+    std::string quais;
+    if (telasPorSalvar(quais) && !avisouSaida) {
+        avisar("Not saved: " + quais + ". Ctrl+S saves, ESC again leaves without saving", true);
+        avisouSaida = true;
+        return;
+    }
+    fim = true;
+}
+
+void TelaDoEditor::agir(AcaoDoEditor a) {
+    if (a != SAIR) avisouSaida = false;
+    TelaEditada& t = telas[size_t(atual)];
+    switch (a) {
+    case SELECIONAR:
+    case CHAO:
+    case BURACO:
+    case PLATAFORMA:
+    case ZUMBI:
+    case CHEFE:
+    case ENFEITE:
+        ferramenta = a;
+        avisar(a == SELECIONAR ? "Click or press Enter on a thing to choose it; drag it to move it or its edges to size it"
+                                   : std::string("Click or press Enter to place: ") +
+                                         (a == ENFEITE ? PROPS[prop].nome : nomeDaFerramenta(Ferramenta(int(a) - int(CHAO)))), false);
+        break;
+    case PROP_ANTERIOR:
+    case PROP_SEGUINTE:
+        prop = (prop + (a == PROP_SEGUINTE ? 1 : NUMERO_DE_PROPS - 1)) % NUMERO_DE_PROPS;
+        ferramenta = ENFEITE;
+        avisar(std::string("Click or press Enter to place: ") + PROPS[prop].nome, false);
+        break;
+    case TEMA: definirTema(); break;
+    case SEMENTE_MENOS: mudarSemente(-1); break;
+    case SEMENTE_MAIS: mudarSemente(1); break;
+    case ESTILO: mudarEstilo(); break;
+    case APAGAR: apagar(); break;
+    case DESFAZER:
+    case REFAZER: {
+        if (a == DESFAZER ? !t.historico.podeDesfazer() : !t.historico.podeRefazer()) {
+            avisar(a == DESFAZER ? "Nothing to undo" : "Nothing to redo", true);
+            break;
+        }
+        t.descricao = DescricaoEditavel(a == DESFAZER ? t.historico.desfazer() : t.historico.refazer());
+        selecionada = -1;
+        avisar(a == DESFAZER ? "Undone" : "Redone", false);
+        mudou(false);
+        break;
+    }
+    case GRADE:
+        grade = !grade;
+        avisar(grade ? "Grid on: things snap to 10 pixels" : "Grid off: things move a pixel at a time", false);
+        break;
+    case ESCONDER: escondido = !escondido; break;
+    case SALVAR: salvar(); break;
+    case VERIFICAR:
+        verificar(atual);
+        avisar(palavraDoVeredito(), t.veredito <= 0);
+        break;
+    case JOGAR_1: ensaiar(0); break;
+    case JOGAR_2: ensaiar(1); break;
+    case COMENTAR:
+        if (t.le || t.linhaDaFalha <= 0 || t.linhaDaFalha > t.descricao.linhas()) {
+            avisar("Only a line that does not read is put aside", true);
+            break;
+        }
+        t.descricao.comentar(t.linhaDaFalha - 1);
+        avisar("Line " + std::to_string(t.linhaDaFalha) + " is now a comment", false);
+        mudou();
+        break;
+    case SAIR: sair(); break;
+    }
+    desenhoPendente = true;
+}
+
+// The keys of the panel's buttons; the arrows, Enter, Tab and ESC are the cursor's.
+namespace {
+struct TeclaDoPainel {
+    int codigo;
+    AcaoDoEditor acao;
+    bool comCtrl;
+};
+constexpr TeclaDoPainel TECLAS_DO_PAINEL[] = {
+    {KEY_0, SELECIONAR, false},     {KEY_1, CHAO, false},          {KEY_2, BURACO, false},
+    {KEY_3, PLATAFORMA, false},     {KEY_4, ZUMBI, false},         {KEY_5, CHEFE, false},
+    {KEY_6, ENFEITE, false},        {KEY_COMMA, PROP_ANTERIOR, false}, {KEY_STOP, PROP_SEGUINTE, false},
+    {KEY_T, TEMA, false},           {KEY_OPENBRACE, SEMENTE_MENOS, false}, {KEY_CLOSEBRACE, SEMENTE_MAIS, false},
+    {KEY_S, ESTILO, false},         {KEY_DEL, APAGAR, false},      {KEY_BACKSPACE, APAGAR, false},
+    {KEY_Z, DESFAZER, true},        {KEY_Y, REFAZER, true},        {KEY_G, GRADE, false},
+    {KEY_H, ESCONDER, false},       {KEY_S, SALVAR, true},         {KEY_V, VERIFICAR, false},
+    {KEY_F5, JOGAR_1, false},       {KEY_F6, JOGAR_2, false},      {KEY_C, COMENTAR, false},
+};
+}  // namespace
+
+void TelaDoEditor::moverCursor(int dx, int dy) {
+    cursorX = std::clamp(cursorX + dx, 0, LARGURA_TELA - 1);
+    cursorY = std::clamp(cursorY + dy, 0, ALTURA_TELA - 1);
+    if (carregando) seguirArrasto();
+    desenhoPendente = true;
+}
+
+// Enter, Space or a pad's jump button at the cursor: a button or a screen of the
+// strip; on the picture, the chosen thing picked up (and put down with the next
+// press), another thing chosen, or the tool's thing placed. With a tool to place,
+// a press places unless it is on the thing chosen (the one just placed, to size it).
+void TelaDoEditor::pressionarNoCursor() {
+    desenhoPendente = true;
+    if (carregando) return largarArrasto(false);
+    if (pressionarNoPainel()) return;
+    Alca alca = Alca::NENHUMA;
+    const int linha = objetoParaPegar(alca);
+    if (linha >= 0 && linha == selecionada) {
+        comecarArrasto(linha, alca);   // carried until the next press
+        carregando = true;
+        avisar("Carrying it: move the cursor, Enter puts it down, ESC puts it back", false);
+    } else if (linha >= 0) {
+        selecionada = linha;
+        avisar("Chosen: Enter again picks it up (by an edge: sizes it); Delete removes it", false);
+    } else if (ferramenta != SELECIONAR) {
+        adicionar();
+    } else {
+        selecionada = -1;
+    }
+}
+
+// A press on a button of the panel or a screen of the strip; false elsewhere.
+bool TelaDoEditor::pressionarNoPainel() {
+    if (escondido) return false;
+    if (const int b = botaoNoPonto(botoes, cursorX, cursorY); b >= 0) {
+        agir(botoes[size_t(b)].acao);
+        return true;
+    }
+    if (const int j = colunaNaFaixa(cursorX, cursorY); j >= 0) {
+        irParaTela(j);
+        return true;
+    }
+    return false;
+}
+
+// The thing a press at the cursor takes: with a tool to place, only the thing
+// chosen (the one just placed, to size it); else whatever is there.
+int TelaDoEditor::objetoParaPegar(Alca& alca) const {
+    const int linha = objetoNoCursor(alca);
+    return ferramenta != SELECIONAR && linha != selecionada ? -1 : linha;
+}
+
+// The mouse: a press grips what is under it (or places the tool's thing and grips
+// that), a drag moves or sizes it, the release puts it down; the right button
+// lets go of the tool and the thing chosen.
+void TelaDoEditor::tratarMouse(const GestosDoEditor& g) {
+    if (g.moveu) {
+        cursorX = std::clamp(g.x, 0, LARGURA_TELA - 1);
+        cursorY = std::clamp(g.y, 0, ALTURA_TELA - 1);
+        desenhoPendente = true;
+        if (carregando) seguirArrasto();
+    }
+    if (g.direito) {
+        if (arrastando) largarArrasto(true);
+        selecionada = -1;
+        ferramenta = SELECIONAR;
+        desenhoPendente = true;
+    }
+    if (g.desceu) {
+        desenhoPendente = true;
+        if (carregando) return largarArrasto(false);
+        if (pressionarNoPainel()) return;
+        Alca alca = Alca::NENHUMA;
+        const int linha = objetoParaPegar(alca);
+        if (linha >= 0) {
+            comecarArrasto(linha, alca);
+        } else if (ferramenta != SELECIONAR) {
+            adicionar();
+            if (selecionada >= 0) comecarArrasto(selecionada, Alca::CORPO);
+        } else {
+            selecionada = -1;
+        }
+    }
+    if (g.subiu && arrastando && !carregando) largarArrasto(false);
+}
+
+// A key: the arrows move the cursor, or with Shift the thing chosen, with Ctrl
+// size it; Tab and Page Up and Down go through the screens; the panel's keys.
+void TelaDoEditor::tratarTecla(const TeclaDoEditor& t) {
+    const int k = t.codigo;
+    if (k == KEY_LEFT || k == KEY_RIGHT || k == KEY_UP || k == KEY_DOWN) {
+        const int dx = k == KEY_LEFT ? -passo() : k == KEY_RIGHT ? passo() : 0;
+        const int dy = k == KEY_UP ? -passo() : k == KEY_DOWN ? passo() : 0;
+        if (selecionada >= 0 && !carregando && t.ctrl) moverSelecionada(dx != 0 ? Alca::DIREITA : Alca::TOPO, dx, dy);
+        else if (selecionada >= 0 && !carregando && t.shift) moverSelecionada(Alca::CORPO, dx, dy);
+        else moverCursor(dx, dy);
+        return;
+    }
+    if (k == KEY_ENTER || k == KEY_SPACE || k == KEY_ENTER_PAD) return pressionarNoCursor();
+    if (k == KEY_TAB) return irParaTela((atual + (t.shift ? 11 : 1)) % 12);
+    if (k == KEY_PGDN) return irParaTela(std::min(atual + 1, 11));
+    if (k == KEY_PGUP) return irParaTela(std::max(atual - 1, 0));
+    if (k == KEY_ESC) {
+        if (carregando || arrastando) largarArrasto(true);
+        else if (selecionada >= 0) selecionada = -1;
+        else if (ferramenta != SELECIONAR) ferramenta = SELECIONAR;
+        else agir(SAIR);
+        desenhoPendente = true;
+        return;
+    }
+    for (const TeclaDoPainel& p : TECLAS_DO_PAINEL)
+        if (k == p.codigo && t.ctrl == p.comCtrl) return agir(p.acao);
+}
+
+void TelaDoEditor::tratarPad(const GestosDoEditor& g) {
+    if (g.padX || g.padY) moverCursor(g.padX * passo(), g.padY * passo());
+    if (g.padEscolher) pressionarNoCursor();
+    if (g.padApagar) agir(APAGAR);
+    if (g.padDesfazer) agir(DESFAZER);
+    if (g.padSair) agir(SAIR);
+}
+
+void TelaDoEditor::PassoEditor() {
+    const GestosDoEditor g = gestos.ler();
+    tratarMouse(g);
+    for (const TeclaDoEditor& t : g.teclas) tratarTecla(t);
+    tratarPad(g);
+    if (arrastando) seguirArrasto();
+    pintarSePreciso();
+    if (!arrastando && !desenhoPendente) pintarMiniatura();
+    // A message gives the status line back to the thing chosen after a while.
+    const bool vencida = relogioMs() - mensagemEm >= DURACAO_DA_MENSAGEM;
+    if (vencida && !mensagemVencida && selecionada >= 0) desenhoPendente = true;
+    mensagemVencida = vencida;
+    if (desenhoPendente) desenharEditor(buffer, vista());
+}
+
+VistaDoEditor TelaDoEditor::vista() const {
+    VistaDoEditor v;
+    v.telas = &telas;
+    v.atual = atual;
+    v.ferramenta = ferramenta;
+    v.prop = prop;
+    v.selecionada = selecionada;
+    Alca alca = Alca::NENHUMA;
+    v.sob = arrastando ? -1 : objetoNoCursor(alca);
+    v.arrastando = arrastando;
+    v.alca = alcaArrastada;
+    v.grade = grade;
+    v.escondido = escondido;
+    v.cursorX = cursorX;
+    v.cursorY = cursorY;
+    v.botoes = &botoes;
+    // The status line: what was just done or went wrong; after a while, the line
+    // of the thing chosen.
+    const TelaEditada& t = telas[size_t(atual)];
+    v.estado = mensagem;
+    v.estadoDeFalha = mensagemDeFalha;
+    if (selecionada >= 0 && (mensagem.empty() || mensagemVencida)) {
+        v.estado = "Line " + std::to_string(selecionada + 1) + ": " + t.descricao.linha(selecionada).texto;
+        v.estadoDeFalha = false;
+    } else if (!t.le && (mensagem.empty() || mensagemVencida)) {
+        v.estado = t.falha + " (C puts the line aside)";
+        v.estadoDeFalha = true;
+    }
+    return v;
+}
+
+void TelaDoEditor::ExecutarEditor(BITMAP*& tela) {
+    desenhoPendente = true;
+    while (!fim && !fimPedido()) {
+        saida = tela;
+        PassoEditor();
+        if (desenhoPendente) {
+            apresentar(tela, buffer, true, false);
+            desenhoPendente = false;
+            if (mudancaEm >= 0 && telas[size_t(atual)].pintada) {
+                ultimaDemora = double(relogioMs() - mudancaEm);
+                piorDemora = std::max(piorDemora, ultimaDemora);
+                mudancaEm = -1;
+            }
+        }
+        descansar(INTERVALO_DE_ESPERA);
+        recolherEventos();
+    }
+}

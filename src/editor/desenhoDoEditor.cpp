@@ -1,0 +1,308 @@
+#include "desenhoDoEditor.h"
+
+#include <allegro.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Controle.h"
+#include "manifesto.h"
+#include "partida.h"   // the game's pictures, in Controle
+
+namespace {
+
+int cor(int r, int g, int b) { return makecol(r, g, b); }
+
+// The colours of the options screen: gold, parchment, lilac; and the checker's.
+int ouro() { return cor(240, 190, 80); }
+int claro() { return cor(236, 228, 210); }
+int apagado() { return cor(170, 160, 190); }
+int vermelho() { return cor(240, 70, 60); }
+int verde() { return cor(120, 220, 150); }
+
+void texto(BITMAP* b, const std::string& t, int x, int y, int c) {
+    textout_ex(b, font, t.c_str(), x + 1, y + 1, cor(10, 6, 16), -1);
+    textout_ex(b, font, t.c_str(), x, y, c, -1);
+}
+
+void painel(BITMAP* b, int x0, int y0, int x1, int y1, int opacidade = 170) {
+    drawing_mode(DRAW_MODE_TRANS, nullptr, 0, 0);
+    set_trans_blender(0, 0, 0, opacidade);
+    rectfill(b, x0, y0, x1, y1, cor(16, 10, 28));
+    solid_mode();
+    hline(b, x0, y0, x1, cor(150, 140, 170));
+    hline(b, x0, y1, x1, cor(60, 52, 76));
+}
+
+// A line of dots: what the game fixes, drawn light so as not to hide the picture.
+void tracejada(BITMAP* b, int x0, int y0, int x1, int y1, int c) {
+    const int n = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
+    for (int i = 0; i <= n; i += 2)
+        if (i % 8 < 4) putpixel(b, x0 + (x1 - x0) * i / std::max(n, 1), y0 + (y1 - y0) * i / std::max(n, 1), c);
+}
+
+void moldura(BITMAP* b, int x0, int y0, int x1, int y1, int c) {
+    rect(b, x0, y0, x1, y1, c);
+}
+
+const char* nomeDoTema(cenarios::Tema t) {
+    return t == cenarios::Tema::campo ? "FIELDS" : t == cenarios::Tema::serra ? "PASS" : "ARENA";
+}
+
+// The prop's name in capitals, as the panel writes its words.
+std::string maiusculas(std::string s) {
+    for (char& c : s) c = char(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    return s;
+}
+
+
+// Lines every 20 pixels, every 100 a little stronger; over the picture by dots.
+void desenharGrade(BITMAP* b) {
+    const int fraca = cor(110, 110, 140), forte = cor(190, 190, 220);
+    for (int x = 0; x < LARGURA_TELA; x += 20)
+        for (int y = 0; y < ALTURA_TELA; y += x % 100 ? 4 : 2) putpixel(b, x, y, x % 100 ? fraca : forte);
+    for (int y = 0; y < ALTURA_TELA; y += 20)
+        for (int x = 0; x < LARGURA_TELA; x += y % 100 ? 4 : 2) putpixel(b, x, y, y % 100 ? fraca : forte);
+}
+
+void desenharFixos(BITMAP* b, const VistaDoEditor& v) {
+    const TelaEditada& t = (*v.telas)[size_t(v.atual)];
+    const int azul = cor(150, 210, 255);
+    // The way in: heroes come onto a screen at x 3, and back after a lost life at
+    // (10, 10), falling.
+    tracejada(b, 3, ALTURA_DA_FAIXA + 4, 3, ALTURA_TELA - 1, azul);
+    texto(b, "< IN", 8, ALTURA_DA_FAIXA + 14, azul);
+    for (int i = 0; i < 5; ++i) hline(b, 12 - i, ALTURA_DA_FAIXA + 10 - i, 12 + i, azul);   // the drop after a lost life
+    // The way out: past x 700 the screen changes; the last screen has none.
+    if (v.atual < COLUNAS_DE_TELAS - 1) {
+        tracejada(b, 700, ALTURA_DA_FAIXA + 4, 700, ALTURA_TELA - 1, azul);
+        texto(b, "OUT >", 706, ALTURA_DA_FAIXA + 14, azul);
+    } else {
+        texto(b, "NO WAY OUT: THE BOSS", 620, ALTURA_DA_FAIXA + 14, azul);
+    }
+    // The rocks of the second stage fall at fixed columns onto whatever is there.
+    if (v.atual >= 6) {
+        BITMAP* pedra = Controle.images[LINHA_OBJETOS][SLOT_PEDRA];
+        for (int k = 0; k < 4; ++k) {
+            const int x = X_DAS_PEDRAS[v.atual % 6][k];
+            const int y = t.retrato.mapa ? t.retrato.mapa->queda(CAIXA_PEDRA.largura, CAIXA_PEDRA.altura, x, 0) : 0;
+            tracejada(b, x + CAIXA_PEDRA.largura / 2, ALTURA_DA_FAIXA + 4, x + CAIXA_PEDRA.largura / 2, y, cor(255, 170, 90));
+            if (pedra) draw_sprite(b, pedra, x, y);
+            else moldura(b, x, y, x + CAIXA_PEDRA.largura, y + CAIXA_PEDRA.altura, cor(255, 170, 90));
+        }
+        texto(b, "FALLING ROCKS", X_DAS_PEDRAS[v.atual % 6][0] - 30, ALTURA_DA_FAIXA + 26, cor(255, 170, 90));
+    }
+    const LugarFixo& pedregulho = LUGAR_DO_PEDREGULHO[v.atual];
+    if (pedregulho.presente) {
+        BITMAP* f = Controle.images[LINHA_OBJETOS][SLOT_PEDREGULHO];
+        if (f) draw_sprite(b, f, pedregulho.x, pedregulho.y);
+        else moldura(b, pedregulho.x, pedregulho.y, pedregulho.x + CAIXA_PEDREGULHO.largura, pedregulho.y + CAIXA_PEDREGULHO.altura, cor(255, 170, 90));
+    }
+    const LugarFixo& esfera = LUGAR_DA_ESFERA[v.atual];
+    if (esfera.presente) {
+        // The picture the game draws for this screen's sphere.
+        BITMAP* f = Controle.kessarins[v.atual / 6 + v.atual % 6];
+        if (f) draw_sprite(b, f, esfera.x, esfera.y);
+        else circlefill(b, esfera.x + 8, esfera.y + 8, 8, cor(255, 230, 120));
+        circle(b, esfera.x + 8, esfera.y + 8, 13, cor(255, 240, 170));
+    }
+}
+
+// The zombies and the boss where they start, and under each zombie the ground its
+// patrol sweeps in three minutes (376 left of its x to 126 right, and its width).
+void desenharAtores(BITMAP* b, const VistaDoEditor& v) {
+    const TelaEditada& t = (*v.telas)[size_t(v.atual)];
+    const std::vector<ObjetoNaTela> objetos = objetosDaTela(t.descricao, t.cenario);
+    for (const ObjetoNaTela& o : objetos) {
+        if (o.tipo == Ferramenta::ZUMBI) {
+            BITMAP* f = Controle.images[LINHA_OBJETOS][SLOT_ZUMBI];
+            if (f) draw_sprite(b, f, o.x0, o.y0);
+            else rectfill(b, o.x0, o.y0, o.x1 - 1, o.y1 - 1, cor(90, 140, 80));
+            const int de = std::max(0, o.x0 - 376), ate = std::min(LARGURA_TELA - 1, o.x0 + 126 + CAIXA_ZUMBI.largura);
+            const int y = o.y1 + 3, c = cor(200, 230, 120);
+            hline(b, de, y, ate, c);
+            vline(b, de, y - 3, y + 3, c);
+            vline(b, ate, y - 3, y + 3, c);
+        } else if (o.tipo == Ferramenta::CHEFE) {
+            BITMAP* f = Controle.images[LINHA_FIXAS][SLOT_CHEFE];
+            if (f) draw_sprite(b, f, o.x0, o.y0);
+            else rectfill(b, o.x0, o.y0, o.x1 - 1, o.y1 - 1, cor(160, 170, 220));
+        }
+    }
+}
+
+// The thing under the cursor outlined; the chosen one framed in gold with its
+// handles, and its line of the description in the status line.
+void desenharObjetos(BITMAP* b, const VistaDoEditor& v) {
+    const TelaEditada& t = (*v.telas)[size_t(v.atual)];
+    const std::vector<ObjetoNaTela> objetos = objetosDaTela(t.descricao, t.cenario);
+    const int sob = v.arrastando ? -1 : v.sob;
+    for (const ObjetoNaTela& o : objetos) {
+        const bool escolhido = o.linha == v.selecionada;
+        if (!escolhido && o.linha != sob) continue;
+        const int c = escolhido ? ouro() : claro();
+        moldura(b, o.x0, o.y0, o.x1 - 1, o.y1 - 1, c);
+        if (!escolhido) continue;
+        moldura(b, o.x0 - 1, o.y0 - 1, o.x1, o.y1, cor(20, 10, 30));
+        const int meioX = (o.x0 + o.x1) / 2, meioY = (o.y0 + std::min(o.y1, ALTURA_TELA)) / 2;
+        auto alcaEm = [&](Alca a, int x, int y) {
+            if (!o.alcas[int(a)]) return;
+            rectfill(b, x - 3, y - 3, x + 3, y + 3, a == v.alca && v.arrastando ? cor(255, 255, 255) : ouro());
+            rect(b, x - 3, y - 3, x + 3, y + 3, cor(20, 10, 30));
+        };
+        alcaEm(Alca::ESQUERDA, o.x0, meioY);
+        alcaEm(Alca::DIREITA, o.x1 - 1, meioY);
+        alcaEm(Alca::TOPO, meioX, o.y0);
+        alcaEm(Alca::BASE, meioX, o.y1 - 1);
+    }
+}
+
+// Each fault boxed in red where it is with its number; the route the checker
+// found for each hero as a trail of dots, the first hero's cyan, the second's
+// yellow.
+void desenharVeredito(BITMAP* b, const VistaDoEditor& v) {
+    const TelaEditada& t = (*v.telas)[size_t(v.atual)];
+    if (t.veredito == 0) return;
+    const int cores[2] = {cor(90, 230, 255), cor(255, 230, 90)};
+    for (int h = 0; h < 2; ++h) {
+        const auto& trilha = t.trilhas[h];
+        for (size_t i = 1; i < trilha.size(); ++i)
+            line(b, trilha[i - 1][0] + h, trilha[i - 1][1] + h, trilha[i][0] + h, trilha[i][1] + h, cores[h]);
+        for (size_t i = 0; i < trilha.size(); i += 8) circlefill(b, trilha[i][0] + h, trilha[i][1] + h, 2, cores[h]);
+    }
+    for (size_t i = 0; i < t.marcas.size(); ++i) {
+        const TelaEditada::Marca& m = t.marcas[i];
+        if (m.largura <= 0 && m.altura <= 0) continue;   // a rule of the whole screen: its line says it
+        for (int d = 0; d < 2; ++d) moldura(b, m.x - d, m.y - d, m.x + m.largura + d, m.y + m.altura + d, vermelho());
+        // Faults boxed at one place get their numbers side by side.
+        int antes = 0;
+        for (size_t k = 0; k < i; ++k)
+            antes += t.marcas[k].x == m.x && t.marcas[k].y == m.y;
+        const std::string n = std::to_string(i + 1);
+        const int x = m.x + antes * 14, y = std::max(m.y - 11, ALTURA_DA_FAIXA + 2);
+        rectfill(b, x, y, x + 8 * int(n.size()) + 3, y + 10, vermelho());
+        textout_ex(b, font, n.c_str(), x + 2, y + 1, cor(255, 255, 255), -1);
+    }
+    // The faults' lines above the panel, each on two lines at most.
+    std::vector<std::string> linhas;
+    for (size_t i = 0; i < t.falhas.size() && linhas.size() < 6; ++i) {
+        std::string l = std::to_string(i + 1) + ". " + t.falhas[i];
+        if (l.size() > 2 + std::to_string(i + 1).size()) {
+            char& primeira = l[2 + std::to_string(i + 1).size()];
+            if (primeira >= 'a' && primeira <= 'z') primeira = char(primeira - 'a' + 'A');
+        }
+        while (l.size() > 98 && linhas.size() < 5) {
+            size_t corte = l.rfind(' ', 98);
+            if (corte == std::string::npos || corte < 40) corte = 98;
+            linhas.push_back(l.substr(0, corte));
+            l = "   " + l.substr(corte + 1);
+        }
+        linhas.push_back(l.size() > 98 ? l.substr(0, 95) + "..." : l);
+    }
+    const int y0 = v.escondido ? ALTURA_TELA - 14 : Y_DO_PAINEL - 2;
+    if (linhas.empty()) {
+        texto(b, "CHECKED: BOTH HEROES CROSS THIS SCREEN", 8, y0 - 12, verde());
+        return;
+    }
+    const int n = int(linhas.size());
+    painel(b, 0, y0 - 4 - 12 * n, LARGURA_TELA - 1, y0 - 2, 140);
+    for (int i = 0; i < n; ++i) texto(b, linhas[size_t(i)], 6, y0 - 12 * (n - i) - 1, cor(255, 150, 130));
+}
+
+// The twelve screens in two stages; the one shown framed in gold, a screen not
+// saved marked with a star, the checker's word as a dot.
+void desenharFaixa(BITMAP* b, const VistaDoEditor& v) {
+    painel(b, 0, 0, LARGURA_TELA - 1, ALTURA_DA_FAIXA - 1);
+    for (int j = 0; j < COLUNAS_DE_TELAS; ++j) {
+        const TelaEditada& t = (*v.telas)[size_t(j)];
+        const int x = X_DO_ESTAGIO[j / 6] + (j % 6) * PASSO_DA_FAIXA, y = Y_DA_MINIATURA;
+        if (t.miniatura) blit(t.miniatura, b, 0, 0, x, y, LARGURA_MINIATURA, ALTURA_MINIATURA);
+        else rectfill(b, x, y, x + LARGURA_MINIATURA - 1, y + ALTURA_MINIATURA - 1, cor(40, 30, 60));
+        if (!t.le) {
+            line(b, x, y, x + LARGURA_MINIATURA - 1, y + ALTURA_MINIATURA - 1, vermelho());
+            line(b, x, y + ALTURA_MINIATURA - 1, x + LARGURA_MINIATURA - 1, y, vermelho());
+        }
+        const bool aqui = j == v.atual;
+        rect(b, x - 1, y - 1, x + LARGURA_MINIATURA, y + ALTURA_MINIATURA, aqui ? ouro() : cor(90, 80, 110));
+        if (aqui) rect(b, x - 2, y - 2, x + LARGURA_MINIATURA + 1, y + ALTURA_MINIATURA + 1, ouro());
+        const std::string rotulo = std::to_string(j / 6 + 1) + "-" + std::to_string(j % 6 + 1) +
+                                   (t.descricao.texto() != t.salvo ? "*" : "");
+        rectfill(b, x, y, x + 8 * int(rotulo.size()) + 1, y + 8, cor(16, 10, 28));
+        textout_ex(b, font, rotulo.c_str(), x + 1, y + 1, aqui ? ouro() : claro(), -1);
+        if (t.veredito != 0)
+            circlefill(b, x + LARGURA_MINIATURA - 6, y + 5, 3, t.veredito > 0 ? verde() : vermelho());
+    }
+}
+
+void desenharPainel(BITMAP* b, const VistaDoEditor& v) {
+    const TelaEditada& t = (*v.telas)[size_t(v.atual)];
+    painel(b, 0, Y_DO_PAINEL, LARGURA_TELA - 1, ALTURA_TELA - 1);
+    const std::vector<BotaoDoEditor>& botoes = *v.botoes;
+    const int sobBotao = botaoNoPonto(botoes, v.cursorX, v.cursorY);
+    for (size_t i = 0; i < botoes.size(); ++i) {
+        const BotaoDoEditor& bt = botoes[i];
+        const bool ligado = bt.acao == v.ferramenta || (bt.acao == GRADE && v.grade);
+        const bool apontado = int(i) == sobBotao;
+        if (ligado || apontado) {
+            rectfill(b, bt.x - 3, bt.y - 3, bt.x + bt.largura + 2, bt.y - 4 + ALTURA_DO_BOTAO,
+                     ligado ? cor(60, 44, 110) : cor(40, 30, 70));
+            rect(b, bt.x - 3, bt.y - 3, bt.x + bt.largura + 2, bt.y - 4 + ALTURA_DO_BOTAO, ligado ? ouro() : apagado());
+        }
+        std::string r = bt.rotulo;
+        if (bt.acao == ENFEITE) r = std::string("6 ") + maiusculas(PROPS[v.prop].nome);
+        if (bt.acao == TEMA) r = std::string("T THEME ") + nomeDoTema(t.cenario.tema);
+        texto(b, r, bt.x, bt.y, ligado ? cor(255, 250, 210) : claro());
+        if (bt.acao == SEMENTE_MENOS) {
+            const std::string semente = "SEED " + std::to_string(t.cenario.semente);
+            texto(b, semente, bt.x + bt.largura + (LARGURA_DA_SEMENTE - text_length(font, semente.c_str())) / 2, bt.y,
+                  claro());
+        }
+    }
+    std::string estado = v.estado;
+    if (estado.size() > 86) estado = estado.substr(0, 83) + "...";
+    texto(b, estado, 8, Y_DAS_LINHAS_DO_PAINEL[2], v.estadoDeFalha ? cor(255, 150, 130) : cor(255, 220, 120));
+    const std::string onde = std::to_string(v.cursorX) + "," + std::to_string(v.cursorY);
+    textout_right_ex(b, font, onde.c_str(), LARGURA_TELA - 6, Y_DAS_LINHAS_DO_PAINEL[2], apagado(), -1);
+}
+
+// A cross over the picture, dark-edged so that it shows on any ground.
+void desenharCursor(BITMAP* b, const VistaDoEditor& v) {
+    const int x = v.cursorX, y = v.cursorY, escuro = cor(10, 6, 16), c = v.arrastando ? ouro() : cor(255, 255, 255);
+    for (int d : {-1, 1}) {
+        hline(b, x - 9, y + d, x - 3, escuro);
+        hline(b, x + 3, y + d, x + 9, escuro);
+        vline(b, x + d, y - 9, y - 3, escuro);
+        vline(b, x + d, y + 3, y + 9, escuro);
+    }
+    hline(b, x - 9, y, x - 3, c);
+    hline(b, x + 3, y, x + 9, c);
+    vline(b, x, y - 9, y - 3, c);
+    vline(b, x, y + 3, y + 9, c);
+    putpixel(b, x, y, c);
+}
+
+}  // namespace
+
+void desenharEditor(BITMAP* b, const VistaDoEditor& v) {
+    if (!b) return;
+    const TelaEditada& t = (*v.telas)[size_t(v.atual)];
+    if (t.retrato.figura) {
+        blit(t.retrato.figura, b, 0, 0, 0, 0, LARGURA_TELA, ALTURA_TELA);
+    } else {
+        clear_to_color(b, cor(24, 16, 36));
+        textout_centre_ex(b, font, "THIS SCREEN DOES NOT READ YET", LARGURA_TELA / 2, 280, ouro(), -1);
+    }
+    if (v.grade) desenharGrade(b);
+    desenharFixos(b, v);
+    desenharAtores(b, v);
+    desenharObjetos(b, v);
+    desenharVeredito(b, v);
+    if (!v.escondido) {
+        desenharFaixa(b, v);
+        desenharPainel(b, v);
+    } else {
+        texto(b, "H: SHOW THE PANELS", 8, ALTURA_TELA - 12, apagado());
+    }
+    desenharCursor(b, v);
+}

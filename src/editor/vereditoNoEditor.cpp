@@ -1,0 +1,46 @@
+#include "vereditoNoEditor.h"
+
+#include "ensaio.h"
+#include "falhaDoCenario.h"
+#include "manifesto.h"
+#include "mapaDoCenario.h"
+#include "veredito.h"
+#include "verificacaoDoCenario.h"
+
+VereditoNoEditor julgarTela(const std::vector<const cenarios::Cenario*>& estagio, const cenarios::Cenario* proxima,
+                            int coluna) {
+    VereditoNoEditor v;
+    const cenarios::Cenario& c = *estagio.back();
+    const cenarios::Mapa mapa(c);
+    // The rules every screen of the game keeps (the way in and out, the pits, the
+    // rocks, the zombies' ground): a rule is about the whole screen.
+    try {
+        cenarios::verificarTela(c, mapa, coluna, proxima);
+    } catch (const cenarios::Falha& f) {
+        v.faltas.push_back({0, 0, 0, 0, f.falha()});
+    }
+    // The level checker plays the stage from its first screen: each screen's map
+    // and zombies into the game's tables.
+    const int primeira = coluna / TELAS_POR_ESTAGIO * TELAS_POR_ESTAGIO;
+    for (size_t i = 0; i + 1 < estagio.size(); ++i) {
+        if (!estagio[i]) {
+            v.faltas.push_back({0, 0, 0, 0, "screen " + std::to_string(coluna / 6 + 1) + "-" + std::to_string(int(i) + 1) +
+                                                " before it does not read: heroes come in from it"});
+            return v;
+        }
+        if (const std::string erro = carregarTelaNoJogo(*estagio[i], cenarios::Mapa(*estagio[i]), primeira + int(i));
+            !erro.empty()) {
+            v.faltas.push_back({0, 0, 0, 0, erro});
+            return v;
+        }
+    }
+    if (const std::string erro = carregarTelaNoJogo(c, mapa, coluna); !erro.empty()) {
+        v.faltas.push_back({0, 0, 0, 0, erro});
+        return v;
+    }
+    const Veredito julgado = verificarTela(coluna / TELAS_POR_ESTAGIO, coluna % TELAS_POR_ESTAGIO);
+    for (const Falha& f : julgado.falhas) v.faltas.push_back({f.area.x, f.area.y, f.area.largura, f.area.altura, f.texto});
+    for (int h = 0; h < 2; ++h)
+        for (const Ponto& p : julgado.trilhas[h]) v.trilhas[h].push_back({p.x, p.y});
+    return v;
+}
