@@ -220,6 +220,10 @@ TEST(Opcoes, OsErrosDasNovasOpcoesSaoDitosNumaLinha) {
         {{"--replay", "best:"},
          "--replay: 'best:' is not a best run (best, best:1p-tavo, best:1p-voltrix, best:2p-tavo, best:2p-voltrix)"},
         {{"--ghost", "a.krp", "b.krp"}, "unexpected argument 'b.krp'"},
+        // '-' is no standard stream for a replay, said alike for each.
+        {{"--record", "-"}, "--record: '-' is not standard output here: a replay is written to a file (./- names one called -)"},
+        {{"--ghost", "-"}, "--ghost: '-' is not standard input here: a replay is read from a file (./- names one called -)"},
+        {{"--replay=-"}, "--replay: '-' is not standard input here: a replay is read from a file (./- names one called -)"},
         // The option the word names, however it was given.
         {{"--infinite-lives=yes"}, "option '--infinite-lives' doesn't allow an argument"},
         {{"--help=x"}, "option '--help' doesn't allow an argument"},

@@ -107,6 +107,14 @@ bool pedeMelhorPartida(const std::string& valor, std::string& nome) {
 
 namespace {
 
+// '-' is no standard stream here: a replay is a file, written under a temporary
+// name and renamed at the end (standard output carries the outcome line), or read
+// whole before the window opens. Refused for each the same way.
+std::string tracoRecusado(const char* opcao, bool escrito) {
+    return std::string(opcao) + ": '-' is not standard " + (escrito ? "output" : "input") + " here: a replay is " +
+           (escrito ? "written to" : "read from") + " a file (./- names one called -)";
+}
+
 bool melhorPartidaValida(const std::string& valor) {
     std::string nome;
     int j = 0, h = 0;
@@ -228,10 +236,12 @@ ResultadoDasOpcoes lerOpcoes(int argc, char** argv) {
         case SALVAR: o.salvarConfiguracao = true; break;
         case GRAVAR:
             if (!*optarg) return erro("--record: the file name is empty");
+            if (std::strcmp(optarg, "-") == 0) return erro(tracoRecusado("--record", true));
             o.gravar = optarg;
             break;
         case REPRODUZIR:
             if (!*optarg) return erro("--replay: the file name is empty");
+            if (std::strcmp(optarg, "-") == 0) return erro(tracoRecusado("--replay", false));
             o.reproduzir = optarg;
             if (!melhorPartidaValida(o.reproduzir)) return erro(melhorPartidaRuim("--replay", o.reproduzir));
             break;
@@ -239,10 +249,13 @@ ResultadoDasOpcoes lerOpcoes(int argc, char** argv) {
         case CRONOMETRO: o.cronometro = true; break;
         case FANTASMA:
             o.fantasma = true;
-            // The file may follow as a word of its own: the game takes no other words.
-            if (!optarg && optind < argc && argv[optind][0] != '-') optarg = argv[optind++];
+            // The file may follow as a word of its own: the game takes no other words
+            // ('-' too, to be refused as --record's and --replay's is).
+            if (!optarg && optind < argc && (argv[optind][0] != '-' || std::strcmp(argv[optind], "-") == 0))
+                optarg = argv[optind++];
             if (optarg) {
                 if (!*optarg) return erro("--ghost: the file name is empty");
+                if (std::strcmp(optarg, "-") == 0) return erro(tracoRecusado("--ghost", false));
                 o.arquivoDoFantasma = optarg;
                 if (!melhorPartidaValida(o.arquivoDoFantasma)) return erro(melhorPartidaRuim("--ghost", o.arquivoDoFantasma));
             }
