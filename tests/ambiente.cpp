@@ -1,6 +1,7 @@
 #include "ambiente.h"
 
 #include "fantasma.h"
+#include "resumo.h"
 
 #include <unistd.h>
 
@@ -121,6 +122,7 @@ void JogoTeste::SetUp() {
     }
     telaFalsa = telaDoProcesso;
     fantasmaDaPartida.desligar();
+    resumoDaPartida = ResumoDaPartida{};   // no earlier game's result on a picture
     clear_to_color(telaFalsa, 0);
     gravacao = Ensaio{};
     gravacao.relogioFalso = true;

@@ -133,7 +133,7 @@ TEST(Gravacao, ArquivosRuinsSaoRecusadosNumaLinha) {
          "is not a Kessarin replay"},
         {"another magic", trocar(3, 'Z'), "is not a Kessarin replay"},
         {"magic only", [](std::string b) { return b.substr(0, 16); }, "is truncated"},
-        {"format 3", trocar(16, 3), "is a replay of format 3, this game reads formats 1 and 2"},
+        {"format 4", trocar(16, 4), "is a replay of format 4, this game reads formats 1 to 3"},
         {"cut in the frames", [q](std::string b) { return b.substr(0, q + 3); }, "is truncated"},
         {"no end mark", [](std::string b) { return b.substr(0, b.size() - 10); }, "is truncated"},
         {"cut in the trailer", [](std::string b) { return b.substr(0, b.size() - 1); }, "is truncated"},
@@ -195,6 +195,33 @@ TEST(Gravacao, AsAjudasVaoNumCabecalhoDeFormato2) {
         SCOPED_TRACE(k.nome);
         EXPECT_EQ(std::string("x.krp: ") + k.erro, ler(k.estragar(bom)));
     }
+}
+
+// A game in which F1 skipped the first stage is known only at its end: its file is
+// then written again whole with a format-3 header that says so, and reads back as
+// a recording made with that header from the start would.
+TEST(Gravacao, OAtalhoDoF1VaiNumCabecalhoDeFormato3) {
+    CabecalhoDaGravacao comAtalho = CABECALHO;
+    comAtalho.atalho = true;
+    const std::vector<uint16_t> quadros = {1, 1, uint16_t(1 << 13), 2, 2, 2};
+    CodificadorDeGravacao aoFim(CABECALHO), desdeOInicio(comAtalho);
+    for (uint16_t q : quadros) {
+        aoFim.anotar(q);
+        desdeOInicio.anotar(q);
+        aoFim.bytes.clear();   // written out as play goes
+    }
+    aoFim.concluirCom(comAtalho, FimGravado::Vencida);
+    desdeOInicio.concluir(FimGravado::Vencida);
+    EXPECT_EQ(desdeOInicio.bytes, aoFim.bytes);
+    EXPECT_EQ(char(FORMATO_COM_ATALHO), aoFim.bytes[16]);
+    Gravacao g;
+    ASSERT_EQ("", ler(aoFim.bytes, &g));
+    EXPECT_TRUE(g.cabecalho.atalho);
+    EXPECT_FALSE(g.cabecalho.valeRecorde());
+    EXPECT_EQ(quadros, quadrosDe(g));
+    const size_t q = INICIO_DOS_QUADROS + 3;
+    EXPECT_EQ("x.krp: is damaged (the shortcut 2)", ler(comCrcCorreto(trocar(q - 1, 2)(aoFim.bytes))));
+    EXPECT_EQ("x.krp: is truncated", ler(aoFim.bytes.substr(0, q - 1)));
 }
 
 TEST(Gravacao, UmaGravacaoDeOutroJogoOuDeOutrosDadosERecusada) {

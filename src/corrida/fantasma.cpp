@@ -4,6 +4,9 @@
 
 #include <allegro.h>
 
+#include <algorithm>
+#include <string>
+
 #include "Menu.h"
 #include "entrada.h"
 #include "mundo.h"
@@ -76,7 +79,45 @@ void Fantasma::comecar(const Gravacao& g) {
         partida.vidasInfinitas = g.cabecalho.vidasInfinitas;
         seu = capturarPartida();
     }
+    seuInicio = seu;
+    temParciais = false;
     ligado = true;
+}
+
+const Parciais& Fantasma::parciais() {
+    if (temParciais || !ligado) return suasParciais;
+    {
+        Emprestimo e(seuInicio, modo, heroi, nullptr);
+        LeitorDeTrechos l;
+        uint16_t gravado = 0;
+        while (l.proximo(gravacao, gravado)) {
+            regrasDoQuadro(decodificar(gravado), nullptr);
+            if (desfechoDaPartida() != Desfecho::Continua) break;
+        }
+        std::copy(std::begin(partida.quadrosPorTela), std::end(partida.quadrosPorTela), suasParciais.begin());
+    }
+    temParciais = true;
+    return suasParciais;
+}
+
+// The frame at which a game's state entered a screen: every frame it played on
+// the screens before (it goes only forward).
+static long entrada(const EstadoDaPartida& e, int coluna) {
+    long q = 0;
+    for (int t = 0; t < coluna; ++t) q += e.quadrosPorTela[t];
+    return q;
+}
+
+int Fantasma::lado(long& distancia) const {
+    distancia = 0;
+    if (!ligado) return 0;
+    const int dele = colunaDaTela(seu.controle.numeroEstagio, seu.controle.faseEstagio);
+    const int minha = Controle.GetColunaDaTela();
+    if (dele == minha) return 0;
+    // How long ago the one ahead left the screen the other is on.
+    const EstadoDaPartida& frente = dele > minha ? seu : partida;
+    distancia = partida.quadrosJogados - entrada(frente, std::min(dele, minha) + 1);
+    return dele > minha ? 1 : -1;
 }
 
 void Fantasma::comecarDe(const Gravacao& g, const EstadoDaPartida& inicio) {
@@ -104,14 +145,39 @@ void Fantasma::avancar() {
 }
 
 void Fantasma::desenhar(BITMAP* destino) {
-    if (!ligado || !destino || figuras.empty()) return;
-    if (seu.controle.numeroEstagio != Controle.GetNumeroEstagio() || seu.controle.faseEstagio != Controle.GetFaseEstagio())
+    if (!ligado || !destino) return;
+    if (seu.controle.numeroEstagio != Controle.GetNumeroEstagio() || seu.controle.faseEstagio != Controle.GetFaseEstagio()) {
+        desenharMarcador(destino);
         return;
+    }
+    if (figuras.empty()) return;
     set_trans_blender(0, 0, 0, OPACIDADE_DO_FANTASMA);
     for (const FiguraDesenhada& f : figuras) {
         BITMAP* figura = f.faceRight ? f.figura : espelhada(f.figura);
         if (figura && bitmap_color_depth(figura) == bitmap_color_depth(destino)) draw_trans_sprite(destino, figura, f.x, f.y);
     }
+}
+
+// "GHOST >" at the right edge, "< GHOST" at the left, at the height of its first
+// hero, and under it the gap as the splits say it: "+" when the player is behind.
+void Fantasma::desenharMarcador(BITMAP* destino) {
+    long distancia = 0;
+    const int l = lado(distancia);
+    if (l == 0) return;
+    const Heroi& h = seu.player1.GetMorto() && !seu.player2.GetMorto() ? seu.player2 : seu.player1;
+    const int y = std::clamp(h.GetY() + 20, 100, ALTURA_TELA - 60);
+    const std::string rotulo = l > 0 ? "GHOST >" : "< GHOST";
+    const std::string lacuna = (l > 0 ? "+" : "-") + segundosDeJogo(distancia);
+    const int w = std::max(text_length(font, rotulo.c_str()), text_length(font, lacuna.c_str())) + 8;
+    const int x = l > 0 ? LARGURA_TELA - w : 0;
+    const int cor = l > 0 ? makecol(248, 72, 64) : makecol(72, 232, 96);
+    set_trans_blender(0, 0, 0, 160);
+    drawing_mode(DRAW_MODE_TRANS, nullptr, 0, 0);
+    rectfill(destino, x, y - 4, x + w - 1, y + 21, makecol(16, 10, 28));
+    solid_mode();
+    auto xTexto = [&](const std::string& t) { return l > 0 ? x + w - 4 - text_length(font, t.c_str()) : x + 4; };
+    textout_ex(destino, font, rotulo.c_str(), xTexto(rotulo), y, makecol(220, 226, 255), -1);
+    textout_ex(destino, font, lacuna.c_str(), xTexto(lacuna), y + 10, cor, -1);
 }
 
 // The blend has no mirrored form: a left-facing pose is blended from a mirrored

@@ -10,6 +10,7 @@
 #include "Controle.h"
 #include "gravacao.h"
 #include "partida.h"
+#include "tempos.h"
 
 struct BITMAP;
 
@@ -29,10 +30,23 @@ public:
     void desenhar(BITMAP* destino);
     const EstadoDaPartida& estado() const { return seu; }
     bool terminou() const { return parado; }
+    // The splits of its whole game, screen by screen: played through once, without
+    // a picture or a sound, the first time they are asked for.
+    const Parciais& parciais();
+    // When it is on another screen than the player's: its side (1 ahead, -1
+    // behind, 0 on the same screen) and the gap in frames, since the one ahead
+    // left the screen the other is on.
+    int lado(long& distancia) const;
 
 private:
+    // The marker at the screen's edge on its side, with the gap in seconds.
+    void desenharMarcador(BITMAP* destino);
+
     bool ligado = false;
     bool parado = false;
+    bool temParciais = false;
+    Parciais suasParciais{};
+    EstadoDaPartida seuInicio;   // its game's start
     Gravacao gravacao;
     LeitorDeTrechos leitor;
     int modo = 0, heroi = 0;   // the menu's choice of its game

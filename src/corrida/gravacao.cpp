@@ -57,9 +57,9 @@ std::string lerGravacao(const unsigned char* dados, size_t n, const std::string&
     c.p = comparar;
     if (n <= TAMANHO_DA_MAGIA) return aqui + "is truncated";
     const unsigned formato = c.byte();
-    if (formato != FORMATO_DA_GRAVACAO && formato != FORMATO_COM_AJUDAS)
+    if (formato < FORMATO_DA_GRAVACAO || formato > FORMATO_COM_ATALHO)
         return aqui + "is a replay of format " + std::to_string(formato) + ", this game reads formats " +
-               std::to_string(FORMATO_DA_GRAVACAO) + " and " + std::to_string(FORMATO_COM_AJUDAS);
+               std::to_string(FORMATO_DA_GRAVACAO) + " to " + std::to_string(FORMATO_COM_ATALHO);
 
     Gravacao lida;
     const size_t tamanhoDaVersao = c.byte();
@@ -70,11 +70,12 @@ std::string lerGravacao(const unsigned char* dados, size_t n, const std::string&
     lida.cabecalho.jogadores = int(c.byte());
     lida.cabecalho.heroi = int(c.byte());
     lida.cabecalho.somaDosDados = c.numero(8);
-    unsigned velocidade = 100, vidasInfinitas = 0;
-    if (formato == FORMATO_COM_AJUDAS) {
+    unsigned velocidade = 100, vidasInfinitas = 0, atalho = 0;
+    if (formato >= FORMATO_COM_AJUDAS) {
         velocidade = c.byte();
         vidasInfinitas = c.byte();
     }
+    if (formato == FORMATO_COM_ATALHO) atalho = c.byte();
 
     // The frames, up to the end mark.
     for (;;) {
@@ -124,31 +125,38 @@ std::string lerGravacao(const unsigned char* dados, size_t n, const std::string&
     if (velocidade < 50 || velocidade > 100 || velocidade % 10 != 0)
         return aqui + "is damaged (speed " + std::to_string(velocidade) + " %)";
     if (vidasInfinitas > 1) return aqui + "is damaged (infinite lives " + std::to_string(vidasInfinitas) + ")";
+    // Format 3 is written only for a game that took F1.
+    if (formato == FORMATO_COM_ATALHO && atalho != 1)
+        return aqui + "is damaged (the shortcut " + std::to_string(atalho) + ")";
     lida.cabecalho.velocidade = int(velocidade);
     lida.cabecalho.vidasInfinitas = vidasInfinitas == 1;
+    lida.cabecalho.atalho = atalho == 1;
     g = lida;
     return "";
 }
 
 CodificadorDeGravacao::CodificadorDeGravacao(const CabecalhoDaGravacao& cab) {
     std::string b(MAGIA, TAMANHO_DA_MAGIA);
-    b += char(cab.temAjudas() ? FORMATO_COM_AJUDAS : FORMATO_DA_GRAVACAO);
+    b += char(cab.atalho ? FORMATO_COM_ATALHO : cab.temAjudas() ? FORMATO_COM_AJUDAS : FORMATO_DA_GRAVACAO);
     const std::string versao = cab.versao.substr(0, VERSAO_MAXIMA);
     b += char(versao.size());
     b += versao;
     b += char(cab.jogadores);
     b += char(cab.heroi);
     anexar(b, cab.somaDosDados, 8);
-    if (cab.temAjudas()) {
+    if (cab.temAjudas() || cab.atalho) {
         b += char(cab.velocidade);
         b += char(cab.vidasInfinitas ? 1 : 0);
     }
+    if (cab.atalho) b += char(1);
     emitir(b);
+    depoisDoCabecalho = true;
 }
 
 void CodificadorDeGravacao::emitir(const std::string& b) {
     crc = uint32_t(crc32_z(crc, reinterpret_cast<const unsigned char*>(b.data()), b.size()));
     bytes += b;
+    if (depoisDoCabecalho) quadrosEmitidos += b;
 }
 
 void CodificadorDeGravacao::fecharRepeticao() {
@@ -182,6 +190,16 @@ void CodificadorDeGravacao::concluir(FimGravado fim) {
     std::string final;
     anexar(final, crc, 4);
     bytes += final;
+}
+
+void CodificadorDeGravacao::concluirCom(const CabecalhoDaGravacao& cabecalho, FimGravado fim) {
+    fecharRepeticao();
+    CodificadorDeGravacao novo(cabecalho);
+    novo.emitir(quadrosEmitidos);
+    novo.totalDeQuadros = totalDeQuadros;
+    novo.concluir(fim);
+    bytes = novo.bytes;
+    quadrosEmitidos.clear();
 }
 
 std::string bytesDaGravacao(const Gravacao& g) {

@@ -7,8 +7,9 @@
 //   game version               1 byte of length (1..32), then that many printable bytes
 //   players, hero              1 byte each: 1 or 2 players; player one's hero, 1 or 2
 //   data check sum             8 bytes, little-endian (the collision maps and the placement)
-//   assists (format 2 only)    1 byte: the speed in per cent, 50 to 100 in steps of 10;
+//   assists (formats 2, 3)     1 byte: the speed in per cent, 50 to 100 in steps of 10;
 //                              1 byte: 1 with infinite lives, else 0
+//   the shortcut (format 3)    1 byte: 1, F1 took the game from the first stage to the second
 //   frames                     a new command: 10cccccc cccccccc (its 14 bits), one frame;
 //                              a repeat: 0nnnnnnn, the last command for n + 1 more frames
 //   end of the frames          0xFF
@@ -26,9 +27,11 @@
 
 // Format 1 has no assists; a recording with any is written in format 2, one
 // without in format 1, so that a game played without assists records the bytes it
-// always did. The reader takes both.
+// always did; a game in which F1 skipped the first stage is written in format 3.
+// The reader takes all three.
 constexpr int FORMATO_DA_GRAVACAO = 1;
 constexpr int FORMATO_COM_AJUDAS = 2;
+constexpr int FORMATO_COM_ATALHO = 3;
 // A frame that changes every frame costs two bytes: ten hours of play are about
 // 3 MB. Anything larger is not a replay of this game.
 constexpr size_t TAMANHO_MAXIMO_DA_GRAVACAO = 8u << 20;
@@ -40,10 +43,13 @@ struct CabecalhoDaGravacao {
     uint64_t somaDosDados = 0;  // of the data files that affect play
     int velocidade = 100;       // assists: the share of the game's speed, 50..100 in steps of 10
     bool vidasInfinitas = false;
+    bool atalho = false;        // F1 skipped the first stage: a game that sets no record
     bool temAjudas() const { return velocidade != 100 || vidasInfinitas; }
+    // Whether the game may be kept as a best time and a best run.
+    bool valeRecorde() const { return !temAjudas() && !atalho; }
     bool operator==(const CabecalhoDaGravacao& o) const {
         return versao == o.versao && jogadores == o.jogadores && heroi == o.heroi && somaDosDados == o.somaDosDados &&
-               velocidade == o.velocidade && vidasInfinitas == o.vidasInfinitas;
+               velocidade == o.velocidade && vidasInfinitas == o.vidasInfinitas && atalho == o.atalho;
     }
 };
 
@@ -88,6 +94,10 @@ public:
     explicit CodificadorDeGravacao(const CabecalhoDaGravacao& cabecalho);
     void anotar(uint16_t comando);   // one frame (a repeat is held back up to 128 frames)
     void concluir(FimGravado fim);   // the end of the frames and the trailer
+    // The end of a game whose header is known only now (F1 skipped the first
+    // stage): the whole file anew, that header, every frame and the trailer, in
+    // `bytes` instead of what was there, for the caller to write over the old.
+    void concluirCom(const CabecalhoDaGravacao& cabecalho, FimGravado fim);
     // Puts the frames of the last command held back as a repeat into `bytes`, so
     // that the bytes so far stand for every frame noted.
     void descarregar() { fecharRepeticao(); }
@@ -102,6 +112,8 @@ private:
     bool temUltimo = false;
     int repeticoes = 0;   // frames of the last command not yet written
     long totalDeQuadros = 0;
+    std::string quadrosEmitidos;   // every byte after the header, for concluirCom
+    bool depoisDoCabecalho = false;
 };
 
 // The bytes of a whole replay.

@@ -10,6 +10,7 @@
 #include "parciais.h"
 #include "arquivos.h"
 #include "partida.h"
+#include "resumo.h"
 #include "plataforma.h"
 #include "tempos.h"
 #include "versao.h"
@@ -26,12 +27,15 @@
 namespace {
 
 std::string nomeDaGravacao;   // the file as the command line names it, as messages show it
+std::string caminhoDaGravacao;   // and where it is written
 // The recording is written by the game's thread, and saved by whichever thread
 // finds the display gone; this keeps the two apart.
 std::mutex travaDaGravacao;
 bool gravando = false;
 ArquivoNovo arquivoDaGravacao;
 std::unique_ptr<CodificadorDeGravacao> codificador;
+CabecalhoDaGravacao cabecalhoGravado;   // as the recording began
+bool atalhoNaGravacao = false;          // F1 skipped the first stage in the game recorded
 uint64_t somaDestesDados = 0;
 bool emReprise = false;
 bool reprisaRapida = false;
@@ -71,14 +75,33 @@ const char* nomeDoFim(FimGravado f) {
     return f == FimGravado::Vencida ? "won" : f == FimGravado::Perdida ? "lost" : "quit";
 }
 
-void fecharGravacao(Desfecho d) {
-    std::lock_guard<std::mutex> trava(travaDaGravacao);
-    if (!gravando || !codificador) return;
-    codificador->concluir(fimGravado(d));
+// The recording's end, under the lock: its trailer, and its name. A game in which
+// F1 skipped the first stage says so in its header, which is known only now: the
+// file is then written again whole. "" or the fault.
+std::string concluirArquivoDaGravacao(FimGravado fim) {
+    std::string erro;
+    if (atalhoNaGravacao) {
+        CabecalhoDaGravacao c = cabecalhoGravado;
+        c.atalho = true;
+        codificador->concluirCom(c, fim);
+        erro = arquivoDaGravacao.abrir(caminhoDaGravacao);
+    } else {
+        codificador->concluir(fim);
+    }
     arquivoDaGravacao.escrever(codificador->bytes);
     codificador.reset();
     gravando = false;
-    const std::string erro = arquivoDaGravacao.concluir();
+    if (!erro.empty()) {
+        arquivoDaGravacao.descartar();
+        return erro;
+    }
+    return arquivoDaGravacao.concluir();
+}
+
+void fecharGravacao(Desfecho d) {
+    std::lock_guard<std::mutex> trava(travaDaGravacao);
+    if (!gravando || !codificador) return;
+    const std::string erro = concluirArquivoDaGravacao(fimGravado(d));
     if (!erro.empty()) {
         std::fprintf(stderr, "kessarin: %s: %s\n", nomeDaGravacao.c_str(), erro.c_str());
         statusDaReprise = 1;
@@ -118,6 +141,7 @@ void anotarQuadroJogado() {
     }
     temPendente = false;
     codificador->anotar(comandoPendente);
+    atalhoNaGravacao = partida.atalhoUsado;
     const int tela = Controle.GetColunaDaTela();
     const long agora = relogioMs();
     const bool descarregar = tela != telaDescarregada || agora - ultimaDescarga >= DESCARGA_MS;
@@ -142,10 +166,7 @@ void salvarDeRepente() {
         arquivoDaGravacao.descartar();
         return;
     }
-    codificador->concluir(FimGravado::Abandonada);
-    arquivoDaGravacao.escrever(codificador->bytes);
-    codificador.reset();
-    const std::string erro = arquivoDaGravacao.concluir();
+    const std::string erro = concluirArquivoDaGravacao(FimGravado::Abandonada);
     if (!erro.empty()) std::fprintf(stderr, "kessarin: %s: %s\n", nomeDaGravacao.c_str(), erro.c_str());
 }
 
@@ -168,6 +189,7 @@ CabecalhoDaGravacao cabecalhoDestaPartida() {
     CabecalhoDaGravacao c{KESSARIN_VERSAO, jogadoresEscolhidos(), heroiEscolhido(), 0};
     c.velocidade = opcoesDoJogo.velocidade;
     c.vidasInfinitas = opcoesDoJogo.vidasInfinitas;
+    c.atalho = partida.atalhoUsado;
     return c;
 }
 
@@ -176,6 +198,21 @@ std::string textoDasAjudas(const CabecalhoDaGravacao& c) {
     if (c.velocidade != 100) t = "speed " + std::to_string(c.velocidade) + " %";
     if (c.vidasInfinitas) t += std::string(t.empty() ? "" : ", ") + "infinite lives";
     return t;
+}
+
+// Why a game keeps no best time, in words for the terminal ("" when it may).
+std::string semRecorde(const CabecalhoDaGravacao& c) {
+    std::string t;
+    if (c.temAjudas()) t = "assists were on (" + textoDasAjudas(c) + ")";
+    if (c.atalho) t += std::string(t.empty() ? "" : " and ") + "F1 skipped the first stage";
+    return t;
+}
+
+// The outcome line with the reason its game keeps no best time.
+std::string comMotivo(const std::string& linha, const std::string& motivo) {
+    if (motivo.empty()) return linha;
+    return linha.substr(0, linha.size() - (!linha.empty() && linha.back() == '\n' ? 1 : 0)) + "; no best time: " +
+           motivo + "\n";
 }
 
 // A best run named on the command line ("best:1p-tavo"), or the menu's choice's.
@@ -303,7 +340,8 @@ void prepararReprise(const Opcoes& opcoes, const std::string& origem) {
     } else {
         // The target is judged now, before the window opens: a folder, a device or a
         // file that cannot be replaced is said at once, not after the game.
-        const std::string erro = arquivoDaGravacao.abrir(absoluto(opcoes.gravar, origem));
+        caminhoDaGravacao = absoluto(opcoes.gravar, origem);
+        const std::string erro = arquivoDaGravacao.abrir(caminhoDaGravacao);
         if (!erro.empty()) falhaFatal(nomeDaGravacao + ": " + erro);
         gravando = true;
         aoTerminarDeRepente(salvarDeRepente);
@@ -320,17 +358,27 @@ void carregarReprisaDaEscolha() {
     lerReprise(caminho);
 }
 
+static void comecarFantasma();
+
 void prepararCorrida() {
+    resumoDaPartida = ResumoDaPartida{};
     // The assists: a replay's are its own rules.
     const CabecalhoDaGravacao ajudas = emReprise ? reprise.cabecalho : cabecalhoDestaPartida();
     partida.vidasInfinitas = ajudas.vidasInfinitas;
     Controle.SetVelocidade(emReprise && opcoesDoJogo.foiDada("speed") ? opcoesDoJogo.velocidade : ajudas.velocidade);
     if (emReprise && ajudas.temAjudas()) escreverNaSaida("replay with assists: " + textoDasAjudas(ajudas) + "\n");
+    if (emReprise && ajudas.atalho) escreverNaSaida("replay of a game in which F1 skipped the first stage\n");
 
+    comecarFantasma();
+    // The splits are against the ghost raced, else against the best run.
     Parciais doRecorde{};
     recordeDe(caminhoDosRecordes(), jogadoresEscolhidos(), heroiEscolhido(), doRecorde);
-    comecarParciais(doRecorde);
+    const bool comFantasma = fantasmaDaPartida.ativo();
+    comecarParciais(comFantasma ? fantasmaDaPartida.parciais() : doRecorde, comFantasma);
+}
 
+// The ghost of this game, if one was asked for and there is one to race.
+static void comecarFantasma() {
     fantasmaDaPartida.desligar();
     if (!opcoesDoJogo.fantasma) return;
     if (temFantasmaLido) {
@@ -374,6 +422,8 @@ void comecarGravacao() {
     if (!gravando) return;
     CabecalhoDaGravacao cabecalho = cabecalhoDestaPartida();
     cabecalho.somaDosDados = somaDestesDados;
+    cabecalhoGravado = cabecalho;
+    atalhoNaGravacao = false;
     codificador = std::make_unique<CodificadorDeGravacao>(cabecalho);
     arquivoDaGravacao.escrever(codificador->bytes);
     codificador->bytes.clear();
@@ -409,11 +459,17 @@ bool aoFimDaPartida(Desfecho d) {
     anotarQuadroJogado();   // the frame that ended the game
     std::string linha, avisos;
     const CabecalhoDaGravacao cabecalho = cabecalhoDestaPartida();
+    ResumoDaPartida& r = resumoDaPartida;
+    r = ResumoDaPartida{};
     if (emReprise) {
         linha = linhaDoDesfecho(nomeDoFim(fimGravado(d)), quadros, 0, false);
-    } else if (d == Desfecho::Vencida && cabecalho.temAjudas()) {
-        // A game won with an assist keeps no best time.
-        linha = registrarDerrota(caminhoDosRecordes(), jogadoresEscolhidos(), heroiEscolhido(), quadros, avisos, "won");
+    } else if (d == Desfecho::Vencida && !cabecalho.valeRecorde()) {
+        // A game won with an assist, or by skipping a stage, keeps no best time.
+        linha = comMotivo(registrarDerrota(caminhoDosRecordes(), jogadoresEscolhidos(), heroiEscolhido(), quadros,
+                                           avisos, "won", &r.recorde),
+                          semRecorde(cabecalho));
+        if (cabecalho.temAjudas()) r.semRecorde.push_back("assists: " + textoDasAjudas(cabecalho));
+        if (cabecalho.atalho) r.semRecorde.push_back("F1 skipped the first stage");
     } else if (d == Desfecho::Vencida) {
         MelhorPartida melhor;
         std::copy(std::begin(partida.quadrosPorTela), std::end(partida.quadrosPorTela), melhor.parciais.begin());
@@ -429,15 +485,23 @@ bool aoFimDaPartida(Desfecho d) {
             }
             naMemoria.reset();
         }
-        linha = registrarVitoria(caminhoDosRecordes(), jogadoresEscolhidos(), heroiEscolhido(), quadros, avisos, &melhor);
+        linha = registrarVitoria(caminhoDosRecordes(), jogadoresEscolhidos(), heroiEscolhido(), quadros, avisos, &melhor,
+                                 &r.recorde);
     } else {
-        linha = registrarDerrota(caminhoDosRecordes(), jogadoresEscolhidos(), heroiEscolhido(), quadros, avisos);
+        linha = registrarDerrota(caminhoDosRecordes(), jogadoresEscolhidos(), heroiEscolhido(), quadros, avisos, "lost",
+                                 &r.recorde);
     }
-    if (d == Desfecho::Vencida && mostraParciais()) {
-        Parciais parciais;
-        std::copy(std::begin(partida.quadrosPorTela), std::end(partida.quadrosPorTela), parciais.begin());
-        linha = comParciais(linha, parciais);
-    }
+    Parciais parciais;
+    std::copy(std::begin(partida.quadrosPorTela), std::end(partida.quadrosPorTela), parciais.begin());
+    if (d == Desfecho::Vencida && mostraParciais()) linha = comParciais(linha, parciais);
+    // The same on the last picture of the game.
+    r.pronto = true;
+    r.reprise = emReprise;
+    r.quadros = quadros;
+    r.comParciais = mostraParciais();
+    r.parciais = parciais;
+    r.contra = parciaisDeComparacao();
+    r.contraFantasma = comparaComFantasma();
     std::fputs(avisos.c_str(), stderr);
     escreverNaSaida(linha);
     fecharGravacao(d);

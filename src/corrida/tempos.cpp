@@ -301,8 +301,15 @@ std::string linhaDoDesfecho(const char* desfecho, long quadros, long recorde, bo
     return l + "\n";
 }
 
+// The outcome line, and what it shows told apart.
+static std::string linhaMostrada(const char* desfecho, long quadros, long recorde, bool novo, RecordeMostrado* mostrado) {
+    if (mostrado) *mostrado = {recorde, novo};
+    return linhaDoDesfecho(desfecho, quadros, recorde, novo);
+}
+
 std::string registrarVitoria(const std::string& caminho, int jogadores, int heroi, long quadros, std::string& avisos,
-                             const MelhorPartida* melhor) {
+                             const MelhorPartida* melhor, RecordeMostrado* mostrado) {
+    if (mostrado) *mostrado = {};
     if (caminho.empty()) return linhaDoDesfecho("won", quadros, 0, false);
     criarPastas(caminho);
     std::string falta;
@@ -377,16 +384,17 @@ std::string registrarVitoria(const std::string& caminho, int jogadores, int hero
     }
     close(trava);
     if (!aviso.empty()) avisos += "kessarin: " + aviso + "\n";
-    return linhaDoDesfecho("won", quadros, guardado ? quadros : (novo ? 0 : recorde), guardado);
+    return linhaMostrada("won", quadros, guardado ? quadros : (novo ? 0 : recorde), guardado, mostrado);
 }
 
 std::string registrarDerrota(const std::string& caminho, int jogadores, int heroi, long quadros, std::string& avisos,
-                             const char* desfecho) {
+                             const char* desfecho, RecordeMostrado* mostrado) {
+    if (mostrado) *mostrado = {};
     if (caminho.empty()) return linhaDoDesfecho(desfecho, quadros, 0, false);
     const ArquivoDosRecordes a = lerArquivo(caminho);
     if (a.estado == ArquivoDosRecordes::Ilegivel) avisos += "kessarin: " + a.falta + "; best times ignored\n";
     if (a.estado == ArquivoDosRecordes::EmParte) avisos += "kessarin: " + a.falta + ": that line is left out\n";
-    return linhaDoDesfecho(desfecho, quadros, a.lidos.recordes.de(jogadores, heroi), false);
+    return linhaMostrada(desfecho, quadros, a.lidos.recordes.de(jogadores, heroi), false, mostrado);
 }
 
 long recordeDe(const std::string& caminho, int jogadores, int heroi, Parciais& parciais) {

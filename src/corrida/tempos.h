@@ -78,6 +78,13 @@ struct MelhorPartida {
     std::string nomeDaGravacao;
 };
 
+// What an outcome line shows beside the game's time, for the screen to show too:
+// the best time of its mode and hero (0: none), and whether this game set it.
+struct RecordeMostrado {
+    long recorde = 0;
+    bool novo = false;
+};
+
 // A won game against the best times in `caminho`: under a lock beside the file
 // (two games ending at once both count), reads them, keeps this one when it is
 // better, and gives the outcome line. The time and its run are kept together or
@@ -88,11 +95,11 @@ struct MelhorPartida {
 // file that cannot be read at all is never written over; one with lines that
 // cannot be read is first kept whole under another name beside it.
 std::string registrarVitoria(const std::string& caminho, int jogadores, int heroi, long quadros, std::string& avisos,
-                             const MelhorPartida* melhor = nullptr);
+                             const MelhorPartida* melhor = nullptr, RecordeMostrado* mostrado = nullptr);
 // The outcome line of a game that keeps no time (lost, quit, or won with an
 // assist), with the best time of its mode and hero beside it when there is one.
 std::string registrarDerrota(const std::string& caminho, int jogadores, int heroi, long quadros, std::string& avisos,
-                             const char* desfecho = "lost");
+                             const char* desfecho = "lost", RecordeMostrado* mostrado = nullptr);
 // The best time of a mode and hero in `caminho` and its splits, read without a
 // word about a broken file (the end of the game reports that); zeros when none.
 long recordeDe(const std::string& caminho, int jogadores, int heroi, Parciais& parciais);

@@ -33,7 +33,7 @@
 #include "plataforma.h"
 #include "preferencias.h"
 #include "reprise.h"
-#include "resultado.h"
+#include "resumo.h"
 
 Zorvath Encerramento;
 
@@ -169,6 +169,7 @@ Desfecho quadroDeJogo(BITMAP* saida, const Comando& comando, DesenhoDoQuadro des
         imprime_vidas();
         imprime_level();
         imprime_life_zuu();
+        imprime_ajudas();
         textprintf_ex(buffer, font, 380, 79, makecol(255, 255, 255), modoTexto(), "%d Kessarins",
                       NumeroEsferasCapturadas);
         desenharParciais(buffer);
@@ -193,6 +194,7 @@ void verificarPausa(BITMAP* saida, const Comando& comando) {
             // shown once, then the pause only listens for P.
             if (!mostrada) {
                 Controle.imprimirNaTela(buffer, pausar);
+                escreverNaPausa(buffer);   // a pad's pause button and the assists in force
                 Controle.imprimirNaTela(saida, buffer);
                 mostrada = true;
             } else {
@@ -215,14 +217,14 @@ void concluirPartida(BITMAP* saida, Desfecho desfecho) {
         // The game-over picture over the last frame, the run's result in its sky,
         // its sound, four seconds.
         Controle.DrawOnBuffer(buffer, Controle.images[LINHA_FIXAS][SLOT_FIM_DE_JOGO], 0, 0, true);
-        desenharResultado(buffer, resultadoDaPartida, NO_FIM_DE_JOGO);
+        desenharResumo(buffer, resumoDaPartida, NO_FIM_DE_JOGO);
         tocarAmostra(somGameOver, 240, 0, 900, 0);
         Controle.imprimirNaTela(saida, buffer);
         descansar(4000);
     } else if (desfecho == Desfecho::Vencida) {
         pararMidi();   // the ending has music of its own: the game's tune ends here
         Encerramento.SetarEncerramento();
-        Encerramento.SetUltimaPagina([](BITMAP* b) { desenharResultado(b, resultadoDaPartida, NA_ULTIMA_PAGINA); });
+        Encerramento.SetUltimaPagina([](BITMAP* b) { desenharResumo(b, resumoDaPartida, NA_ULTIMA_PAGINA); });
         Encerramento.IniciarMusicaEnc();
         Encerramento.ExecutarEncerramento(saida);
         Encerramento.PararMusicaEncerramento();

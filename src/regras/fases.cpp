@@ -80,6 +80,7 @@ void controleMudancaFase(bool atalho, BITMAP* saida) {
         Controle.SetFaseEstagio(0);
         encerrarPoderes();
         NumeroEsferasCapturadas = 3;   // the spheres of the first stage
+        partida.atalhoUsado = true;    // a game that skipped a stage sets no record
         inicializarInimigos();
         reiniciarHeroisVivos();
     }

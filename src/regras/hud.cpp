@@ -4,6 +4,10 @@
 
 #include <allegro.h>
 
+#include "avisos.h"
+#include "entrada.h"
+#include "letreiro.h"
+#include "letreiros.h"
 #include "mundo.h"
 #include "partida.h"
 #include "plataforma.h"
@@ -15,14 +19,15 @@ static BITMAP* digito(int n) {
 }
 
 struct LugaresDoPainel {
-    BITMAP* const* aviso;      // the comeback prompt
+    int jogador;
+    int slotDoAviso;   // the comeback prompt's plate, which gets the keys in force
     const char* fimDeJogo;
     int xAviso, xFim, xIcone, yIcone, xVidas;
 };
 
 static void painelDoHeroi(const Heroi& h, const LugaresDoPainel& l) {
     if (h.GetMorto() && h.GetVidas() > 0) {
-        desenhar(*l.aviso, l.xAviso, 0);
+        desenhar(avisoDeVolta(l.jogador, Controle.images[LINHA_PAINEL][l.slotDoAviso]), l.xAviso, 0);
     } else if (h.GetMorto()) {
         textprintf_ex(buffer, font, l.xFim, 0, makecol(255, 255, 255), modoTexto(), "%s", l.fimDeJogo);
     } else {
@@ -32,11 +37,11 @@ static void painelDoHeroi(const Heroi& h, const LugaresDoPainel& l) {
 }
 
 void imprime_vidas() {
-    painelDoHeroi(player1, {&Controle.images[LINHA_PAINEL][SLOT_AVISO_F6], "Player1: GAME OVER", 0, 0, 87, 7, 98});
+    painelDoHeroi(player1, {0, SLOT_AVISO_F6, "Player1: GAME OVER", 0, 0, 87, 7, 98});
     if (doisJogadores())
         // Player two's panel mirrors player one's: the icon at the same height and
         // the number under the icon's middle.
-        painelDoHeroi(player2, {&Controle.images[LINHA_PAINEL][SLOT_AVISO_F7], "Player2: GAME OVER", 550, 625, 700, 7, 711});
+        painelDoHeroi(player2, {1, SLOT_AVISO_F7, "Player2: GAME OVER", 550, 625, 700, 7, 711});
 }
 
 void imprime_level() {
@@ -60,4 +65,48 @@ void desenharCronometro(BITMAP* destino, const std::string& tempo, const std::st
     const int cor = sinal < 0 ? makecol(72, 232, 96) : sinal > 0 ? makecol(248, 72, 64) : makecol(255, 255, 255);
     textout_ex(destino, font, parcial.c_str(), LARGURA_TELA - largura - 12 - text_length(font, parcial.c_str()), y, cor,
                makecol(0, 0, 0));
+}
+
+std::vector<std::string> ajudasEmJogo() {
+    std::vector<std::string> a;
+    if (Controle.GetVelocidade() < 100) a.push_back("SPEED " + std::to_string(Controle.GetVelocidade()) + "%");
+    if (partida.vidasInfinitas) a.push_back("INFINITE LIVES");
+    return a;
+}
+
+void imprime_ajudas() {
+    std::string t;
+    for (const std::string& a : ajudasEmJogo()) t += (t.empty() ? "" : "  ") + a;
+    if (t.empty()) return;
+    textout_ex(buffer, font, t.c_str(), 4, ALTURA_TELA - text_height(font) - 4, makecol(255, 210, 120), makecol(0, 0, 0));
+}
+
+std::vector<std::string> linhasDaPausa(const std::vector<int>& botoes, const std::vector<std::string>& ajudas) {
+    std::vector<std::string> l;
+    std::string pad;
+    for (int b : botoes) pad += (pad.empty() ? "" : " or ") + rotuloDoBotao(b);
+    if (!pad.empty()) l.push_back("or " + pad + " on a pad");
+    std::string a;
+    for (const std::string& x : ajudas) a += (a.empty() ? "" : ", ") + x;
+    if (!a.empty()) l.push_back("Assists: " + a);
+    return l;
+}
+
+std::vector<int> botoesDePausa(const Controles& c) {
+    std::vector<int> b;
+    for (int n = 0; n < padsEmUso() && n < 2; ++n)
+        if (b.empty() || b.back() != c.botoes[n].pausa) b.push_back(c.botoes[n].pausa);
+    return b;
+}
+
+void escreverNaPausa(BITMAP* destino) {
+    using namespace cenarios;
+    const std::vector<std::string> linhas = linhasDaPausa(botoesDePausa(controlesDoJogo), ajudasEmJogo());
+    int y = PLACA_DA_PAUSA.y0 + Y_DAS_LINHAS_DA_PAUSA;
+    for (size_t i = 0; i < linhas.size(); ++i, y += alturaDoLetreiro(1)) {
+        const bool ajuda = i + 1 == linhas.size() && !ajudasEmJogo().empty();
+        const Imagem l = ajuda ? letreiroDoTexto(linhas[i], 1, OURO_CLARO, OURO_ESCURO)
+                               : letreiroDoTexto(linhas[i], 1, DICA_DA_PAUSA_CIMA, DICA_DA_PAUSA_BAIXO);
+        desenharImagem(destino, l, LARGURA_TELA / 2 - l.largura() / 2, y);
+    }
 }

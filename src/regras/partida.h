@@ -50,7 +50,8 @@ enum ObjetoNoMundo {
     X(bool, GameOver, = false, "end of game")                  /* ends the game loop */                 \
     X(long, quadrosJogados, = 0, "frames played")              /* frames of play so far: the run time */ \
     X(long, quadrosPorTela, [COLUNAS_DE_TELAS] = {}, "frames on each screen")   /* by 6 * stage + screen */            \
-    X(bool, vidasInfinitas, = false, "infinite lives")         /* an assist: a fall costs no life */
+    X(bool, vidasInfinitas, = false, "infinite lives")         /* an assist: a fall costs no life */    \
+    X(bool, atalhoUsado, = false, "F1's jump")                 /* F1 skipped the first stage: no record */
 
 // Two parts are equal when every element is: a value, or each cell of an array.
 template <class T>

@@ -91,7 +91,9 @@ void Zorvath::ExecutarEncerramento(BITMAP* saida) {
         if (p.depois == ENTER) esperarEnter(true);
         else descansar(p.espera);
     }
-    pagina(saida, Caixa, "I wish the group that made this game gets an excellent grade! (Press Enter to exit)", 70);
+    draw_sprite(buffer, Caixa, 0, 0);
+    if (naUltimaPagina) naUltimaPagina(buffer);
+    linha(saida, "I wish the group that made this game gets an excellent grade! (Press Enter to exit)", 70);
     esperarEnter(false);
     PiscarOlho(saida);
     Fim = true;

@@ -1,5 +1,7 @@
 // The ending: the heroes call up the dragon Zorvath, who grants three wishes.
 #pragma once
+#include <functional>
+#include <utility>
 
 struct BITMAP;
 struct SAMPLE;
@@ -12,6 +14,9 @@ public:
     void PiscarOlho(BITMAP* saida);            // the dragon blinks five times
     void ExecutarEncerramento(BITMAP* saida);  // the whole dialogue
     void LiberarEncerramento();                // its pictures and music, once it has run
+    // What the run writes on the last page, over its picture and under its line
+    // (the result of the game).
+    void SetUltimaPagina(std::function<void(BITMAP*)> desenhar) { naUltimaPagina = std::move(desenhar); }
     bool GetFim() const { return Fim; }
     BITMAP* GetBuffer() const { return buffer; }
 
@@ -26,4 +31,5 @@ private:
     BITMAP* Zorvath1 = nullptr;
     BITMAP* Zorvath2 = nullptr;
     bool Fim = false;
+    std::function<void(BITMAP*)> naUltimaPagina;
 };

@@ -1,73 +1,49 @@
 #include "sprites_hud.h"
 
 #include <algorithm>
+#include <vector>
 
+#include "letreiro.h"
 #include "manifesto.h"
 #include "saida.h"
 #include "texto.h"
 
 namespace {
 
-const Cor TINTA_ESCURA{18, 12, 26};    // outlines and plates
-const Cor PLACA{34, 26, 48};
+using cenarios::OURO_CLARO;
+using cenarios::OURO_ESCURO;
+using cenarios::placa;
+using cenarios::TINTA_ESCURA;
+const Cor PLACA = cenarios::COR_DA_PLACA;
 const Cor BORDA_CLARA{214, 190, 120};
-const Cor OURO_CLARO{255, 240, 160};
-const Cor OURO_ESCURO{214, 132, 34};
 
-// Text filled with a top-to-bottom gradient, a 1-pixel dark outline all round
-// and a dark shadow one pixel down and right, so it reads over any screen.
+// Text in the display's lettering (cenarios/letreiro.h).
 Imagem letreiro(const std::string& texto, int escala, Cor cima, Cor baixo) {
-    const int tw = larguraTexto(texto, escala), th = 8 * escala;
-    Imagem marca(tw + 3, th + 3, {0, 0, 0});
+    Imagem marca(larguraTexto(texto, escala) + 3, 8 * escala + 3, {0, 0, 0});
     escreverTexto(marca, texto, 1, 1, {255, 255, 255}, escala);
-    auto letra = [&](int x, int y) { return marca.pixel(x, y) == Cor{255, 255, 255}; };
-    int topo = th, fundo = 0;  // the rows the letters really use, for the gradient
-    for (int y = 0; y < marca.altura(); ++y)
-        for (int x = 0; x < marca.largura(); ++x)
-            if (letra(x, y)) {
-                topo = std::min(topo, y);
-                fundo = std::max(fundo, y);
-            }
-    Imagem r(marca.largura(), marca.altura());
-    for (int y = 0; y < r.altura(); ++y)
-        for (int x = 0; x < r.largura(); ++x) {
-            if (letra(x, y)) {
-                r.ponto(x, y, misturar(cima, baixo, double(y - topo) / std::max(1, fundo - topo)));
-                continue;
-            }
-            bool junto = false, sombra = letra(x - 1, y - 1);
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) junto = junto || letra(x + dx, y + dy);
-            if (junto || sombra) r.ponto(x, y, TINTA_ESCURA);
-        }
-    return r;
+    return cenarios::letreiro(marca, cima, baixo);
 }
 
-// A dark plate with a light rim and rounded corners.
-void placa(Imagem& img, int x0, int y0, int x1, int y1, Cor borda) {
-    img.retangulo(x0 + 1, y0, x1 - 1, y1, TINTA_ESCURA);
-    img.retangulo(x0, y0 + 1, x1, y1 - 1, TINTA_ESCURA);
-    img.retangulo(x0 + 2, y0 + 1, x1 - 2, y1 - 1, borda);
-    img.retangulo(x0 + 1, y0 + 2, x1 - 1, y1 - 2, borda);
-    img.retangulo(x0 + 2, y0 + 2, x1 - 2, y1 - 2, PLACA);
-    img.linha(x0 + 3, y1 - 2, x1 - 2, y1 - 2, misturar(PLACA, TINTA_ESCURA, 0.6));
+// A bare plate sized for lines of words at a scale (cenarios/letreiro.h).
+Imagem placaPara(const std::vector<std::string>& linhas, int escala, Cor borda) {
+    int w = 0;
+    for (const std::string& t : linhas) w = std::max(w, larguraTexto(t, escala) + 3);
+    Imagem img(w + cenarios::LARGURA_ALEM_DAS_LETRAS,
+               int(linhas.size()) * (8 * escala + 3) + cenarios::ALTURA_ALEM_DAS_LETRAS);
+    placa(img, 0, 0, img.largura() - 1, img.altura() - 1, borda);
+    return img;
 }
 
 // Lines of text centred on a plate.
 Imagem placaComTexto(const std::vector<std::pair<std::string, Cor>>& linhas, int escala, Cor borda) {
-    int w = 0, h = 0;
-    std::vector<Imagem> textos;
+    std::vector<std::string> textos;
+    for (const auto& l : linhas) textos.push_back(l.first);
+    Imagem img = placaPara(textos, escala, borda);
+    int y = cenarios::MARGEM_DA_PLACA;
     for (const auto& [t, c] : linhas) {
-        textos.push_back(letreiro(t, escala, c, misturar(c, OURO_ESCURO, 0.55)));
-        w = std::max(w, textos.back().largura());
-        h += textos.back().altura();
-    }
-    Imagem img(w + 10, h + 8);
-    placa(img, 0, 0, img.largura() - 1, img.altura() - 1, borda);
-    int y = 4;
-    for (const Imagem& t : textos) {
-        img.copiar(t, (img.largura() - t.largura()) / 2, y);
-        y += t.altura();
+        const Imagem letras = letreiro(t, escala, c, cenarios::baseDaLetra(c));
+        img.copiar(letras, (img.largura() - letras.largura()) / 2, y);
+        y += letras.altura();
     }
     return img;
 }
@@ -89,13 +65,14 @@ Imagem iconeVida(const Imagem& heroi, int x0, int y0, int lado, Cor borda) {
 
 Imagem pausa() {
     Imagem img(800, 600);
-    const int x0 = 230, y0 = 226, x1 = 569, y1 = 373;
+    const int x0 = cenarios::PLACA_DA_PAUSA.x0, y0 = cenarios::PLACA_DA_PAUSA.y0, x1 = cenarios::PLACA_DA_PAUSA.x1,
+              y1 = cenarios::PLACA_DA_PAUSA.y1;
     placa(img, x0, y0, x1, y1, BORDA_CLARA);
     img.moldura(x0 + 6, y0 + 6, x1 - 6, y1 - 6, misturar(PLACA, BORDA_CLARA, 0.45));
     Imagem titulo = letreiro("PAUSED", 5, OURO_CLARO, OURO_ESCURO);
     img.copiar(titulo, 400 - titulo.largura() / 2, y0 + 24);
-    Imagem dica = letreiro("Press P to resume", 2, {236, 232, 244}, {160, 150, 190});
-    img.copiar(dica, 400 - dica.largura() / 2, y0 + 94);
+    Imagem dica = letreiro("Press P to resume", 2, cenarios::DICA_DA_PAUSA_CIMA, cenarios::DICA_DA_PAUSA_BAIXO);
+    img.copiar(dica, 400 - dica.largura() / 2, y0 + cenarios::Y_DA_DICA_DA_PAUSA);
     return img;
 }
 
@@ -159,10 +136,11 @@ std::map<std::string, Imagem> figurasHud(const std::map<std::string, Imagem>& sp
     r.emplace(ROTULOS_DOS_ESTAGIOS[0], placaComTexto({{"STAGE 1", {255, 255, 255}}}, 2, BORDA_CLARA));
     r.emplace(ROTULOS_DOS_ESTAGIOS[1], placaComTexto({{"STAGE 2", {255, 255, 255}}}, 2, BORDA_CLARA));
     r.emplace(ROTULOS_DOS_ESTAGIOS[2], placaComTexto({{"FINAL STAGE", {255, 210, 200}}}, 2, {220, 90, 80}));
-    r.emplace(AVISOS_DE_VOLTA[0], placaComTexto({{"PLAYER 1", {200, 214, 255}}, {"PRESS F6", {255, 255, 255}}}, 2,
-                                           {86, 120, 220}));
-    r.emplace(AVISOS_DE_VOLTA[1], placaComTexto({{"PLAYER 2", {255, 224, 170}}, {"PRESS F7", {255, 255, 255}}}, 2,
-                                           {240, 160, 32}));
+    // The comeback banners' plates, for the game to write the keys in force on.
+    r.emplace(AVISOS_DE_VOLTA[0], placaPara({"PLAYER 1", "PRESS F6"}, cenarios::ESCALA_DO_AVISO,
+                                            cenarios::CORES_DOS_AVISOS[0].borda));
+    r.emplace(AVISOS_DE_VOLTA[1], placaPara({"PLAYER 2", "PRESS F7"}, cenarios::ESCALA_DO_AVISO,
+                                            cenarios::CORES_DOS_AVISOS[1].borda));
     r.emplace(FIGURA_DA_PAUSA, pausa());
     r.emplace(FIGURA_DO_FIM_DE_JOGO, fimDeJogo(heroi(FIGURAS_DO_CHEFE[0])));
     return r;
