@@ -439,7 +439,8 @@ void BM_PresentResized(benchmark::State& state) { presentarEmJanela(state, 1920,
 // picture is the moment the middle of the window stops being black (looked at
 // every half millisecond from the map on; the middle of the window that was
 // mapped, whatever its size, so that another game's smaller window is timed by
-// its own picture, not by the desktop beside it).
+// its own picture, not by the desktop beside it, and followed as the window takes
+// its size: the game's is mapped small and then set to the player's).
 struct Partida {
     double janela = 0, figura = 0;
 };
@@ -469,6 +470,13 @@ Partida medirPartida(Display* d, const ServidorX& x, const std::string& jogo, bo
     }
     const double prazo = inicio + 10e9;
     int meioX = 400, meioY = 300;
+    Window mapeada = None;
+    auto seguir = [&](const XEvent& e) {
+        if (e.type == ConfigureNotify && e.xconfigure.window == mapeada) {
+            meioX = e.xconfigure.x + e.xconfigure.width / 2;
+            meioY = e.xconfigure.y + e.xconfigure.height / 2;
+        }
+    };
     while (p.janela == 0 && agoraNs() < prazo) {
         pollfd pf{ConnectionNumber(d), POLLIN, 0};
         if (!XPending(d)) poll(&pf, 1, 100);
@@ -477,15 +485,23 @@ Partida medirPartida(Display* d, const ServidorX& x, const std::string& jogo, bo
             XNextEvent(d, &e);
             if (e.type == MapNotify && p.janela == 0) {
                 p.janela = agoraNs() - inicio;
+                mapeada = e.xmap.window;
                 XWindowAttributes a{};
                 if (XGetWindowAttributes(d, e.xmap.window, &a)) {
                     meioX = a.x + a.width / 2;
                     meioY = a.y + a.height / 2;
                 }
+            } else {
+                seguir(e);
             }
         }
     }
     while (p.janela > 0 && p.figura == 0 && agoraNs() < prazo) {
+        while (XPending(d)) {
+            XEvent e;
+            XNextEvent(d, &e);
+            seguir(e);
+        }
         XImage* img = XGetImage(d, raiz, meioX - 8, meioY - 8, 16, 16, AllPlanes, ZPixmap);
         bool preto = true;
         for (int j = 0; img && j < 16 && preto; ++j)
