@@ -35,6 +35,12 @@
 #include "plataforma.h"
 #include "veredito.h"
 
+#include "construcao.h"
+#include "descricao.h"
+#include "mapaDoCenario.h"
+#include "pastaNova.h"
+#include "telaPintada.h"
+
 namespace {
 
 extern pid_t servidorAberto;
@@ -583,6 +589,80 @@ BENCHMARK(BM_PresentResized)->Iterations(600)->UseManualTime()->Unit(benchmark::
 BENCHMARK(BM_PresentFullscreen1080)->Iterations(600)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StartToWindow)->Iterations(8)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartToFirstPicture)->Iterations(8)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+namespace {
+
+// The official descriptions, as a stage pack's, read once from the data folder.
+const DescricoesDoPacote& descricoesOficiais() {
+    static DescricoesDoPacote d;
+    static const bool lidas = [] {
+        const std::string erro = lerDescricoesOficiais(d);
+        if (!erro.empty()) falhar(erro);
+        return true;
+    }();
+    (void)lidas;
+    return d;
+}
+
+// A folder of the benchmark's own for the packs it builds, gone at the end.
+std::string pastaDeConstrucao() {
+    static std::string pasta;
+    if (pasta.empty()) {
+        char modelo[] = "/tmp/kessarin-bench-pacotes-XXXXXX";
+        if (!mkdtemp(modelo)) falhar("cannot make a folder in /tmp");
+        pasta = modelo;
+        std::atexit([] { std::system(("rm -rf '" + pasta + "'").c_str()); });
+    }
+    return pasta;
+}
+
+}  // namespace
+
+// One screen of a stage pack as the game builds it, on one core: the description
+// read and checked, its picture painted and its collision map made, both written
+// out and synced into a folder of their own (target: at most 100 ms a screen).
+void BM_PaintScreen(benchmark::State& state) {
+    const int j = int(state.range(0));
+    const DescricoesDoPacote& d = descricoesOficiais();
+    const std::string destino = pastaDeConstrucao() + "/tela";
+    for (auto _ : state) {
+        const cenarios::Cenario c = cenarios::lerCenarioDeTexto(d.telas[size_t(j)], d.nomes[size_t(j)]);
+        const cenarios::Mapa m(c);
+        const cenarios::TelaPintada t = cenarios::pintarTela(c, m, j);
+        PastaNova pasta;
+        std::string erro = pasta.abrir(destino);
+        if (erro.empty()) erro = pasta.escrever(FIGURAS_DAS_TELAS[j / 6][j % 6], t.figura.bmp());
+        if (erro.empty()) erro = pasta.escrever(NOMES_MAPAS[j / 6][j % 6], t.mapa);
+        if (!erro.empty()) falhar(destino + ": " + erro);
+    }
+}
+
+// The twelve screens of a pack (the official descriptions) ready for play: built
+// into an empty cache the first time (Arg 0; target: within 1.5 s), found there at
+// once the next (Arg 1).
+void BM_BuildPack(benchmark::State& state) {
+    const bool doCache = state.range(0) == 1;
+    const DescricoesDoPacote& d = descricoesOficiais();
+    const std::string cache = pastaDeConstrucao() + "/cache";
+    setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+    std::string pasta;
+    bool jaEstava = false;
+    if (doCache && !construirPacote(d, pasta, jaEstava).empty()) falhar("the pack cannot be built");
+    for (auto _ : state) {
+        if (!doCache) {
+            state.PauseTiming();
+            std::system(("rm -rf '" + cache + "'").c_str());
+            state.ResumeTiming();
+        }
+        const std::string erro = construirPacote(d, pasta, jaEstava);
+        if (!erro.empty()) falhar(erro);
+        if (jaEstava != doCache) falhar(doCache ? "the built pack was built again" : "an empty cache held the pack");
+    }
+}
+
+BENCHMARK(BM_PaintScreen)->DenseRange(0, COLUNAS_DE_TELAS - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildPack)->Arg(0)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildPack)->Arg(1)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     if (argc == 5 && std::strcmp(argv[1], "--apresentar") == 0)

@@ -226,6 +226,12 @@ TEST(Opcoes, OsErrosDasNovasOpcoesSaoDitosNumaLinha) {
         {{"--replay=-"}, "--replay: '-' is not standard input here: a replay is read from a file (./- names one called -)"},
         // The option the word names, however it was given.
         {{"--infinite-lives=yes"}, "option '--infinite-lives' doesn't allow an argument"},
+        {{"--pack", ""}, "--pack: the pack's name is empty"},
+        {{"--pack"}, "option '--pack' needs a value"},
+        {{"--export-pack", "noite"}, "--export-pack: the file to write is missing (--export-pack NAME FILE)"},
+        {{"--import-pack="}, "--import-pack: the file name is empty"},
+        {{"--export-pack", "a", "b.tar.gz", "--import-pack", "c.tar.gz"},
+         "--export-pack and --import-pack cannot both be given"},
         {{"--help=x"}, "option '--help' doesn't allow an argument"},
         {{"--vers=1"}, "option '--version' doesn't allow an argument"},
         {{"--sca"}, "option '--scale' needs a value"},

@@ -54,31 +54,39 @@ bool arquivoDeTamanho(const std::string& caminho, long tamanho) {
     return ::lstat(caminho.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size == tamanho;
 }
 
-// The screens read, checked and painted, one at a time into the folder.
-std::string pintarEEscrever(const DescricoesDoPacote& d, PastaNova& nova) {
-    std::vector<Cenario> telas;
+// The screens of a pack read and checked, before anything is written.
+struct TelasLidas {
+    std::vector<Cenario> telas, reserva;
     std::vector<Mapa> mapas;
+};
+TelasLidas lerEVerificar(const DescricoesDoPacote& d) {
+    TelasLidas l;
     for (int j = 0; j < COLUNAS_DE_TELAS; ++j) {
-        telas.push_back(lerCenarioDeTexto(d.telas[size_t(j)], d.nomes[size_t(j)]));
-        mapas.emplace_back(telas.back());
+        l.telas.push_back(lerCenarioDeTexto(d.telas[size_t(j)], d.nomes[size_t(j)]));
+        l.mapas.emplace_back(l.telas.back());
     }
-    verificarCenarios(telas, mapas);
-    std::vector<Cenario> reserva;
+    verificarCenarios(l.telas, l.mapas);
     if (d.temReserva) {
-        reserva.push_back(lerCenarioDeTexto(d.reserva, d.nomeDaReserva));
-        verificarReserva(reserva[0], Mapa(reserva[0]));
+        l.reserva.push_back(lerCenarioDeTexto(d.reserva, d.nomeDaReserva));
+        verificarReserva(l.reserva[0], Mapa(l.reserva[0]));
     }
+    return l;
+}
+
+// The screens painted and written one at a time into the folder.
+std::string pintarEEscrever(const TelasLidas& l, PastaNova& nova) {
     auto gravar = [&nova](const TelaPintada& t, int estagio, int fase) {
         std::string erro = nova.escrever(FIGURAS_DAS_TELAS[estagio][fase], t.figura.bmp());
         if (erro.empty()) erro = nova.escrever(NOMES_MAPAS[estagio][fase], t.mapa);
         return erro;
     };
     for (int j = 0; j < COLUNAS_DE_TELAS; ++j)
-        if (std::string erro = gravar(pintarTela(telas[size_t(j)], mapas[size_t(j)], j), j / 6, j % 6); !erro.empty())
+        if (std::string erro = gravar(pintarTela(l.telas[size_t(j)], l.mapas[size_t(j)], j), j / 6, j % 6);
+            !erro.empty())
             return erro;
-    if (d.temReserva)
-        if (std::string erro = gravar(pintarTela(reserva[0], COLUNA_DA_RESERVA), 0, 6); !erro.empty()) return erro;
-    return nova.escrever(POSICIONAMENTO, textoDoPosicionamento(telas));
+    if (!l.reserva.empty())
+        if (std::string erro = gravar(pintarTela(l.reserva[0], COLUNA_DA_RESERVA), 0, 6); !erro.empty()) return erro;
+    return nova.escrever(POSICIONAMENTO, textoDoPosicionamento(l.telas));
 }
 
 PacoteEmJogo emJogo;
@@ -111,10 +119,12 @@ bool estaConstruido(const std::string& pasta, bool comReserva) {
 }
 
 std::string construirPacoteEm(const DescricoesDoPacote& d, const std::string& destino) {
+    // A fault in a description is found before anything is written.
     PastaNova nova;
-    if (std::string erro = nova.abrir(destino); !erro.empty()) return nomeNaMensagem(destino) + ": " + erro;
     try {
-        if (std::string erro = pintarEEscrever(d, nova); !erro.empty()) return nomeNaMensagem(destino) + ": " + erro;
+        const TelasLidas l = lerEVerificar(d);
+        if (std::string erro = nova.abrir(destino); !erro.empty()) return nomeNaMensagem(destino) + ": " + erro;
+        if (std::string erro = pintarEEscrever(l, nova); !erro.empty()) return nomeNaMensagem(destino) + ": " + erro;
     } catch (const Falha& f) {
         return f.what();
     } catch (const std::exception& e) {

@@ -84,3 +84,38 @@ apontar_no_quadro() {
     read -r w h < <(xwininfo -id "$1" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')
     xdotool mousemove --window "$1" $(( (2 * $2 + 1) * ${w:-800} / 1600 )) $(( (2 * $3 + 1) * ${h:-600} / 1200 ))
 }
+
+# The verdict on a run that must refuse what it was given, its exit status in $1
+# and its standard error in the file $2: status 1 (not a signal, not a hang),
+# exactly one line on standard error beginning with $3 (a * in it stands for any
+# text), and no game window left. What is wrong is added to the array problemas.
+julgar_recusa() {
+    local estado=$1 erro=$2 esperado=$3 numero
+    if (( estado == 124 || estado == 137 )); then
+        problemas+=("did not stop within 30 s")
+    elif (( estado > 128 )); then
+        problemas+=("killed by signal $(( estado - 128 ))")
+    elif (( estado != 1 )); then
+        problemas+=("exit status $estado, expected 1")
+    fi
+    numero="$(wc -l <"$erro")"
+    if [[ "$numero" -ne 1 ]]; then
+        problemas+=("$numero lines on standard error, expected 1")
+    elif [[ "$(head -n 1 "$erro")" != $esperado* ]]; then
+        problemas+=("the line does not begin with: $esperado")
+    fi
+    [[ -n "$(janelas_do_jogo)" ]] && problemas+=("a game window is still open")
+}
+
+# A row's outcome from the array problemas: "ok" with the line the game said, or
+# FAIL with each problem and the start of standard error; counts falhas.
+relatar_linha() {   # name what-was-done stderr-file
+    if (( ${#problemas[@]} == 0 )); then
+        echo "ok   $1: $(cat "$3")"
+        return
+    fi
+    falhas=$(( falhas + 1 ))
+    echo "FAIL $1 ($2):"
+    for p in "${problemas[@]}"; do echo "       $p"; done
+    sed 's/^/       stderr: /' "$3" | head -n 5
+}

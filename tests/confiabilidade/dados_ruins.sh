@@ -165,32 +165,8 @@ while IFS='|' read -r nome arquivo como argumento espera; do
     estado=$?
 
     problemas=()
-    if (( estado == 124 || estado == 137 )); then
-        problemas+=("did not stop within 30 s")
-    elif (( estado > 128 )); then
-        problemas+=("killed by signal $(( estado - 128 ))")
-    elif (( estado != 1 )); then
-        problemas+=("exit status $estado, expected 1")
-    fi
-    numero="$(wc -l <"$trabalho/erro")"
-    esperado="kessarin: $arquivo: $espera"
-    if [[ "$numero" -ne 1 ]]; then
-        problemas+=("$numero lines on standard error, expected 1")
-    elif [[ "$(head -n 1 "$trabalho/erro")" != $esperado* ]]; then   # a * in a row stands for any text
-        problemas+=("the line does not begin with: $esperado")
-    fi
-    if [[ -n "$(janelas_do_jogo)" ]]; then
-        problemas+=("a game window is still open")
-    fi
-
-    if (( ${#problemas[@]} == 0 )); then
-        echo "ok   $nome: $(cat "$trabalho/erro")"
-    else
-        falhas=$(( falhas + 1 ))
-        echo "FAIL $nome ($arquivo, $como $argumento):"
-        for p in "${problemas[@]}"; do echo "       $p"; done
-        sed 's/^/       stderr: /' "$trabalho/erro" | head -n 20
-    fi
+    julgar_recusa "$estado" "$trabalho/erro" "kessarin: $arquivo: $espera"
+    relatar_linha "$nome" "$arquivo, $como $argumento" "$trabalho/erro"
 done <<<"$LINHAS"
 
 echo "$linhas rows of bad data, $falhas failed"
