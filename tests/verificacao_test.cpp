@@ -128,6 +128,23 @@ TEST_F(Verificacao, TelaOficialPassaComUmaRotaParaCadaHeroi) {
     }
 }
 
+// The ways out of the screens before are kept from one verdict to the next only
+// while those screens stay the same: a platform added by the exit of the screen
+// before brings heroes in at new heights, as a verdict from nothing finds too.
+TEST_F(Verificacao, TelaAnteriorMudadaMudaAsChegadas) {
+    const Veredito antes = verificarTela(ESTAGIO, FASE);
+    const std::string anterior = bytesDe(NOMES_MAPAS[ESTAGIO][FASE - 1]);
+    ASSERT_EQ("", Controle.carregarTela(ESTAGIO, FASE - 1, comCelulas(anterior, 640, 380, 799, 391, '0'), posicionamento));
+    const Veredito depois = verificarTela(ESTAGIO, FASE);
+    esquecerSaidas();
+    const Veredito doZero = verificarTela(ESTAGIO, FASE);
+    for (int t = 0; t < 2; ++t) {
+        EXPECT_NE(antes.herois[t].estados, depois.herois[t].estados) << t;
+        EXPECT_EQ(doZero.herois[t].estados, depois.herois[t].estados) << t;
+        EXPECT_EQ(doZero.herois[t].saidas.size(), depois.herois[t].saidas.size()) << t;
+    }
+}
+
 // Map and placement are both read before anything changes; a good pair lands in
 // this screen's slots only (and the spare slot that names the same map file).
 TEST_F(Verificacao, TelaCarregadaDosBytesDeSeusArquivos) {

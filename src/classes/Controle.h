@@ -78,6 +78,9 @@ public:
     // zombie's y is kept 14 pixels lower, except 0.
     void SetarPosicionamento(const TabelaInimigos& tabela, int coluna);
 
+    // The fingerprint of a slot's map (MapaDeColisao::impressao).
+    uint64_t impressaoDoMapa(int estagio, int fase) const { return mapasDeColisao[estagio][fase].impressao(); }
+
     // Collision queries on the current screen's map.
     int check_pixel(int x, int y) const;
     int posicaoQueda(int widthChar, int heightChar, int x, int y) const;

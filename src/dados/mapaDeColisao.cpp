@@ -38,6 +38,16 @@ void MapaDeColisao::definir(const unsigned char* celulas) {
         indice[y] = nova;
     }
     linhas.shrink_to_fit();
+    // The kept rows and which of them each screen row is: every cell, in a few
+    // thousand bytes rather than 480,000.
+    uint64_t h = 1469598103934665603ull;
+    for (size_t i = 0; i < linhas.size(); i += 8) {
+        uint64_t bloco;
+        std::memcpy(&bloco, linhas.data() + i, sizeof bloco);
+        h = (h ^ bloco) * 1099511628211ull;
+    }
+    for (uint16_t i : indice) h = (h ^ i) * 1099511628211ull;
+    impressaoDasCelulas = h;
     // The runs, column by column, over the stretches of screen rows that repeat one
     // kept row: a map is a few such stretches, so this is quick.
     std::vector<int> trechos;   // the first screen row of each stretch

@@ -25,6 +25,9 @@ public:
     }
     // How many distinct rows it keeps.
     size_t linhasGuardadas() const { return linhas.size() / LARGURA_TELA; }
+    // A fingerprint of every cell, made with the map: two maps with the same one
+    // are the same map (but for a one in 2^64 chance).
+    uint64_t impressao() const { return impressaoDasCelulas; }
 
 private:
     std::vector<unsigned char> linhas;   // the distinct rows, one after another
@@ -32,4 +35,5 @@ private:
     // Column by column, the runs of cells that hold a box up: first and last row.
     std::vector<uint16_t> apoios;
     uint32_t inicioDosApoios[LARGURA_TELA + 1];   // where each column's runs begin in apoios
+    uint64_t impressaoDasCelulas = 0;
 };

@@ -89,7 +89,7 @@ int Exploracao::visitar(const EstadoDoHeroi& e, const Condicao& fim) {
         return -1;
     }
     const uint64_t chave = e.chave();
-    if (2 * (chaves.size() + 1) > casas.size()) crescer();   // at most half full
+    if (3 * (chaves.size() + 1) > 2 * casas.size()) crescer();   // at most two thirds full
     size_t i = casaDe(chave);
     for (; casas[i] != VAZIA; i = (i + 1) & (casas.size() - 1))
         if (casas[i] >> BITS_DO_NUMERO == chave) return int(casas[i] & NUMERO);
@@ -112,7 +112,7 @@ Exploracao::Exploracao(const Heroi& modelo, const std::vector<EstadoDoHeroi>& in
     // and each doubling of the table reads it all again.
     static size_t tamanhoDaUltima = 0;
     bits = 16;
-    while (size_t(1) << bits < 2 * tamanhoDaUltima && bits < BITS_DO_NUMERO) ++bits;
+    while (2 * (size_t(1) << bits) < 3 * tamanhoDaUltima && bits < BITS_DO_NUMERO) ++bits;
     casas.assign(size_t(1) << bits, VAZIA);
     chaves.reserve(tamanhoDaUltima);
     finais.reserve(tamanhoDaUltima);

@@ -24,15 +24,12 @@ SaidasGuardadas guardadas[2][COLUNAS_DE_TELAS];
 
 uint64_t misturar(uint64_t h, uint64_t v) { return (h ^ v) * 1099511628211ull; }
 
-// What decides the current screen's ways out: every cell of its map, the boulder,
-// and where the hero comes in. A map is read a cell at a time in about a
-// millisecond, far less than exploring it.
-uint64_t impressaoDaTela(const std::vector<EstadoDoHeroi>& chegadas) {
-    uint64_t h = 1469598103934665603ull;
-    for (int y = 0; y < ALTURA_TELA; ++y)
-        for (int x = 0; x < LARGURA_TELA; ++x) h = misturar(h, uint64_t(Controle.check_pixel(x, y)));
-    h = misturar(h, uint64_t(pedraDoBuraco.GetMorto()));
-    h = misturar(h, uint64_t(uint32_t(pedraDoBuraco.GetX())) << 32 | uint32_t(pedraDoBuraco.GetY()));
+// What decides a screen's ways out: its map, the boulder, and where the hero
+// comes in.
+uint64_t impressaoDaTela(int estagio, int fase, const std::vector<EstadoDoHeroi>& chegadas) {
+    const int coluna = colunaDaTela(estagio, fase);
+    uint64_t h = misturar(1469598103934665603ull, Controle.impressaoDoMapa(estagio, fase));
+    for (int i = 0; i < 3; ++i) h = misturar(h, uint64_t(uint32_t(Controle.posPedraDoBuraco[i][coluna])));
     for (const EstadoDoHeroi& e : chegadas) h = misturar(h, e.chave());
     return misturar(h, chegadas.size());
 }
@@ -48,10 +45,12 @@ void irPara(int estagio, int fase) {
 std::vector<EstadoDoHeroi> chegadasNaTela(const Heroi& h, int estagio, int fase) {
     if (fase == 0) return estagio == 0 ? std::vector<EstadoDoHeroi>{PRIMEIRA_QUEDA} : std::vector<EstadoDoHeroi>{};
     const std::vector<EstadoDoHeroi> anteriores = chegadasNaTela(h, estagio, fase - 1);
-    irPara(estagio, fase - 1);
     SaidasGuardadas& g = guardadas[h.GetTipo() & 1][colunaDaTela(estagio, fase - 1)];
-    const uint64_t impressao = impressaoDaTela(anteriores);
-    if (!g.guardadas || g.impressao != impressao) g = {true, impressao, saidasDaTela(h, anteriores)};
+    const uint64_t impressao = impressaoDaTela(estagio, fase - 1, anteriores);
+    if (!g.guardadas || g.impressao != impressao) {
+        irPara(estagio, fase - 1);
+        g = {true, impressao, saidasDaTela(h, anteriores)};
+    }
     return g.saidas;
 }
 
@@ -178,7 +177,7 @@ Veredito verificarTela(int estagio, int fase, Prova prova) {
             const std::vector<EstadoDoHeroi> chegadas = chegadasNaTela(h, estagio, fase);
             irPara(estagio, fase);
             v.herois[t] = provarTravessia(h, chegadas, ultima);
-            guardadas[t][coluna] = {true, impressaoDaTela(chegadas), v.herois[t].saidas};
+            guardadas[t][coluna] = {true, impressaoDaTela(estagio, fase, chegadas), v.herois[t].saidas};
             v.trilhas[t] = trilhaDe(v.herois[t], h);
             falhasDoHeroi(h, v.herois[t], ultima, v.falhas);
         }
