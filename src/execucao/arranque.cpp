@@ -128,14 +128,8 @@ std::string carregarMundo() {
     return erro;
 }
 
-// The zombie tables; a zombie's y is stored 14 pixels lower, except 0.
 void aplicarPosicionamento(const TabelaInimigos& t) {
-    for (int k = 0; k < 5; ++k)
-        for (int j = 0; j < 12; ++j) {
-            Controle.XInimigos[k][j] = t.x[k][j];
-            Controle.YInimigos[k][j] = t.y[k][j] != 0 ? t.y[k][j] + 14 : 0;
-            Controle.estadoInimigo[k][j] = t.estado[k][j];
-        }
+    for (int coluna = 0; coluna < COLUNAS_DE_TELAS; ++coluna) Controle.SetarPosicionamento(t, coluna);
 }
 
 void Setup(BITMAP* saida) {
