@@ -51,6 +51,7 @@ bool somaConhecida = false;
 std::unique_ptr<CodificadorDeGravacao> naMemoria;
 Gravacao fantasmaLido;          // --ghost FILE, read before the window opens
 bool temFantasmaLido = false;
+std::string nomeDoFantasmaLido;
 
 std::string absoluto(const std::string& nome, const std::string& origem) {
     return nome.empty() || nome[0] == '/' || origem.empty() ? nome : origem + "/" + nome;
@@ -215,13 +216,26 @@ std::string comMotivo(const std::string& linha, const std::string& motivo) {
            motivo + "\n";
 }
 
-// A best run named on the command line ("best:1p-tavo"), or the menu's choice's.
+// Why no best time is kept, or no best run can be found, when no folder is named.
+const char SEM_PASTA_DOS_RECORDES[] = "neither XDG_DATA_HOME nor HOME is set";
+
+// Why there is no best run of a mode and hero at `caminho` to watch or race, said
+// alike for --replay and --ghost; "" when there is one.
+std::string semMelhorPartida(const std::string& caminho, int jogadores, int heroi) {
+    if (caminho.empty()) return std::string(SEM_PASTA_DOS_RECORDES) + ", so no best run is kept";
+    struct stat info;
+    if (stat(caminho.c_str(), &info) != 0 && errno == ENOENT)
+        return "no best run of " + nomeDaMelhorPartida(jogadores, heroi) + " is kept yet";
+    return "";
+}
+
+// A best run named on the command line ("best:1p-tavo"), or the menu's choice's;
+// none there ends the run with one line.
 std::string caminhoDaMelhor(const std::string& nome, int& jogadores, int& heroi) {
     if (!nome.empty()) melhorPartidaDoNome(nome, jogadores, heroi);
     const std::string caminho = caminhoDaMelhorPartida(caminhoDosRecordes(), jogadores, heroi);
-    if (caminho.empty())
-        falhaFatal("best:" + nomeDaMelhorPartida(jogadores, heroi) +
-                   ": neither XDG_DATA_HOME nor HOME tells where the best runs are kept");
+    if (const std::string falta = semMelhorPartida(caminho, jogadores, heroi); !falta.empty())
+        falhaFatal(falta + ": nothing to replay");
     return caminho;
 }
 
@@ -231,12 +245,11 @@ void lerReprise(const std::string& caminho) {
     if (!erro.empty()) falhaFatal(erro);
 }
 
-// A ghost is any replay of the same data: a game of another version plays its
-// own way at worst, and never touches the player's.
+// A ghost is judged as a replay is, in the same words: a game of another version
+// or other data would not race the game it was.
 std::string lerFantasma(const std::string& caminho, const std::string& nome, Gravacao& g) {
     std::string erro = lerArquivoDeGravacao(caminho, nome, g);
-    if (erro.empty() && g.cabecalho.somaDosDados != somaDosDados())
-        erro = nome + ": was recorded with other data files (collision maps or zombie placement)";
+    if (erro.empty()) erro = conferirGravacao(g, somaDosDados(), nome);
     return erro;
 }
 
@@ -308,6 +321,7 @@ void prepararReprise(const Opcoes& opcoes, const std::string& origem) {
             lerFantasma(replayAchado(opcoes.arquivoDoFantasma, origem), nome, fantasmaLido);
         if (!erro.empty()) falhaFatal(erro);
         temFantasmaLido = true;
+        nomeDoFantasmaLido = nome;
     }
     if (opcoes.reproduzir.empty() && opcoes.gravar.empty()) return;
     const std::string& pedido = opcoes.reproduzir.empty() ? opcoes.gravar : opcoes.reproduzir;
@@ -382,6 +396,13 @@ static void comecarFantasma() {
     fantasmaDaPartida.desligar();
     if (!opcoesDoJogo.fantasma) return;
     if (temFantasmaLido) {
+        // A game of another mode or hero races as it was played: said, since its
+        // times are not this game's to beat.
+        const std::string seu = nomeDaMelhorPartida(fantasmaLido.cabecalho.jogadores, fantasmaLido.cabecalho.heroi);
+        const std::string deste = nomeDaMelhorPartida(jogadoresEscolhidos(), heroiEscolhido());
+        if (seu != deste)
+            std::fprintf(stderr, "kessarin: %s: a game of %s, raced beside this game of %s\n",
+                         nomeDoFantasmaLido.c_str(), seu.c_str(), deste.c_str());
         fantasmaDaPartida.comecar(fantasmaLido);
         return;
     }
@@ -390,13 +411,11 @@ static void comecarFantasma() {
     int jogadores = jogadoresEscolhidos(), heroi = heroiEscolhido();
     if (!nome.empty()) melhorPartidaDoNome(nome, jogadores, heroi);
     const std::string caminho = caminhoDaMelhorPartida(caminhoDosRecordes(), jogadores, heroi);
-    struct stat info;
     // No best run yet is no fault: the game is played without a ghost, said only
     // when the ghost was asked for on the command line.
-    if (caminho.empty() || stat(caminho.c_str(), &info) != 0) {
+    if (const std::string falta = semMelhorPartida(caminho, jogadores, heroi); !falta.empty()) {
         if (opcoesDoJogo.foiDada("ghost") || opcoesDoJogo.detalhado)
-            std::fprintf(stderr, "kessarin: no best run of %s is kept yet: no ghost this game\n",
-                         nomeDaMelhorPartida(jogadores, heroi).c_str());
+            std::fprintf(stderr, "kessarin: %s: no ghost this game\n", falta.c_str());
         return;
     }
     Gravacao g;
@@ -457,6 +476,10 @@ FonteDeComandos fonteDaPartida() {
 bool aoFimDaPartida(Desfecho d) {
     const long quadros = partida.quadrosJogados;
     anotarQuadroJogado();   // the frame that ended the game
+    // How the game ended is a fact once its last frame is played: the recording
+    // has it, whole on disk, before anything that may wait or fail (the best
+    // times' lock, a full disk) and so before the display may go or a signal come.
+    fecharGravacao(d);
     std::string linha, avisos;
     const CabecalhoDaGravacao cabecalho = cabecalhoDestaPartida();
     ResumoDaPartida& r = resumoDaPartida;
@@ -470,6 +493,9 @@ bool aoFimDaPartida(Desfecho d) {
                           semRecorde(cabecalho));
         if (cabecalho.temAjudas()) r.semRecorde.push_back("assists: " + textoDasAjudas(cabecalho));
         if (cabecalho.atalho) r.semRecorde.push_back("F1 skipped the first stage");
+    } else if (d == Desfecho::Vencida && caminhoDosRecordes().empty()) {
+        linha = comMotivo(linhaDoDesfecho("won", quadros, 0, false), SEM_PASTA_DOS_RECORDES);
+        r.semRecorde.push_back(SEM_PASTA_DOS_RECORDES);
     } else if (d == Desfecho::Vencida) {
         MelhorPartida melhor;
         std::copy(std::begin(partida.quadrosPorTela), std::end(partida.quadrosPorTela), melhor.parciais.begin());
@@ -487,6 +513,7 @@ bool aoFimDaPartida(Desfecho d) {
         }
         linha = registrarVitoria(caminhoDosRecordes(), jogadoresEscolhidos(), heroiEscolhido(), quadros, avisos, &melhor,
                                  &r.recorde);
+        if (!r.recorde.naoGuardado.empty()) r.semRecorde.push_back(r.recorde.naoGuardado);
     } else {
         linha = registrarDerrota(caminhoDosRecordes(), jogadoresEscolhidos(), heroiEscolhido(), quadros, avisos, "lost",
                                  &r.recorde);
@@ -504,7 +531,6 @@ bool aoFimDaPartida(Desfecho d) {
     r.contraFantasma = comparaComFantasma();
     std::fputs(avisos.c_str(), stderr);
     escreverNaSaida(linha);
-    fecharGravacao(d);
     if (emReprise) conferirFim(d);
     return !reprisaRapida;
 }

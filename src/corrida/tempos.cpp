@@ -303,7 +303,7 @@ std::string linhaDoDesfecho(const char* desfecho, long quadros, long recorde, bo
 
 // The outcome line, and what it shows told apart.
 static std::string linhaMostrada(const char* desfecho, long quadros, long recorde, bool novo, RecordeMostrado* mostrado) {
-    if (mostrado) *mostrado = {recorde, novo};
+    if (mostrado) *mostrado = {recorde, novo, ""};
     return linhaDoDesfecho(desfecho, quadros, recorde, novo);
 }
 
@@ -316,6 +316,7 @@ std::string registrarVitoria(const std::string& caminho, int jogadores, int hero
     const int trava = travar(caminho, falta);
     if (trava < 0) {
         avisos += "kessarin: " + falta + ": the best time is not kept\n";
+        if (mostrado) mostrado->naoGuardado = "the best times' lock cannot be had";
         return linhaDoDesfecho("won", quadros, 0, false);
     }
     // Read again under the lock: a game that ended meanwhile has written its time.
@@ -323,10 +324,11 @@ std::string registrarVitoria(const std::string& caminho, int jogadores, int hero
     Recordes r = a.lidos.recordes;
     long& recorde = r.de(jogadores, heroi);
     const bool novo = recorde == 0 || quadros < recorde;
-    std::string aviso;
+    std::string aviso, naoGuardado;
     bool guardado = false;
     if (a.estado == ArquivoDosRecordes::Ilegivel) {
         aviso = a.falta + ": the file is left as it is and this time is not kept";
+        naoGuardado = "the best times' file cannot be read";
     } else if (!novo) {
         if (a.estado == ArquivoDosRecordes::EmParte) aviso = a.falta + ": that line is left as it is";
     } else {
@@ -334,6 +336,7 @@ std::string registrarVitoria(const std::string& caminho, int jogadores, int hero
         if (a.estado == ArquivoDosRecordes::EmParte) copia = guardarComoEstava(caminho, a.texto);
         if (a.estado == ArquivoDosRecordes::EmParte && copia.empty()) {
             aviso = a.falta + ": the file cannot be kept aside, so it is left as it is and this time is not kept";
+            naoGuardado = "the best times' file cannot be kept aside";
         } else {
             const long antes = recorde;
             const Parciais parciaisAntes = r.parciaisDe(jogadores, heroi);
@@ -369,6 +372,7 @@ std::string registrarVitoria(const std::string& caminho, int jogadores, int hero
                 if (!copia.empty()) unlink(copia.c_str());
                 aviso = nomeNaMensagem(onde) + ": " + erro + "; the new best time and its run are not kept" +
                         (antes > 0 ? ", the old best (" + tempoDeJogo(antes) + ") stays as it was" : "");
+                naoGuardado = nomeNaMensagem(onde.substr(onde.rfind('/') + 1)) + ": " + erro;
             } else if (!copia.empty()) {
                 aviso = a.falta + ": the file as it was is kept as " + nomeNaMensagem(copia);
             }
@@ -384,7 +388,9 @@ std::string registrarVitoria(const std::string& caminho, int jogadores, int hero
     }
     close(trava);
     if (!aviso.empty()) avisos += "kessarin: " + aviso + "\n";
-    return linhaMostrada("won", quadros, guardado ? quadros : (novo ? 0 : recorde), guardado, mostrado);
+    const std::string linha = linhaMostrada("won", quadros, guardado ? quadros : (novo ? 0 : recorde), guardado, mostrado);
+    if (mostrado) mostrado->naoGuardado = naoGuardado;
+    return linha;
 }
 
 std::string registrarDerrota(const std::string& caminho, int jogadores, int heroi, long quadros, std::string& avisos,

@@ -83,6 +83,7 @@ struct MelhorPartida {
 struct RecordeMostrado {
     long recorde = 0;
     bool novo = false;
+    std::string naoGuardado;   // a won game whose time could not be kept: why, in a few words ("" else)
 };
 
 // A won game against the best times in `caminho`: under a lock beside the file
