@@ -15,8 +15,10 @@
 
 namespace {
 
-// Room for what one frame of play changes at scale 1 and more, and never less
-// than a whole row of the picture enlarged: a fraction of the window's size.
+// Room for what a busy frame of play changes, about a twelfth of the picture, so
+// that the server is waited for once a frame: at least this, an eighth of the
+// box when that is more (a large window), and never less than a whole row of the
+// picture enlarged.
 constexpr size_t CAPACIDADE = 256 * 1024;
 
 struct Envio {
@@ -135,7 +137,7 @@ bool prepararImagemDaJanela(Display* d, Window w, const FormatoDoX& f, const Geo
     formato = f;
     caixa = g;
     const long linha = passoDe(g.largura);
-    capacidade = std::max(CAPACIDADE, size_t(linha) * size_t(g.altura / ALTURA_TELA + 3));
+    capacidade = std::max({CAPACIDADE, size_t(linha) * size_t(g.altura) / 8, size_t(linha) * size_t(g.altura / ALTURA_TELA + 3)});
     const int tela = DefaultScreen(d);
     Visual* v = DefaultVisual(d, tela);
     const unsigned profundidade = unsigned(DefaultDepth(d, tela));
