@@ -133,7 +133,7 @@ TEST(Gravacao, ArquivosRuinsSaoRecusadosNumaLinha) {
          "is not a Kessarin replay"},
         {"another magic", trocar(3, 'Z'), "is not a Kessarin replay"},
         {"magic only", [](std::string b) { return b.substr(0, 16); }, "is truncated"},
-        {"format 4", trocar(16, 4), "is a replay of format 4, this game reads formats 1 to 3"},
+        {"format 5", trocar(16, 5), "is a replay of format 5, this game reads formats 1 to 4"},
         {"cut in the frames", [q](std::string b) { return b.substr(0, q + 3); }, "is truncated"},
         {"no end mark", [](std::string b) { return b.substr(0, b.size() - 10); }, "is truncated"},
         {"cut in the trailer", [](std::string b) { return b.substr(0, b.size() - 1); }, "is truncated"},
@@ -222,6 +222,62 @@ TEST(Gravacao, OAtalhoDoF1VaiNumCabecalhoDeFormato3) {
     const size_t q = INICIO_DOS_QUADROS + 3;
     EXPECT_EQ("x.krp: is damaged (the shortcut 2)", ler(comCrcCorreto(trocar(q - 1, 2)(aoFim.bytes))));
     EXPECT_EQ("x.krp: is truncated", ler(aoFim.bytes.substr(0, q - 1)));
+}
+
+// A game of a stage pack names it in a format-4 header, the shortcut's byte
+// with it, read back as written; a name that cannot be read is a damaged file.
+TEST(Gravacao, OPacoteVaiNumCabecalhoDeFormato4) {
+    CabecalhoDaGravacao doPacote = CABECALHO;
+    doPacote.pacote = "noite";
+    doPacote.chaveDoPacote = 0xFEDCBA9876543210ull;
+    for (const bool atalho : {false, true}) {
+        doPacote.atalho = atalho;
+        CodificadorDeGravacao c(doPacote);
+        for (uint16_t q : {uint16_t(1), uint16_t(2)}) c.anotar(q);
+        c.concluir(FimGravado::Perdida);
+        EXPECT_EQ(char(FORMATO_COM_PACOTE), c.bytes[16]);
+        Gravacao g;
+        ASSERT_EQ("", ler(c.bytes, &g));
+        EXPECT_EQ(doPacote, g.cabecalho);
+        EXPECT_EQ(c.bytes, bytesDaGravacao(g));
+    }
+    const std::string bom = bytesDaGravacao(Gravacao{doPacote, {{1, 3}}, 3, FimGravado::Vencida});
+    const size_t nome = INICIO_DOS_QUADROS + 3;   // the pack's name's length, after the shortcut
+    const CasoRuim casos[] = {
+        {"the shortcut 2", [nome](std::string b) { return comCrcCorreto(trocar(nome - 1, 2)(b)); },
+         "is damaged (the shortcut 2)"},
+        {"a control byte in the name", [nome](std::string b) { return comCrcCorreto(trocar(nome + 2, '\n')(b)); },
+         "is damaged (the stage pack's name in its header is not readable)"},
+        {"a name of no letters",
+         [nome](std::string b) { return comCrcCorreto(b.substr(0, nome) + '\0' + b.substr(nome + 6)); },
+         "is damaged (the stage pack's name in its header is not readable)"},
+        {"cut in the key", [nome](std::string b) { return b.substr(0, nome + 6 + 4); }, "is truncated"},
+    };
+    for (const CasoRuim& k : casos) {
+        SCOPED_TRACE(k.nome);
+        EXPECT_EQ(std::string("x.krp: ") + k.erro, ler(k.estragar(bom)));
+    }
+}
+
+// A replay of another stage pack than the one in play is refused, saying which.
+TEST(Gravacao, UmaGravacaoDeOutroPacoteERecusada) {
+    CabecalhoDaGravacao noite = CABECALHO, oficial = CABECALHO;
+    noite.pacote = "noite";
+    noite.chaveDoPacote = 7;
+    const struct {
+        const CabecalhoDaGravacao& gravada;
+        const char* pacote;
+        uint64_t chave;
+        const char* erro;
+    } casos[] = {
+        {oficial, "", 0, ""},
+        {noite, "noite", 7, ""},
+        {noite, "", 0, "x.krp: was played on the stage pack noite: watch it with --pack noite"},
+        {oficial, "noite", 7, "x.krp: was played on the official stages, not on the stage pack noite"},
+        {noite, "noite", 8, "x.krp: was played on another version of the stage pack noite"},
+        {noite, "dia", 9, "x.krp: was played on the stage pack noite, not on dia"},
+    };
+    for (const auto& c : casos) EXPECT_EQ(c.erro, conferirPacote(c.gravada, c.pacote, c.chave, "x.krp")) << c.erro;
 }
 
 TEST(Gravacao, UmaGravacaoDeOutroJogoOuDeOutrosDadosERecusada) {

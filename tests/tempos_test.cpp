@@ -417,6 +417,15 @@ TEST(Tempos, OArquivoFicaNaPastaDeDadosDoUsuario) {
     EXPECT_EQ("", caminhoDosRecordes());
     unsetenv("HOME");
     EXPECT_EQ("", caminhoDosRecordes());
+    // A stage pack's are its own, by its key; the official stages' as they always were.
+    setenv("HOME", "/home/ana", 1);
+    usarRecordesDoPacote("0123456789abcdef");
+    EXPECT_EQ("/home/ana/.local/share/kessarin/records/0123456789abcdef/tempos.txt", caminhoDosRecordes());
+    EXPECT_EQ("/home/ana/.local/share/kessarin/records/0123456789abcdef/best-2p-tavo.krp",
+              caminhoDaMelhorPartida(caminhoDosRecordes(), 2, 1));
+    usarRecordesDoPacote("");
+    EXPECT_EQ("/home/ana/.local/share/kessarin/tempos.txt", caminhoDosRecordes());
+    unsetenv("HOME");
     if (xdg) setenv("XDG_DATA_HOME", xdgAntes.c_str(), 1);
     if (casa) setenv("HOME", casaAntes.c_str(), 1);
 }

@@ -57,9 +57,9 @@ std::string lerGravacao(const unsigned char* dados, size_t n, const std::string&
     c.p = comparar;
     if (n <= TAMANHO_DA_MAGIA) return aqui + "is truncated";
     const unsigned formato = c.byte();
-    if (formato < FORMATO_DA_GRAVACAO || formato > FORMATO_COM_ATALHO)
+    if (formato < FORMATO_DA_GRAVACAO || formato > FORMATO_COM_PACOTE)
         return aqui + "is a replay of format " + std::to_string(formato) + ", this game reads formats " +
-               std::to_string(FORMATO_DA_GRAVACAO) + " to " + std::to_string(FORMATO_COM_ATALHO);
+               std::to_string(FORMATO_DA_GRAVACAO) + " to " + std::to_string(FORMATO_COM_PACOTE);
 
     Gravacao lida;
     const size_t tamanhoDaVersao = c.byte();
@@ -75,7 +75,16 @@ std::string lerGravacao(const unsigned char* dados, size_t n, const std::string&
         velocidade = c.byte();
         vidasInfinitas = c.byte();
     }
-    if (formato == FORMATO_COM_ATALHO) atalho = c.byte();
+    if (formato >= FORMATO_COM_ATALHO) atalho = c.byte();
+    size_t tamanhoDoPacote = 0;
+    if (formato == FORMATO_COM_PACOTE) {
+        tamanhoDoPacote = c.byte();
+        if (c.tem(tamanhoDoPacote)) {
+            lida.cabecalho.pacote.assign(reinterpret_cast<const char*>(dados + c.p), tamanhoDoPacote);
+            c.p += tamanhoDoPacote;
+        }
+        lida.cabecalho.chaveDoPacote = c.numero(8);
+    }
 
     // The frames, up to the end mark.
     for (;;) {
@@ -126,8 +135,13 @@ std::string lerGravacao(const unsigned char* dados, size_t n, const std::string&
         return aqui + "is damaged (speed " + std::to_string(velocidade) + " %)";
     if (vidasInfinitas > 1) return aqui + "is damaged (infinite lives " + std::to_string(vidasInfinitas) + ")";
     // Format 3 is written only for a game that took F1.
-    if (formato == FORMATO_COM_ATALHO && atalho != 1)
+    if (formato == FORMATO_COM_ATALHO ? atalho != 1 : atalho > 1)
         return aqui + "is damaged (the shortcut " + std::to_string(atalho) + ")";
+    if (formato == FORMATO_COM_PACOTE) {
+        bool legivel = tamanhoDoPacote > 0 && tamanhoDoPacote <= NOME_DO_PACOTE_MAXIMO;
+        for (char ch : lida.cabecalho.pacote) legivel = legivel && ch >= ' ' && ch < 127;
+        if (!legivel) return aqui + "is damaged (the stage pack's name in its header is not readable)";
+    }
     lida.cabecalho.velocidade = int(velocidade);
     lida.cabecalho.vidasInfinitas = vidasInfinitas == 1;
     lida.cabecalho.atalho = atalho == 1;
@@ -137,18 +151,28 @@ std::string lerGravacao(const unsigned char* dados, size_t n, const std::string&
 
 CodificadorDeGravacao::CodificadorDeGravacao(const CabecalhoDaGravacao& cab) {
     std::string b(MAGIA, TAMANHO_DA_MAGIA);
-    b += char(cab.atalho ? FORMATO_COM_ATALHO : cab.temAjudas() ? FORMATO_COM_AJUDAS : FORMATO_DA_GRAVACAO);
+    const int formato = !cab.pacote.empty() ? FORMATO_COM_PACOTE
+                        : cab.atalho        ? FORMATO_COM_ATALHO
+                        : cab.temAjudas()   ? FORMATO_COM_AJUDAS
+                                            : FORMATO_DA_GRAVACAO;
+    b += char(formato);
     const std::string versao = cab.versao.substr(0, VERSAO_MAXIMA);
     b += char(versao.size());
     b += versao;
     b += char(cab.jogadores);
     b += char(cab.heroi);
     anexar(b, cab.somaDosDados, 8);
-    if (cab.temAjudas() || cab.atalho) {
+    if (formato >= FORMATO_COM_AJUDAS) {
         b += char(cab.velocidade);
         b += char(cab.vidasInfinitas ? 1 : 0);
     }
-    if (cab.atalho) b += char(1);
+    if (formato >= FORMATO_COM_ATALHO) b += char(cab.atalho ? 1 : 0);
+    if (formato == FORMATO_COM_PACOTE) {
+        const std::string nome = cab.pacote.substr(0, NOME_DO_PACOTE_MAXIMO);
+        b += char(nome.size());
+        b += nome;
+        anexar(b, cab.chaveDoPacote, 8);
+    }
     emitir(b);
     depoisDoCabecalho = true;
 }

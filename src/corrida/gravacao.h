@@ -9,7 +9,10 @@
 //   data check sum             8 bytes, little-endian (the collision maps and the placement)
 //   assists (formats 2, 3)     1 byte: the speed in per cent, 50 to 100 in steps of 10;
 //                              1 byte: 1 with infinite lives, else 0
-//   the shortcut (format 3)    1 byte: 1, F1 took the game from the first stage to the second
+//   the shortcut (formats 3, 4) 1 byte: 1, F1 took the game from the first stage to the
+//                              second (format 3 is only written so); else 0
+//   the pack (format 4 only)   1 byte of length (1..40), then that many printable bytes: the
+//                              stage pack's name; 8 bytes, little-endian: its key
 //   frames                     a new command: 10cccccc cccccccc (its 14 bits), one frame;
 //                              a repeat: 0nnnnnnn, the last command for n + 1 more frames
 //   end of the frames          0xFF
@@ -27,11 +30,13 @@
 
 // Format 1 has no assists; a recording with any is written in format 2, one
 // without in format 1, so that a game played without assists records the bytes it
-// always did; a game in which F1 skipped the first stage is written in format 3.
-// The reader takes all three.
+// always did; a game in which F1 skipped the first stage is written in format 3;
+// a game of a stage pack in format 4, which names the pack. The reader takes all four.
 constexpr int FORMATO_DA_GRAVACAO = 1;
 constexpr int FORMATO_COM_AJUDAS = 2;
 constexpr int FORMATO_COM_ATALHO = 3;
+constexpr int FORMATO_COM_PACOTE = 4;
+constexpr size_t NOME_DO_PACOTE_MAXIMO = 40;
 // A frame that changes every frame costs two bytes: ten hours of play are about
 // 3 MB. Anything larger is not a replay of this game.
 constexpr size_t TAMANHO_MAXIMO_DA_GRAVACAO = 8u << 20;
@@ -44,12 +49,17 @@ struct CabecalhoDaGravacao {
     int velocidade = 100;       // assists: the share of the game's speed, 50..100 in steps of 10
     bool vidasInfinitas = false;
     bool atalho = false;        // F1 skipped the first stage: a game that sets no record
+    // The stage pack it was played on: its name (1 to 40 printable bytes) and its
+    // key; "" for the official stages.
+    std::string pacote{};
+    uint64_t chaveDoPacote = 0;
     bool temAjudas() const { return velocidade != 100 || vidasInfinitas; }
     // Whether the game may be kept as a best time and a best run.
     bool valeRecorde() const { return !temAjudas() && !atalho; }
     bool operator==(const CabecalhoDaGravacao& o) const {
         return versao == o.versao && jogadores == o.jogadores && heroi == o.heroi && somaDosDados == o.somaDosDados &&
-               velocidade == o.velocidade && vidasInfinitas == o.vidasInfinitas && atalho == o.atalho;
+               velocidade == o.velocidade && vidasInfinitas == o.vidasInfinitas && atalho == o.atalho &&
+               pacote == o.pacote && chaveDoPacote == o.chaveDoPacote;
     }
 };
 

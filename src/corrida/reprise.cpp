@@ -9,6 +9,7 @@
 #include "opcoes.h"
 #include "parciais.h"
 #include "arquivos.h"
+#include "construcao.h"
 #include "partida.h"
 #include "resumo.h"
 #include "plataforma.h"
@@ -46,6 +47,7 @@ int statusDaReprise = 0;
 std::string origemDaPartida;    // the folder the game was started in
 bool repriseDoMenu = false;     // --replay best: the menu chooses which
 bool somaConhecida = false;
+std::string telasDaSoma;        // the stage pack's screens it was taken of ("" the official ones)
 // Every game played live is recorded in memory too, to be kept as the best run
 // when it sets the best time; one that outgrows the limit is not kept.
 std::unique_ptr<CodificadorDeGravacao> naMemoria;
@@ -176,10 +178,12 @@ int jogadoresEscolhidos() { return doisJogadores() ? 2 : 1; }
 
 // The data check sum, summed once when first needed; a fault ends the run.
 uint64_t somaDosDados() {
-    if (!somaConhecida) {
+    // The menu may have chosen another stage pack since.
+    if (!somaConhecida || telasDaSoma != pastaDasTelas()) {
         const std::string erro = somarDadosDoJogo(somaDestesDados);
         if (!erro.empty()) falhaFatal(erro);
         somaConhecida = true;
+        telasDaSoma = pastaDasTelas();
     }
     return somaDestesDados;
 }
@@ -191,6 +195,7 @@ CabecalhoDaGravacao cabecalhoDestaPartida() {
     c.velocidade = opcoesDoJogo.velocidade;
     c.vidasInfinitas = opcoesDoJogo.vidasInfinitas;
     c.atalho = partida.atalhoUsado;
+    c.pacote = pacoteDestaPartida(c.chaveDoPacote);
     return c;
 }
 
@@ -276,9 +281,32 @@ std::string somarDadosDoJogo(uint64_t& soma) {
     return somar(POSICIONAMENTO);
 }
 
+std::string pacoteDestaPartida(uint64_t& chave) {
+    chave = 0;
+    const PacoteEmJogo* p = pacoteEmJogo();
+    if (!p) return "";
+    chave = std::strtoull(p->chave.c_str(), nullptr, 16);
+    std::string r;
+    for (const char c : p->nome.substr(0, NOME_DO_PACOTE_MAXIMO)) r += c >= ' ' && c < 127 ? c : '?';
+    return r.empty() ? "?" : r;
+}
+
+std::string conferirPacote(const CabecalhoDaGravacao& g, const std::string& pacote, uint64_t chave,
+                           const std::string& nome) {
+    const std::string& de = g.pacote;
+    if (de == pacote && g.chaveDoPacote == chave) return "";
+    if (pacote.empty()) return nome + ": was played on the stage pack " + de + ": watch it with --pack " + de;
+    if (de.empty()) return nome + ": was played on the official stages, not on the stage pack " + pacote;
+    if (de == pacote) return nome + ": was played on another version of the stage pack " + de;
+    return nome + ": was played on the stage pack " + de + ", not on " + pacote;
+}
+
 std::string conferirGravacao(const Gravacao& g, uint64_t soma, const std::string& nome) {
     if (g.cabecalho.versao != KESSARIN_VERSAO)
         return nome + ": was recorded by Kessarin " + g.cabecalho.versao + ", this is Kessarin " + KESSARIN_VERSAO;
+    uint64_t chave = 0;
+    const std::string pacote = pacoteDestaPartida(chave);
+    if (std::string erro = conferirPacote(g.cabecalho, pacote, chave, nome); !erro.empty()) return erro;
     if (g.cabecalho.somaDosDados != soma)
         return nome + ": was recorded with other data files (collision maps or zombie placement)";
     return "";
@@ -440,7 +468,7 @@ void comecarGravacao() {
     if (!emReprise) naMemoria = std::make_unique<CodificadorDeGravacao>(cabecalhoDestaPartida());
     if (!gravando) return;
     CabecalhoDaGravacao cabecalho = cabecalhoDestaPartida();
-    cabecalho.somaDosDados = somaDestesDados;
+    cabecalho.somaDosDados = somaDosDados();
     cabecalhoGravado = cabecalho;
     atalhoNaGravacao = false;
     codificador = std::make_unique<CodificadorDeGravacao>(cabecalho);

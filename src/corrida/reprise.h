@@ -13,8 +13,16 @@ struct Opcoes;
 // The check sum of the data files that decide play (the collision maps and the
 // zombie placement), read from the data folder; "" or one line naming the file.
 std::string somarDadosDoJogo(uint64_t& soma);
-// Whether a replay fits this game: its version and its data. "" or "<nome>: why".
+// Whether a replay fits this game: its version, the stage pack it was played on
+// (the one in play, or the official stages) and its data. "" or "<nome>: why".
 std::string conferirGravacao(const Gravacao& gravacao, uint64_t somaDosDados, const std::string& nome);
+// The stage pack part of it: a header against the pack `pacote` of key `chave`
+// ("" and 0: the official stages).
+std::string conferirPacote(const CabecalhoDaGravacao& cabecalho, const std::string& pacote, uint64_t chave,
+                           const std::string& nome);
+// The stage pack in play as a replay's header names it (printable, at most 40
+// bytes) and its key; "" and 0 for the official stages.
+std::string pacoteDestaPartida(uint64_t& chave);
 // Reads a replay file whole (a file too large is refused unread); "" or one line.
 std::string lerArquivoDeGravacao(const std::string& caminho, const std::string& nome, Gravacao& gravacao);
 

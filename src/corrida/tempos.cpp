@@ -254,12 +254,19 @@ std::string caminhoDaMelhorPartida(const std::string& recordes, int jogadores, i
     return recordes.substr(0, recordes.rfind('/') + 1) + arquivoDaMelhorPartida(jogadores, heroi);
 }
 
+namespace {
+std::string chaveDosRecordes;   // "" : the official stages
+}  // namespace
+
+void usarRecordesDoPacote(const std::string& chave) { chaveDosRecordes = chave; }
+
 std::string caminhoDosRecordes() {
+    const std::string arquivo = chaveDosRecordes.empty() ? "/tempos.txt" : "/records/" + chaveDosRecordes + "/tempos.txt";
     // The base directory must be absolute; a relative one is to be ignored.
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && xdg[0] == '/') return std::string(xdg) + "/kessarin/tempos.txt";
+    if (xdg && xdg[0] == '/') return std::string(xdg) + "/kessarin" + arquivo;
     const char* casa = std::getenv("HOME");
-    if (casa && casa[0] == '/') return std::string(casa) + "/.local/share/kessarin/tempos.txt";
+    if (casa && casa[0] == '/') return std::string(casa) + "/.local/share/kessarin" + arquivo;
     return "";
 }
 

@@ -51,8 +51,13 @@ std::string arquivoDaMelhorPartida(int jogadores, int heroi);   // "best-1p-tavo
 std::string caminhoDaMelhorPartida(const std::string& caminhoDosRecordes, int jogadores, int heroi);
 
 // Where tempos.txt lives: $XDG_DATA_HOME/kessarin/tempos.txt, by default
-// ~/.local/share/kessarin/tempos.txt; "" when neither tells a place.
+// ~/.local/share/kessarin/tempos.txt; "" when neither tells a place. While a
+// stage pack is played its records are its own, kept by its key in
+// $XDG_DATA_HOME/kessarin/records/<key>/tempos.txt (the best runs beside them).
 std::string caminhoDosRecordes();
+// The key of the stage pack whose records are kept from now on ("" : the
+// official stages', in the file they always had).
+void usarRecordesDoPacote(const std::string& chave);
 
 // The line said when a game ends: outcome, frames and time. `recorde` is the best
 // time to show beside it (0: none), `novo` when this game set it.

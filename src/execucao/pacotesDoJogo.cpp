@@ -7,8 +7,15 @@
 #include "construcao.h"
 #include "partilha.h"
 #include "plataforma.h"
+#include "tempos.h"
 
 namespace {
+
+// The best times, runs and ghosts of the stages in play.
+void usarRecordesDoQueSeJoga() {
+    const PacoteEmJogo* p = pacoteEmJogo();
+    usarRecordesDoPacote(p ? p->chave : "");
+}
 
 // A name on the command line, read from the folder the game was started in.
 std::string daOrigem(const std::string& nome, const std::string& origem) {
@@ -43,6 +50,7 @@ void prepararPacote(const Opcoes& o, const std::string& origem) {
     if (o.pacote.empty()) return;
     const std::string pedido = o.pacote.find('/') == std::string::npos ? o.pacote : daOrigem(o.pacote, origem);
     if (const std::string erro = jogarPacote(pedido); !erro.empty()) falhaFatal(erro);
+    usarRecordesDoQueSeJoga();
 }
 
 std::vector<Pacote> pacotesDoMenu(bool detalhado) {
@@ -69,5 +77,6 @@ std::string jogarPacoteDoMenu(const Pacote* pacote) {
         if (origemAntes.empty() || !jogarPacote(origemAntes).empty()) jogarOficial();
         carregarMundo();
     }
+    usarRecordesDoQueSeJoga();
     return erro;
 }

@@ -128,12 +128,13 @@ huge replay             |demo.krp               |crescer   |64M     |is 67108864
 placement long number   |InitInimigo.txt        |campo     |3s/^[^ ]*/1234567890/|record 3: x 1234567890 is off the screen
 replay with a changed byte|demo.krp             |letra     |40      |is damaged
 FIFO as a replay        |demo.krp               |fifo      |        |is not a regular file
-replay of format 4      |demo.krp               |bytes_em  |16:04   |is a replay of format 4, this game reads formats 1 to 3
+replay of format 5      |demo.krp               |bytes_em  |16:05   |is a replay of format 5, this game reads formats 1 to 4
 format 2 over format 1  |demo.krp               |bytes_em  |16:02   |is damaged
 format 3 over format 1  |demo.krp               |bytes_em  |16:03   |is damaged
+format 4 over format 1  |demo.krp               |bytes_em  |16:04   |is damaged
 ghost: empty            |demo.krp               |esvaziar  |        |is empty
 ghost: truncated        |demo.krp               |metade    |        |is truncated
-ghost: format 4         |demo.krp               |bytes_em  |16:04   |is a replay of format 4, this game reads formats 1 to 3
+ghost: format 5         |demo.krp               |bytes_em  |16:05   |is a replay of format 5, this game reads formats 1 to 4
 ghost: a folder         |demo.krp               |pasta     |        |is not a regular file
 endless replay          |demo.krp               |ligar_a   |/dev/zero|is not a regular file
 '

@@ -60,6 +60,8 @@ pasta_ligada()  { mkdir -p "$pacotes"; ln -s "$P" "$pacotes/ligado"; echo --pack
 arquivo()       { python3 "$aqui/arquivo_de_pacote.py" "$P" "$trabalho/pacote.tar.gz" "$1" || return 1
                   echo --import-pack "$trabalho/pacote.tar.gz"; }
 ja_instalado()  { mkdir -p "$pacotes/hostil"; arquivo normal; }
+# The demo replay of the data folder, played on the official stages.
+reprise_oficial() { echo --pack "$P" --replay demo.krp; }
 nao_arquivo()   { echo 'not an archive' >"$trabalho/pacote.tar.gz"; echo --import-pack "$trabalho/pacote.tar.gz"; }
 
 # name | how | argument | what the line must begin with after "kessarin: " (@ is the
@@ -95,6 +97,7 @@ archive: another file      |arquivo      |estranho    |%: holds "hostil/run.sh",
 archive: two packs         |arquivo      |dois        |%: holds "outro/pack.txt", outside the pack*s folder hostil: refused
 archive: a screen missing  |arquivo      |sem_tela    |%: holds no hostil/tela26.txt
 not an archive             |nao_arquivo  |            |%: is not a stage pack (a .tar.gz file)
+a replay of other stages   |reprise_oficial|          |demo.krp: was played on the official stages, not on the stage pack pacote
 the same name installed    |ja_instalado |            |hostil: a stage pack of that name is already installed (*): remove that folder, or rename
 '
 
