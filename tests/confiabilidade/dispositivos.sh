@@ -11,13 +11,14 @@
 #     runs silently, and no diagnostics of the sound system reach the terminal;
 #   - started in a folder without its data: one line saying so, exit 1;
 #   - SIGTERM, SIGHUP (exit 0) and SIGINT (exit 130) end the game cleanly, silently;
-#   - the player's files: a recording's target, a settings file or standard output
-#     the game cannot use is one line and exit 1 before any window, and what stood
-#     there is still there afterwards; every end of a recorded game the game sees
+#   - the player's files: a recording's target, a settings file, a ghost of another
+#     version, a best run never kept or standard output the game cannot use is one
+#     line and exit 1 before any window, and what stood there is still there
+#     afterwards; every end of a recorded game the game sees
 #     (a signal, the window destroyed by another program, the display gone) leaves
 #     the game played so far as a replay that ends as quit, and no temporary file;
-#   - a mistake in the options: the option meant named, then the way to the help,
-#     exit 2;
+#   - a mistake in the options ('-' for a replay among them): the option meant
+#     named, then the way to the help, exit 2;
 #   - an 8-bit desktop: one line, exit 1.
 # The sound device is the sound library's null device, or a file of raw samples,
 # chosen through a private HOME (the library's and the player's settings are read
@@ -290,6 +291,19 @@ PARTIDA="$pf/sumida" ANTES='rmdir "$pf/sumida"' recusa "--record relative, from 
 mkdir "$pf/sumida"
 PARTIDA="$pf/sumida" ANTES='rmdir "$pf/sumida"' recusa "--replay relative, from a deleted folder" \
     "kessarin: demo.krp: the folder the game was started in is gone" true --data "$trabalho/dados" --replay demo.krp
+# A ghost of another version is refused as a replay of it is, before the window
+# opens; a best run none was kept of is said so.
+python3 - "$dados/demo.krp" "$pf/antiga.krp" <<'PY'
+import sys, zlib
+b = open(sys.argv[1], 'rb').read()[:-4]         # the demo less its check sum
+n = b[17]                                        # the version's length, after the magic and the format
+b = b[:17] + bytes([5]) + b'0.0.1' + b[18 + n:]
+open(sys.argv[2], 'wb').write(b + zlib.crc32(b).to_bytes(4, 'little'))
+PY
+recusa "--ghost of another version" "kessarin: $pf/antiga.krp: was recorded by Kessarin 0.0.1, this is Kessarin " \
+    true --ghost "$pf/antiga.krp"
+recusa "--replay best with no best run kept" "kessarin: no best run of 1p-tavo is kept yet: nothing to replay" true \
+    --replay best:1p-tavo
 # A fault of the data found after the recording's temporary file was made.
 copiar_dados "$dados" "$trabalho/dados_mapa"
 separar "$trabalho/dados_mapa/Mapa25.txt"
@@ -325,6 +339,10 @@ opcao_ruim() {   # name, expected first line, options...
 }
 opcao_ruim "--help given a value" "kessarin: option '--help' doesn't allow an argument" --help=x
 opcao_ruim "--version given a value" "kessarin: option '--version' doesn't allow an argument" --version=1
+opcao_ruim "--record into standard output" \
+    "kessarin: --record: '-' is not standard output here: a replay is written to a file (./- names one called -)" --record -
+opcao_ruim "--ghost from standard input" \
+    "kessarin: --ghost: '-' is not standard input here: a replay is read from a file (./- names one called -)" --ghost -
 opcao_ruim "an option named by too short a part" \
     "kessarin: option '--s' is ambiguous; possibilities: '--scale' '--save-settings' '--speed'" --s 2
 

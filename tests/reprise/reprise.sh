@@ -30,8 +30,8 @@ done
 
 etapa "a best run watched by its name with another run as its ghost, fast"
 # The pilot's one-player win with the first hero kept as that best run; the win
-# with the second hero races it. The ghost changes nothing: the same frames, and
-# the splits listed at the end.
+# with the second hero races it, named as a game of another hero. The ghost
+# changes nothing: the same frames, and the splits listed at the end.
 mkdir -p "$XDG_DATA_HOME/kessarin"
 cp "$TEMP/piloto-1-1.krp" "$XDG_DATA_HOME/kessarin/best-1p-tavo.krp"
 quadros=${vitorias[1-1]}
@@ -39,7 +39,9 @@ quadros=${vitorias[1-1]}
     >"$TEMP/saida.txt" 2>"$TEMP/erros.txt"
 estado=$?
 [ "$estado" -eq 0 ] || falhar "the replay with a ghost ended with status $estado: $(cat "$TEMP/erros.txt")"
-grep -qvE '^kessarin: (no sound device found|music off): ' "$TEMP/erros.txt" && falhar "standard error: $(cat "$TEMP/erros.txt")"
+[ "$(grep -vE '^kessarin: (no sound device found|music off): ' "$TEMP/erros.txt")" = \
+  "kessarin: $TEMP/piloto-1-2.krp: a game of 1p-voltrix, raced beside this game of 1p-tavo" ] ||
+    falhar "standard error: $(cat "$TEMP/erros.txt")"
 [[ "$(cat "$TEMP/saida.txt")" =~ ^won:\ $quadros\ frames,\ [0-9:.]+\;\ splits(\ [0-9:.]+){12}$ ]] ||
     falhar "the replay with a ghost says \"$(cat "$TEMP/saida.txt")\", the pilot won in $quadros frames"
 [ -z "$(ls "$XDG_DATA_HOME/kessarin" | grep -v '^best-1p-tavo.krp$')" ] || falhar "a replay wrote beside the best runs"
