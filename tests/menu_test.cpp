@@ -61,6 +61,7 @@ void conferirPasso(const Menu& menu, const P& p) {
     if (!p.figura) return;
     BITMAP* esperado = desenhoEsperado(p.figura, legendas(p.legendas));
     if (std::string(p.figura).rfind("Instrucoes", 0) == 0) desenharTeclasDasInstrucoes(esperado, controlesDoJogo);
+    if (std::string(p.figura).rfind("Menuinicial", 0) == 0) desenharDicaDoEditor(esperado);
     EXPECT_EQ(0, pixelsDiferentes(esperado, menu.GetBuffer()))
         << "expected " << p.figura << " with captions '" << p.legendas << "', found "
         << figuraNoPixel(menu.GetBuffer(), 400, 590);
@@ -468,6 +469,7 @@ TEST_F(LacoDoMenu, EscSeguradoNoInicioVoltaDepoisDeUmDesenho) {
     EXPECT_EQ(0, menu.GetFlagJogadores());
     EXPECT_EQ(1, menu.GetTelaAtual());   // no pass of the state machine has run
     BITMAP* menuInicial = desenhoEsperado("Menuinicial.bmp", {});
+    desenharDicaDoEditor(menuInicial);
     EXPECT_EQ(0, pixelsDiferentes(menuInicial, telaFalsa));
     destroy_bitmap(menuInicial);
     EXPECT_EQ(-1, modoTexto());          // text without a background from the menu on
@@ -636,6 +638,45 @@ TEST_F(LacoDoMenu, TeclaSeguradaAoEntrarNaoConta) {
     menu.ExecutarMenu(telaFalsa, false);
     EXPECT_EQ(8, menu.GetTelaAtual());   // the second press lit the first item
     EXPECT_EQ(0, menu.GetFlagJogadores());
+}
+
+// E, or a click on its line in the top right corner, ends the main menu with no
+// game chosen, for the run to open the stage editor; on the hero selection E does
+// nothing and ESC still ends the menu.
+TEST_F(LacoDoMenu, EPedeOEditorSoNoMenuPrincipal) {
+    struct Caso {
+        const char* nome;
+        bool naEscolha;   // E pressed on the hero selection, reached by a click on "one player"
+        bool clique;      // a click on the line instead of E
+        bool editor;      // what the menu ends with
+    };
+    for (const Caso& c : {Caso{"E", false, false, true}, Caso{"a click", false, true, true},
+                          Caso{"E on the hero selection", true, false, false}}) {
+        SCOPED_TRACE(c.nome);
+        Menu m;
+        m.SetaTudo();
+        int passes = 0;
+        mouse_x = NADA_X;
+        mouse_y = NADA_Y;
+        mouse_b = 0;
+        gravacao.aoDescansar = [&](int) {
+            ++passes;
+            if (passes > 200) throw std::runtime_error("the menu did not end");
+            const bool naEscolha = c.naEscolha && passes >= 4;
+            mouse_x = naEscolha && passes < 8 ? UM_X : c.clique ? 760 : NADA_X;
+            mouse_y = naEscolha && passes < 8 ? UM_Y : c.clique ? 46 : NADA_Y;
+            mouse_b = (naEscolha && passes >= 5 && passes < 7) || (c.clique && passes >= 10 && passes < 12);
+            key[KEY_E] = !c.clique && passes >= 10 && passes < 12;
+            key[KEY_ESC] = passes >= 30;
+        };
+        m.ExecutarMenu(telaFalsa, false);
+        key[KEY_E] = key[KEY_ESC] = 0;
+        mouse_b = 0;
+        EXPECT_EQ(c.editor, m.GetEditorPedido());
+        EXPECT_EQ(c.editor ? 11 : 30, passes);
+        EXPECT_EQ(0, m.GetFlagJogadores() == MODO_UM_JOGADOR || m.GetFlagJogadores() == MODO_DOIS_JOGADORES);
+        m.LiberarMenu();
+    }
 }
 
 }  // namespace

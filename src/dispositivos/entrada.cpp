@@ -202,6 +202,7 @@ EntradaDoMenu lerEntradaDoMenu() {
     e.voltar = key[KEY_ESC];
     e.opcoes = key[KEY_O];
     e.pacotes = key[KEY_S];
+    e.editor = key[KEY_E];
     int quantos = 0;
     const JOYSTICK_INFO* pads = padsAgora(quantos);
     for (int n = 0; pads && n < quantos && n < 2; ++n) {
@@ -222,7 +223,7 @@ EntradaDoMenu lerEntradaDoMenu() {
 void BordasDoMenu::atualizar(const EntradaDoMenu& agora) {
     bool EntradaDoMenu::*const campos[] = {&EntradaDoMenu::cima,    &EntradaDoMenu::baixo,  &EntradaDoMenu::esquerda,
                                            &EntradaDoMenu::direita, &EntradaDoMenu::escolher, &EntradaDoMenu::voltar,
-                                           &EntradaDoMenu::opcoes,  &EntradaDoMenu::pacotes,
+                                           &EntradaDoMenu::opcoes,  &EntradaDoMenu::pacotes, &EntradaDoMenu::editor,
                                            &EntradaDoMenu::escolherNoPad, &EntradaDoMenu::voltarNoPad};
     for (bool EntradaDoMenu::*c : campos) nova.*c = agora.*c && !(segura.*c);
     segura = agora;

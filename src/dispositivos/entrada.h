@@ -85,6 +85,7 @@ struct EntradaDoMenu {
     bool voltar = false;    // ESC or Start
     bool opcoes = false;    // O or Start
     bool pacotes = false;   // S: the stage packs of the title menu
+    bool editor = false;    // E: the stage editor, from the title menu
     bool escolherNoPad = false;   // a pad's jump button alone (the opening and the ending take it as Enter)
     bool voltarNoPad = false;     // Start alone (the opening takes it as ESC)
 };

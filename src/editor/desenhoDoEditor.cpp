@@ -38,7 +38,7 @@ void painel(BITMAP* b, int x0, int y0, int x1, int y1, int opacidade = 170) {
 // A line of dots: what the game fixes, drawn light so as not to hide the picture.
 void tracejada(BITMAP* b, int x0, int y0, int x1, int y1, int c) {
     const int n = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
-    for (int i = 0; i <= n; i += 2)
+    for (int i = 0; i <= n; ++i)
         if (i % 8 < 4) putpixel(b, x0 + (x1 - x0) * i / std::max(n, 1), y0 + (y1 - y0) * i / std::max(n, 1), c);
 }
 
@@ -109,8 +109,8 @@ void desenharFixos(BITMAP* b, const VistaDoEditor& v) {
     }
 }
 
-// The zombies and the boss where they start, and under each zombie the ground its
-// patrol sweeps in three minutes (376 left of its x to 126 right, and its width).
+// The zombies and the boss where they start, and at each zombie's feet the ground
+// its patrol sweeps in three minutes (376 left of its x to 126 right, and its width).
 void desenharAtores(BITMAP* b, const VistaDoEditor& v) {
     const TelaEditada& t = (*v.telas)[size_t(v.atual)];
     const std::vector<ObjetoNaTela> objetos = objetosDaTela(t.descricao, t.cenario);
@@ -120,10 +120,11 @@ void desenharAtores(BITMAP* b, const VistaDoEditor& v) {
             if (f) draw_sprite(b, f, o.x0, o.y0);
             else rectfill(b, o.x0, o.y0, o.x1 - 1, o.y1 - 1, cor(90, 140, 80));
             const int de = std::max(0, o.x0 - 376), ate = std::min(LARGURA_TELA - 1, o.x0 + 126 + CAIXA_ZUMBI.largura);
-            const int y = o.y1 + 3, c = cor(200, 230, 120);
-            hline(b, de, y, ate, c);
-            vline(b, de, y - 3, y + 3, c);
-            vline(b, ate, y - 3, y + 3, c);
+            const int y = o.y1 - 3, c = cor(210, 150, 255);
+            tracejada(b, de, y, ate, y, c);
+            tracejada(b, de, y + 1, ate, y + 1, c);
+            vline(b, de, y - 6, y + 1, c);
+            vline(b, ate, y - 6, y + 1, c);
         } else if (o.tipo == Ferramenta::CHEFE) {
             BITMAP* f = Controle.images[LINHA_FIXAS][SLOT_CHEFE];
             if (f) draw_sprite(b, f, o.x0, o.y0);
@@ -201,10 +202,7 @@ void desenharVeredito(BITMAP* b, const VistaDoEditor& v) {
         linhas.push_back(l.size() > 98 ? l.substr(0, 95) + "..." : l);
     }
     const int y0 = v.escondido ? ALTURA_TELA - 14 : Y_DO_PAINEL - 2;
-    if (linhas.empty()) {
-        texto(b, "CHECKED: BOTH HEROES CROSS THIS SCREEN", 8, y0 - 12, verde());
-        return;
-    }
+    if (linhas.empty()) return;   // the status line and the strip's green dot say it passed
     const int n = int(linhas.size());
     painel(b, 0, y0 - 4 - 12 * n, LARGURA_TELA - 1, y0 - 2, 140);
     for (int i = 0; i < n; ++i) texto(b, linhas[size_t(i)], 6, y0 - 12 * (n - i) - 1, cor(255, 150, 130));
@@ -282,6 +280,26 @@ void desenharCursor(BITMAP* b, const VistaDoEditor& v) {
     putpixel(b, x, y, c);
 }
 
+// A screen whose text does not read: its fault, and its lines about the one at
+// fault, that one lit.
+void desenharTextoQueNaoLe(BITMAP* b, const TelaEditada& t) {
+    clear_to_color(b, cor(24, 16, 36));
+    textout_centre_ex(b, font, "THIS SCREEN DOES NOT READ", LARGURA_TELA / 2, 150, ouro(), -1);
+    std::string falha = t.falha.size() > 96 ? t.falha.substr(0, 93) + "..." : t.falha;
+    textout_centre_ex(b, font, falha.c_str(), LARGURA_TELA / 2, 170, cor(255, 150, 130), -1);
+    const int n = t.linhaDaFalha - 1, de = std::max(0, n - 4), ate = std::min(t.descricao.linhas(), n + 5);
+    for (int i = de; i < ate; ++i) {
+        const int y = 210 + (i - de) * 14;
+        if (i == n) rectfill(b, 90, y - 3, 710, y + 10, cor(110, 40, 50));
+        std::string l = std::to_string(i + 1) + "  " + t.descricao.linha(i).texto;
+        if (l.size() > 76) l = l.substr(0, 73) + "...";
+        texto(b, l, 100, y, i == n ? cor(255, 250, 210) : claro());
+    }
+    if (n >= 0 && n < t.descricao.linhas())
+        textout_centre_ex(b, font, "C PUTS THE LINE ASIDE AS A COMMENT; CTRL+Z UNDOES A CHANGE", LARGURA_TELA / 2,
+                          210 + 10 * 14, apagado(), -1);
+}
+
 }  // namespace
 
 void desenharEditor(BITMAP* b, const VistaDoEditor& v) {
@@ -290,8 +308,7 @@ void desenharEditor(BITMAP* b, const VistaDoEditor& v) {
     if (t.retrato.figura) {
         blit(t.retrato.figura, b, 0, 0, 0, 0, LARGURA_TELA, ALTURA_TELA);
     } else {
-        clear_to_color(b, cor(24, 16, 36));
-        textout_centre_ex(b, font, "THIS SCREEN DOES NOT READ YET", LARGURA_TELA / 2, 280, ouro(), -1);
+        desenharTextoQueNaoLe(b, t);
     }
     if (v.grade) desenharGrade(b);
     desenharFixos(b, v);

@@ -158,3 +158,19 @@ void Setup(BITMAP* saida) {
     Controle.imprimirNaTela(saida, buffer);
     Controle.SetTempo(relogioMs());
 }
+
+void liberarFigurasDaPartida() {
+    auto liberar = [](BITMAP*& b) {
+        if (b) destroy_bitmap(b);
+        b = nullptr;
+    };
+    Controle.SetQuadro(nullptr);
+    liberar(buffer);
+    liberar(pausar);
+    liberar(background);
+    for (auto& linha : Controle.images)
+        for (BITMAP*& b : linha) liberar(b);
+    for (BITMAP*& b : Controle.kessarins) liberar(b);
+    for (auto& estagio : Controle.background)
+        for (BITMAP*& b : estagio) liberar(b);
+}

@@ -16,6 +16,9 @@ void init(const std::function<void()>& primeiraFigura = {});
 void deinit();
 // The pictures of play; shows the first frame on `tela` and starts the frame clock.
 void Setup(BITMAP* tela);
+// Lets go of what Setup loaded, so that it can load them again: the stage editor
+// opened from the title menu loads them for its test play before play does.
+void liberarFigurasDaPartida();
 // The collision maps and the placement of the zombies, read from the data folder
 // into Controle: the world that play needs, for the game, its tools and tests.
 // Returns "" or one line naming the file and the fault.

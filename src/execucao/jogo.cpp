@@ -37,6 +37,16 @@
 
 Zorvath Encerramento;
 
+// The stage editor opened from the title menu: the pictures of play loaded for its
+// test play and let go again, and the world it changed for its checks and its
+// play read again.
+static void editarDoMenu() {
+    Setup(screen);
+    executarEditor(screen, Pacote{}, quadroDeJogo, opcoesDoJogo.detalhado);
+    liberarFigurasDaPartida();
+    if (const std::string erro = carregarMundo(); !erro.empty()) falhaFatal(erro);
+}
+
 int executarKessarin(int argc, char** argv) {
     prepararMemoria();
     // A reader of standard output that went away is a write error, not the end.
@@ -114,6 +124,15 @@ int executarKessarin(int argc, char** argv) {
         tela.SetPacotes(pacotesDoMenu(opcoesDoJogo.detalhado), jogarPacoteDoMenu);
         tela.TocarMusica();
         tela.ExecutarMenu(screen, aberturaPulada);
+        // The stage editor asked for in the menu, then the menu again (the ESC that
+        // left the editor does not leave it too).
+        while (tela.GetEditorPedido() && !fimPedido()) {
+            tela.PararMusica();
+            editarDoMenu();
+            tela.SetPacotes(pacotesDoMenu(false), jogarPacoteDoMenu);   // a pack made in the editor is offered
+            tela.TocarMusica();
+            tela.ExecutarMenu(screen, true);
+        }
         tela.PararMusica();
         tela.LiberarMenu();
     }

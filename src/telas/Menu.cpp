@@ -59,7 +59,9 @@ void Menu::ExecutarMenu(BITMAP* saida, bool escDaAbertura) {
     int xAnterior = -1, yAnterior = -1;
     bool mudouAntes = false;
     std::string legendasAnteriores;
-    while (FlagJogadores != MODO_UM_JOGADOR && FlagJogadores != MODO_DOIS_JOGADORES && !escPressionado() && !fimPedido()) {
+    editorPedido = false;
+    while (FlagJogadores != MODO_UM_JOGADOR && FlagJogadores != MODO_DOIS_JOGADORES && !editorPedido &&
+           !escPressionado() && !fimPedido()) {
         figurasMostradas = 0;
         legendasDoPasso.clear();
         PassoMenu();
@@ -162,8 +164,25 @@ void Menu::mostrar(BITMAP* figura) {
         const PacoteEmJogo* p = pacoteEmJogo();
         desenharBotaoDosPacotes(buffer2, false, p ? p->titulo : "");
     }
+    if (figura && buffer2 && principal) desenharDicaDoEditor(buffer2);
     // The instruction page names the keys and pad buttons in force.
     if (figura && (figura == Instrucoes || figura == Instrucoes2)) desenharTeclasDasInstrucoes(buffer2, controlesDoJogo);
+}
+
+// The way to the stage editor, a short line of the built-in font under the way to
+// the options in the top right corner (the dark sky needs no shadow under it).
+namespace {
+constexpr const char* DICA_DO_EDITOR = "E: EDITOR";
+constexpr int X_DA_DICA = 782, Y_DA_DICA = 42;   // its right end and its top
+}  // namespace
+
+bool Menu::noDicaDoEditor(int x, int y) {
+    return x >= X_DA_DICA - text_length(font, DICA_DO_EDITOR) - 4 && x <= X_DA_DICA + 4 && y >= Y_DA_DICA - 4 &&
+           y <= Y_DA_DICA + 12;
+}
+
+void desenharDicaDoEditor(BITMAP* b) {
+    textout_right_ex(b, font, DICA_DO_EDITOR, X_DA_DICA, Y_DA_DICA, makecol(226, 214, 190), -1);
 }
 
 void Menu::irPara(BITMAP* figura, int estado) {
@@ -399,6 +418,7 @@ void Menu::lerTecladoEPads() {
     opcoesPedidas = e.opcoes && principal;
     pacotesPedidos = principal && !pacotes.empty() &&
                      (e.pacotes || (botaoDesceu && BOTAO_DOS_PACOTES.contem(ponteiroX(), ponteiroY())));
+    editorPedido = principal && (e.editor || (botaoDesceu && noDicaDoEditor(ponteiroX(), ponteiroY())));
     if (direcao >= 0) {
         escolhaPendente = escolher;
         if (instrucoes) {

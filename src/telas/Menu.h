@@ -16,6 +16,9 @@ struct SAMPLE;
 constexpr int MODO_UM_JOGADOR = 3;
 constexpr int MODO_DOIS_JOGADORES = 4;
 
+// The main menu's line that leads to the stage editor (E), drawn over its pictures.
+void desenharDicaDoEditor(BITMAP* b);
+
 class Menu {
 public:
     // The states of the menu.
@@ -70,6 +73,9 @@ public:
         jogarPacote = std::move(jogar);
     }
 
+    // E, or its line in the top right corner, in the main menu: the menu ends so
+    // that the run opens the stage editor (and then the menu again).
+    bool GetEditorPedido() const { return editorPedido; }
     int GetFlagJogadores() const { return FlagJogadores; }
     int GetPlayer1() const { return Player1; }
     int GetTelaAtual() const { return telaAtual; }
@@ -88,6 +94,7 @@ private:
     bool naTelaPrincipal() const;
     int grupoDaTela() const;   // 0 the main menu, 1 the instruction page, 2 the hero selection
     void abrirOpcoes(BITMAP*& saida);
+    static bool noDicaDoEditor(int x, int y);
     void abrirPacotes(BITMAP* saida);
     int linhaDoPacoteEmJogo() const;
 
@@ -122,6 +129,7 @@ private:
     BordasDoMenu bordas;
     bool opcoesPedidas = false;     // O or Start in the main menu: the options screen after this pass
     bool pacotesPedidos = false;    // S or the packs' button in the main menu: the packs' screen after this pass
+    bool editorPedido = false;      // E or its line in the main menu: the menu ends for the editor
     std::vector<Pacote> pacotes;
     std::function<std::string(const Pacote*)> jogarPacote;
     bool escolhaPendente = false;   // a choose press that came with an arrow: for the next pass
