@@ -339,7 +339,9 @@ TEST_F(Recordes_, OTempoEASuaPartidaFicamJuntos) {
     melhor.parciais = {4000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     melhor.gravacao = "the new run";
     melhor.nomeDaGravacao = arquivoDaMelhorPartida(1, 1);
-    EXPECT_EQ("won: 4000 frames, 01:30.00\n", registrarVitoria(caminho, 1, 1, 4000, avisos, &melhor));
+    RecordeMostrado mostrado;
+    EXPECT_EQ("won: 4000 frames, 01:30.00\n", registrarVitoria(caminho, 1, 1, 4000, avisos, &melhor, &mostrado));
+    EXPECT_EQ("best-1p-tavo.krp: is a folder, not a file", mostrado.naoGuardado);   // for the result on the screen
     EXPECT_EQ("kessarin: " + partida +
                   ": is a folder, not a file; the new best time and its run are not kept, the old best (01:52.50) "
                   "stays as it was\n",
