@@ -31,6 +31,9 @@ ouvir() {   # effects music play(yes/no)
     done
     [[ -n "$janela" ]] || falha "no window with the volumes $1 and $2"
     xdotool windowfocus "$janela" 2>/dev/null
+    # The pointer off the menu's items (the middle of the desktop rests on one), so
+    # that the keys below start from nothing lit.
+    xdotool mousemove 0 0
     a0=$(quadros_gravados); sleep 3; a1=$(quadros_gravados)
     segurar Escape 0.3
     sleep 1
