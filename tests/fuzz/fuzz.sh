@@ -4,7 +4,7 @@
 # the BMP/WAV/MIDI checks, the loaders and the library's tune player behind them,
 # the settings reader, the replay reader, the best times' reader and the screen
 # description's reader with the map, the checks and the painter behind it, a stage
-# pack's card, each against
+# pack's card, the stage editor's text model, each against
 # a reference or invariants of its own (alvo_*.cpp). Builds the targets with clang, then runs each for SECONDS
 # from the seed corpus committed in corpus/<target>. Fails on any crash, leak,
 # time-out, sanitizer report or broken invariant; the input that did it is left in
@@ -31,7 +31,7 @@ if [[ -z "$cxx" ]]; then
     exit 1
 fi
 bandeiras=(-std=c++17 -g -O2 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all
-           -fno-omit-frame-pointer -Wall -Wextra -I"$raiz/src/base" -I"$raiz/src/dados" -I"$raiz/src/corrida" -I"$raiz/src/cenarios" -I"$raiz/src/pacotes" $(pkg-config --cflags allegro))
+           -fno-omit-frame-pointer -Wall -Wextra -I"$raiz/src/base" -I"$raiz/src/dados" -I"$raiz/src/corrida" -I"$raiz/src/cenarios" -I"$raiz/src/pacotes" -I"$raiz/src/editor" $(pkg-config --cflags allegro))
 
 # The readers are pure functions over bytes: formatos.cpp alone, without the library.
 "$cxx" "${bandeiras[@]}" -fsanitize=fuzzer-no-link -c "$raiz/src/dados/formatos.cpp" -o "$pasta/formatos.o" || exit 1
@@ -48,6 +48,8 @@ for fonte in corrida/tempos dados/arquivoNovo; do
 done
 # A stage pack's card.
 "$cxx" "${bandeiras[@]}" -fsanitize=fuzzer-no-link -c "$raiz/src/pacotes/ficha.cpp" -o "$pasta/ficha.o" || exit 1
+# The stage editor's text model.
+"$cxx" "${bandeiras[@]}" -fsanitize=fuzzer-no-link -c "$raiz/src/editor/descricaoEditavel.cpp" -o "$pasta/descricaoEditavel.o" || exit 1
 # The screens' library, whole: the description's reader, the map, the checks, the painter.
 cenarios=()
 for fonte in "$raiz"/src/cenarios/*.cpp; do
@@ -96,7 +98,7 @@ rodar_alvo() {   # target binary
 falhas=0
 rodando=()
 pids=()
-for alvo in mapa posicionamento cabecalhos carregadores configuracao gravacao tempos cenario ficha; do
+for alvo in mapa posicionamento cabecalhos carregadores configuracao gravacao tempos cenario ficha edicao; do
     binario="$pasta/fuzz_$alvo"
     objetos=("$pasta/formatos.o")
     [[ "$alvo" == carregadores ]] && objetos+=("$pasta/arquivos.o" "$pasta/imagens.o" $(pkg-config --libs allegro))
@@ -105,6 +107,7 @@ for alvo in mapa posicionamento cabecalhos carregadores configuracao gravacao te
     [[ "$alvo" == tempos ]] && objetos=("$pasta/tempos.o" "$pasta/arquivoNovo.o")
     [[ "$alvo" == cenario ]] && objetos=("${cenarios[@]}")
     [[ "$alvo" == ficha ]] && objetos=("$pasta/ficha.o")
+    [[ "$alvo" == edicao ]] && objetos=("$pasta/descricaoEditavel.o" "${cenarios[@]}")
     "$cxx" "${bandeiras[@]}" "$aqui/alvo_$alvo.cpp" "${objetos[@]}" -o "$binario" || { falhas=1; continue; }
     while (( ${#pids[@]} >= nucleos )); do
         wait -n "${pids[@]}"
