@@ -160,9 +160,9 @@ void Menu::mostrar(BITMAP* figura) {
     if (figura && buffer2) draw_sprite(buffer2, figura, 0, 0);
     const bool principal = figura == MenuInicial || figura == MenuInicial2 || figura == MenuInicial3 ||
                            figura == MenuInicial4;
-    if (figura && buffer2 && principal && !pacotes.empty()) {
-        const PacoteEmJogo* p = pacoteEmJogo();
-        desenharBotaoDosPacotes(buffer2, false, p ? p->titulo : "");
+    if (figura && buffer2 && principal) {
+        if (!pacotes.empty()) desenharBotaoDosPacotes(buffer2, false);
+        if (const PacoteEmJogo* p = pacoteEmJogo()) desenharEstagiosEmJogo(buffer2, p->titulo);
     }
     if (figura && buffer2 && principal) desenharDicaDoEditor(buffer2);
     // The instruction page names the keys and pad buttons in force.

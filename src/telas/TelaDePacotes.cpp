@@ -52,12 +52,14 @@ std::string cortado(const std::string& t) {
 
 }  // namespace
 
-void desenharBotaoDosPacotes(BITMAP* b, bool aceso, const std::string& emJogo) {
+void desenharBotaoDosPacotes(BITMAP* b, bool aceso) {
     const CaixaDoBotao& c = BOTAO_DOS_PACOTES;
     vidraca(b, c.x0, c.y0, c.x1, c.y1, aceso);
     escritoEmDobro(b, ROTULO_DO_BOTAO, c.x0 + 8, c.y0 + 8, aceso ? cor(255, 240, 170) : cor(236, 228, 210));
-    if (emJogo.empty()) return;
-    const std::string t = cortado("Stages: " + textoMostravel(emJogo));
+}
+
+void desenharEstagiosEmJogo(BITMAP* b, const std::string& titulo) {
+    const std::string t = cortado("Stages: " + textoMostravel(titulo));
     escrito(b, t, (LARGURA_TELA - text_length(font, t.c_str())) / 2, ALTURA_TELA - 16, cor(255, 220, 120));
 }
 

@@ -19,9 +19,10 @@ struct CaixaDoBotao {
     bool contem(int x, int y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
 };
 extern const CaixaDoBotao BOTAO_DOS_PACOTES;
-// The button, lit or not, and at the foot of the menu the name of the stages in
-// play ("" for the official ones: nothing).
-void desenharBotaoDosPacotes(BITMAP* b, bool aceso, const std::string& emJogo);
+// The button, lit or not.
+void desenharBotaoDosPacotes(BITMAP* b, bool aceso);
+// At the foot of the menu, the name of the stage pack in play.
+void desenharEstagiosEmJogo(BITMAP* b, const std::string& titulo);
 
 class TelaDePacotes {
 public:
