@@ -189,7 +189,8 @@ falha_na_partida "started outside its data folder" "kessarin: $trabalho/vazia: h
 # display drops the game's connection), $3 the keys first (Escape to the menu,
 # jogar into play), $4 the status, $5 the one line said (none when not given).
 # With GRAVAR the game records into that file, which must then replay as a quit
-# game of the play so far, with no temporary file left beside it.
+# game of the play so far, with no temporary file left beside it; CONFERE is a
+# test of what the game left, run afterwards.
 clicar_na_janela() {
     apontar_no_quadro "$janela" "$1" "$2"; sleep 0.3
     xdotool mousedown 1; sleep 0.2; xdotool mouseup 1; sleep 0.3
@@ -197,7 +198,8 @@ clicar_na_janela() {
 sinal() {
     local opcoes=()
     [[ -n "${GRAVAR:-}" ]] && opcoes=(--no-sound --record "$GRAVAR")
-    ( cd "$trabalho/dados" && exec env HOME="$casa" timeout -k 5 60 "$jogo" "${opcoes[@]}" ) >/dev/null 2>"$trabalho/erro" </dev/null &
+    ( cd "$trabalho/dados" && exec env -u XDG_CONFIG_HOME HOME="$casa" timeout -k 5 60 "$jogo" "${opcoes[@]}" ) \
+        >/dev/null 2>"$trabalho/erro" </dev/null &
     jogoPid=$!
     janela="$(esperar_janela 60)"
     local p=() k
@@ -244,6 +246,7 @@ sinal() {
         nome+=" ($dito)"
         rm -f "$GRAVAR"
     fi
+    if [[ -n "${CONFERE:-}" ]]; then eval "$CONFERE" || p+=("afterwards, not so: $CONFERE"); fi
     resultado "$nome" "${p[@]}"
 }
 sinal "SIGINT in the opening" INT "" 130
@@ -364,6 +367,11 @@ GRAVAR="$pf/fim.krp" sinal "a recorded game whose window another program destroy
     "kessarin: the game's window was destroyed by another program: ending"
 GRAVAR="$pf/fim.krp" sinal "a recorded game whose display went away" desligar "Escape jogar" 1 \
     "kessarin: the display has closed: ending"
+# A change made on the options screen (the music a step down) is in the settings
+# file however the game then ends.
+rm -f "$cfg"
+CONFERE='grep -qx "music_volume = 90" "$cfg"' sinal "SIGTERM after a change on the options screen" TERM "Escape o Left" 0
+rm -f "$cfg"
 
 # An 8-bit desktop, on a server of its own.
 parar_xvfb
