@@ -18,6 +18,7 @@
 #include "ficha.h"
 #include "manifesto.h"
 #include "pacotes.h"
+#include "partilha.h"
 #include "partida.h"
 
 namespace {
@@ -150,6 +151,26 @@ TEST_F(Pacotes, OsCarregadoresLeemAsTelasDoPacote) {
     EXPECT_EQ(std::string("Mapa11.txt"), caminhoDoArquivo("Mapa11.txt"));
     ASSERT_EQ("", carregarMundo());
     EXPECT_EQ(int(LIVRE), Controle.check_pixel(250, 405));
+}
+
+// Shared as one file and installed from it, a pack arrives as it left, byte for
+// byte; a second time it is refused, saying how to go on.
+TEST_F(Pacotes, UmPacotePartilhadoSeInstalaIgual) {
+    const fs::path origem = pacoteCopiado("noite", "# by moonlight\n");
+    const fs::path arquivo = casa / "noite.tar.gz";
+    ASSERT_EQ("", exportarPacote(origem.string(), arquivo.string()));
+    Pacote p;
+    ASSERT_EQ("", importarPacote(arquivo.string(), p));
+    const fs::path instalado = casa / ".local/share/kessarin/packs/noite";
+    EXPECT_EQ(instalado.string(), p.pasta);
+    size_t arquivos = 0;
+    for (const auto& e : fs::directory_iterator(origem)) {
+        ++arquivos;
+        EXPECT_EQ(conteudoDe(e.path()), conteudoDe(instalado / e.path().filename())) << e.path().filename();
+    }
+    EXPECT_EQ(13u, arquivos);   // the card and the twelve screens
+    EXPECT_EQ(13, std::distance(fs::directory_iterator(instalado), fs::directory_iterator{}));
+    EXPECT_EQ(0u, importarPacote(arquivo.string(), p).find("noite: a stage pack of that name is already installed ("));
 }
 
 TEST(FichaDoPacote, LidaComSuasFaltasNomeadasPelaLinha) {

@@ -33,13 +33,13 @@ int partilharPacote(const Opcoes& o, const std::string& origem) {
             o.pacoteExportado.find('/') == std::string::npos ? o.pacoteExportado : daOrigem(o.pacoteExportado, origem);
         erro = exportarPacote(pedido, daOrigem(o.arquivoDaExportacao, origem));
         if (erro.empty())
-            escreverNaSaida("kessarin: the stage pack " + nomeNaMensagem(o.pacoteExportado) + " is written into " +
+            escreverNaSaida("The stage pack " + nomeNaMensagem(o.pacoteExportado) + " is written into " +
                             nomeNaMensagem(o.arquivoDaExportacao) + "\n");
     } else {
         Pacote p;
         erro = importarPacote(daOrigem(o.arquivoImportado, origem), p);
         if (erro.empty())
-            escreverNaSaida("kessarin: the stage pack " + p.nome + " (" + textoMostravel(p.ficha.nome) +
+            escreverNaSaida("The stage pack " + p.nome + " (" + textoMostravel(p.ficha.nome) +
                             ") is installed in " + nomeNaMensagem(p.pasta) + "\n");
     }
     if (erro.empty()) return 0;
