@@ -3,6 +3,7 @@
 #include <allegro.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 
 #include "arquivosDaTela.h"
@@ -377,7 +378,9 @@ void TelaDoEditor::verificar(int coluna) {
         estagio.push_back(e.le ? &e.cenario : nullptr);
     }
     const TelaEditada* proxima = coluna % 6 < 5 ? &telas[size_t(coluna + 1)] : nullptr;
+    const auto inicio = std::chrono::steady_clock::now();
     const VereditoNoEditor v = julgarTela(estagio, proxima && proxima->le ? &proxima->cenario : nullptr, coluna);
+    piorVeredito = std::max(piorVeredito, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count());
     for (const FaltaNaTela& f : v.faltas) {
         t.falhas.push_back(f.texto);
         t.marcas.push_back({f.x, f.y, f.largura, f.altura});

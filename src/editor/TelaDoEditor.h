@@ -43,10 +43,14 @@ public:
     int GetSelecionada() const { return selecionada; }
     const std::string& GetMensagem() const { return mensagem; }
     const DescricaoEditavel& GetDescricao() const { return telas[size_t(atual)].descricao; }
+    // Why screen column `coluna` does not read ("" when it does).
+    const std::string& GetFalhaDaTela(int coluna) const { return telas[size_t(coluna)].falha; }
     BITMAP* GetBuffer() const { return buffer; }
     // The longest a change waited for its picture, and the last, in ms.
     double GetPiorDemora() const { return piorDemora; }
     double GetUltimaDemora() const { return ultimaDemora; }
+    // The longest the checker took over a verdict, in ms.
+    double GetPiorVeredito() const { return piorVeredito; }
 
 private:
     // The text of the current screen changed (after an edit, an undo...).
@@ -108,7 +112,7 @@ private:
     BITMAP* saida = nullptr;            // where the editor is shown, and test play
     // The time from a change to its picture on the screen.
     long mudancaEm = -1;                // when the change not yet shown was made, or -1
-    double piorDemora = 0, ultimaDemora = 0;
+    double piorDemora = 0, ultimaDemora = 0, piorVeredito = 0;
     bool desenhoPendente = true;
     LeitorDeGestos gestos;
 };

@@ -31,7 +31,9 @@ void executarEditor(BITMAP*& saida, const Pacote& pacote, QuadroDoJogo quadro, b
     editor.SetarEditor(p.pasta, p.nome.empty() ? p.pasta : p.nome);
     editor.ExecutarEditor(saida);
     if (detalhado)
-        std::fprintf(stderr, "kessarin: editor: a change was on the screen within %.0f ms (the last in %.0f ms)\n",
-                     editor.GetPiorDemora(), editor.GetUltimaDemora());
+        std::fprintf(stderr,
+                     "kessarin: editor: a change was on the screen within %.0f ms (the last in %.0f ms), the "
+                     "checker's verdict within %.0f ms\n",
+                     editor.GetPiorDemora(), editor.GetUltimaDemora(), editor.GetPiorVeredito());
     editor.LiberarEditor();
 }

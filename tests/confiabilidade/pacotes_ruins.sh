@@ -56,6 +56,8 @@ nome_pontos()   { echo --pack ..; }
 nome_barra()    { echo --pack ../../etc; }
 nao_instalado() { echo --pack nenhum; }
 pasta_ligada()  { mkdir -p "$pacotes"; ln -s "$P" "$pacotes/ligado"; echo --pack ligado; }
+# The stage editor is given a pack the same ways, and refuses the same ones.
+editar()        { local o; o="$($1)" || return 1; echo --edit "${o#--pack }"; }
 # A shared pack's archive, made by python3's tarfile as a row asks ($1).
 arquivo()       { python3 "$aqui/arquivo_de_pacote.py" "$P" "$trabalho/pacote.tar.gz" "$1" || return 1
                   echo --import-pack "$trabalho/pacote.tar.gz"; }
@@ -85,6 +87,9 @@ a name with ..             |nome_pontos  |            |..: is not a pack*s name
 a folder out of home       |nome_barra   |            |*/../../etc: is missing
 a pack not installed       |nao_instalado|            |nenhum: no stage pack of that name is installed
 an installed pack a link   |pasta_ligada |            |*/packs/ligado: is a link, not the pack*s own folder
+--edit: pack.txt a FIFO    |editar       |ficha_fifo  |@/pack.txt: is not a regular file
+--edit: a name with ..     |editar       |nome_pontos |..: is not a pack*s name
+--edit: a pack a link      |editar       |pasta_ligada|*/packs/ligado: is a link, not the pack*s own folder
 archive: .. in a name      |arquivo      |pontos      |%: holds "hostil/../../fora.txt", a name with *..*: refused
 archive: an absolute name  |arquivo      |absoluto    |%: holds "/tmp/fora.txt", an absolute name: refused
 archive: a symbolic link   |arquivo      |ligacao     |%: holds "hostil/tela11.txt", a link: refused
