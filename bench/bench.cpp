@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -36,6 +37,10 @@
 #include "veredito.h"
 
 #include "construcao.h"
+#include "desenhoDoEditor.h"
+#include "falhaDoCenario.h"
+#include "objetos.h"
+#include "retrato.h"
 #include "descricao.h"
 #include "mapaDoCenario.h"
 #include "pastaNova.h"
@@ -660,9 +665,53 @@ void BM_BuildPack(benchmark::State& state) {
     }
 }
 
+// A change in the stage editor up to its picture, on one core: the description
+// edited as a drag edits it (the screen's first ground or platform a step right,
+// then back), read, painted, turned into the screen's pixels and the editor's whole
+// picture drawn over it (target: within 100 ms a change; the window is then sent
+// only what changed).
+void BM_EditorRepaint(benchmark::State& state) {
+    const int j = int(state.range(0));
+    BITMAP* destino = telaDeMemoria();
+    std::array<TelaEditada, COLUNAS_DE_TELAS> telas;
+    TelaEditada& t = telas[size_t(j)];
+    const DescricaoEditavel inicial(descricoesOficiais().telas[size_t(j)]);
+    t.cenario = cenarios::lerCenarioDeTexto(inicial.texto(), cenarios::nomeDaDescricao(j));
+    // The first ground or platform that a step either way leaves on the screen.
+    auto passoLe = [&](int linha, int dx) {
+        DescricaoEditavel d = inicial;
+        if (!arrastar(d, linha, Alca::CORPO, dx, 0, t.cenario)) return false;
+        try {
+            cenarios::lerCenarioDeTexto(d.texto(), "");
+        } catch (const cenarios::Falha&) {
+            return false;
+        }
+        return true;
+    };
+    int linha = 0;
+    while (linha < inicial.linhas() && !(passoLe(linha, 10) && passoLe(linha, -10))) ++linha;
+    if (linha == inicial.linhas()) falhar(cenarios::nomeDaDescricao(j) + ": nothing to move a step either way");
+    const std::vector<BotaoDoEditor> botoes = botoesDoPainel();
+    VistaDoEditor vista;
+    vista.telas = &telas;
+    vista.atual = j;
+    vista.selecionada = linha;
+    vista.botoes = &botoes;
+    int passo = 0;
+    for (auto _ : state) {
+        t.descricao = inicial;
+        arrastar(t.descricao, linha, Alca::CORPO, (++passo % 2) * 20 - 10, 0, t.cenario);
+        t.cenario = cenarios::lerCenarioDeTexto(t.descricao.texto(), cenarios::nomeDaDescricao(j));
+        if (const std::string erro = pintarRetrato(t.cenario, j, t.retrato); !erro.empty()) falhar(erro);
+        desenharEditor(destino, vista);
+    }
+    liberarRetrato(t.retrato);
+}
+
 BENCHMARK(BM_PaintScreen)->DenseRange(0, COLUNAS_DE_TELAS - 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildPack)->Arg(0)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildPack)->Arg(1)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EditorRepaint)->DenseRange(0, COLUNAS_DE_TELAS - 1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     if (argc == 5 && std::strcmp(argv[1], "--apresentar") == 0)
