@@ -1,8 +1,10 @@
-// The stage editor on a pack whose screens come from anywhere: a screen that is
-// missing, not a plain file, huge, or not text opens with its fault in one line
-// naming the file (and the line), the other screens as they are, and the editor
-// draws the screen shown with its fault instead of a picture; nothing blocks on
-// a pipe or reads a gigabyte.
+// The stage editor's screen, pass by pass: a pad and the keys place, carry,
+// delete and bring back a platform through one cursor, each change a line of the
+// description and a step of undo; and a pack whose screens come from anywhere: a
+// screen that is missing, not a plain file, huge, or not text opens with its fault
+// in one line naming the file (and the line), the other screens as they are, and
+// the editor draws the screen shown with its fault instead of a picture; nothing
+// blocks on a pipe or reads a gigabyte.
 #include <gtest/gtest.h>
 
 #include <allegro.h>
@@ -16,6 +18,7 @@
 
 #include "TelaDoEditor.h"
 #include "ambiente.h"
+#include "entrada.h"
 
 namespace {
 
@@ -46,7 +49,8 @@ const std::vector<TelaHostil> TELAS_HOSTIS = {
      "tela11.txt: is 1073741824 bytes, a screen description is at most 401004"},
 };
 
-class EditorComTelaHostil : public JogoTeste, public testing::WithParamInterface<TelaHostil> {
+// A copy of the official stages as a pack, in a folder of the test's own.
+class PacoteDoEditor : public JogoTeste {
 protected:
     void SetUp() override {
         JogoTeste::SetUp();
@@ -61,6 +65,77 @@ protected:
     }
     fs::path pasta;
 };
+
+class EditorComTelaHostil : public PacoteDoEditor, public testing::WithParamInterface<TelaHostil> {};
+
+// One pass with these keys held and the pad's stick and buttons so (the pad's
+// buttons by their number), then one with all let go.
+struct Gesto {
+    std::vector<int> teclas;
+    int padX = 0;
+    std::vector<int> botoes;
+};
+Gesto teclas(std::vector<int> k) { return {std::move(k), 0, {}}; }
+Gesto direita() { return {{}, 1, {}}; }
+Gesto botao(int n) { return {{}, 0, {n}}; }
+
+TEST_F(PacoteDoEditor, UmPadEAsTeclasColocamLevamApagamEDesfazem) {
+    JOYSTICK_INFO pad{};
+    pad.num_sticks = 2;
+    pad.stick[0].num_axis = pad.stick[1].num_axis = 2;
+    pad.num_buttons = 11;
+    usarPadsDeTeste(&pad, 1);
+    mouse_x = 200, mouse_y = 400;
+    TelaDoEditor editor;
+    editor.SetarEditor(pasta.string(), "mine");
+    const std::string oficial = editor.GetDescricao().texto();
+    const BotoesDoPad& b = controlesDoJogo.botoes[0];
+    auto fazer = [&](const Gesto& g) {
+        for (int k : g.teclas) key[k] = 1;
+        pad.stick[1].axis[0].d2 = g.padX > 0;
+        for (int i : g.botoes) pad.button[i].b = 1;
+        editor.PassoEditor();
+        for (int k : g.teclas) key[k] = 0;
+        pad.stick[1].axis[0].d2 = 0;
+        for (auto& botao : pad.button) botao.b = 0;
+        editor.PassoEditor();
+    };
+    auto plataforma = [&] {
+        const DescricaoEditavel& d = editor.GetDescricao();
+        for (int n = 0; n < d.linhas(); ++n)
+            if (d.linha(n).comando == "plataforma") return d.linha(n).texto;
+        return std::string();
+    };
+    struct Passo {
+        const char* oQue;
+        Gesto gesto;
+        std::string depois;   // the platform's line after it, "" for none
+    };
+    const Passo passos[] = {
+        {"3: the platform tool", teclas({KEY_3}), ""},
+        {"the stick right, three steps of the grid", direita(), ""},
+        {"", direita(), ""},
+        {"", direita(), ""},
+        {"the jump button places it at the cursor", botao(b.pulo), "plataforma 180 280 400"},
+        {"Enter picks it up", teclas({KEY_ENTER}), "plataforma 180 280 400"},
+        {"the arrows carry it", teclas({KEY_RIGHT}), "plataforma 190 290 400"},
+        {"", teclas({KEY_RIGHT}), "plataforma 200 300 400"},
+        {"Enter puts it down", teclas({KEY_ENTER}), "plataforma 200 300 400"},
+        {"the attack button deletes it", botao(b.golpe), ""},
+        {"the comeback button undoes that", botao(b.volta), "plataforma 200 300 400"},
+        {"Ctrl+Z undoes the carrying", teclas({KEY_LCONTROL, KEY_Z}), "plataforma 180 280 400"},
+        {"Ctrl+Y redoes it", teclas({KEY_LCONTROL, KEY_Y}), "plataforma 200 300 400"},
+        {"Ctrl+Z twice: the screen as it was", teclas({KEY_LCONTROL, KEY_Z}), "plataforma 180 280 400"},
+        {"", teclas({KEY_LCONTROL, KEY_Z}), ""},
+    };
+    for (const Passo& p : passos) {
+        fazer(p.gesto);
+        EXPECT_EQ(p.depois, plataforma()) << p.oQue;
+    }
+    EXPECT_EQ(oficial, editor.GetDescricao().texto());
+    usarPadsDeTeste(nullptr, 0);
+    editor.LiberarEditor();
+}
 
 TEST_P(EditorComTelaHostil, AbreComAFalhaNumaLinha) {
     GetParam().estragar((pasta / "tela11.txt").string());
