@@ -1,5 +1,6 @@
 #include "apresentacao.h"
 
+#include "dicasDoMenu.h"
 #include "manifesto.h"
 
 #include <sys/stat.h>
@@ -40,8 +41,8 @@ void rgbDaFigura(size_t i, int& r, int& g, int& b) {
 
 namespace {
 
-// The sounds they play, linked from the data folder.
-const char* const SONS[] = {AMOSTRA_DA_ABERTURA, AMOSTRA_DO_ENCERRAMENTO, MUSICA_DO_MENU};
+// The sounds they play and the menu's lettering, linked from the data folder.
+const char* const SONS[] = {AMOSTRA_DA_ABERTURA, AMOSTRA_DO_ENCERRAMENTO, MUSICA_DO_MENU, FIGURA_DAS_LETRAS};
 
 void apagarPasta(const std::string& pasta) {
     for (const std::string& n : nomesDasFiguras()) unlink((pasta + "/" + n).c_str());
@@ -58,7 +59,7 @@ const std::string& pastaDeApresentacao() {
     static std::string pasta;
     if (!pasta.empty()) return pasta;
     const std::string dados = KESSARIN_DADOS;
-    const std::string destino = dados + "/../figuras-de-teste-apresentacao-1";
+    const std::string destino = dados + "/../figuras-de-teste-apresentacao-2";
     struct stat st;
     if (stat(destino.c_str(), &st) != 0) {
         std::string modelo = destino + ".XXXXXX";
@@ -111,6 +112,12 @@ std::string figuraNoPixel(BITMAP* superficie, int x, int y) {
 BITMAP* desenhoEsperado(const std::string& figura, const std::vector<Texto>& textos) {
     BITMAP* d = create_bitmap_ex(16, LARGURA_TELA, ALTURA_TELA);
     clear_to_color(d, corDaFigura(figura));
+    // The words the game writes on the main menu's and the hero choice's pictures.
+    static const cenarios::Letras letras = carregarLetrasDoMenu();
+    const PaginaDoMenu pagina = figura.rfind("Menuinicial", 0) == 0 ? PaginaDoMenu::PRINCIPAL
+                                : figura.rfind("SP", 0) == 0        ? PaginaDoMenu::ESCOLHA
+                                                                    : PaginaDoMenu::OUTRA;
+    escreverDicasDoMenu(d, letras, pagina, controlesDoJogo, 0, false);
     for (const Texto& t : textos) {
         if (t.centrado)
             textout_centre_ex(d, font, t.texto.c_str(), t.x, t.y, t.cor, t.fundo);

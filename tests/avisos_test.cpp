@@ -3,6 +3,8 @@
 #include "ambiente.h"
 
 #include "avisos.h"
+#include "TelaDeOpcoes.h"
+#include "dicasDoMenu.h"
 #include "imagens.h"
 
 namespace {
@@ -81,6 +83,67 @@ TEST_F(Avisos, ComAsTeclasPadraoOsAvisosSaoAsFigurasDeAntes) {
         destroy_bitmap(longo);
         destroy_bitmap(aviso);
         destroy_bitmap(placa);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Every other prompt that names a key or a button: the pause's, the title menu's
+// options button, the hero choice's hint and the options screen's pad line.
+TEST_F(Avisos, OsOutrosAvisosDizemOsBotoesEmVigor) {
+    const cenarios::Letras letras = carregarLetrasDoMenu();
+    Controles outros = controlesPadrao();
+    outros.botoes[0].pausa = 6;   // BACK
+    outros.botoes[0].pulo = 1;
+    outros.botoes[1].pausa = 2;   // X, also a key's name
+    outros.botoes[1].pulo = 3;
+    Controles numerados = controlesPadrao();
+    numerados.botoes[0].pausa = numerados.botoes[1].pausa = 12;
+    const std::pair<std::string, std::string> casos[] = {
+        {linhasDaPausa({7}, {})[0], "or START on a pad"},
+        {linhasDaPausa({6, 2}, {"SPEED 70%"})[0], "or BACK or X on a pad"},
+        {linhasDaPausa({}, {"SPEED 70%", "INFINITE LIVES"})[0], "Assists: SPEED 70%, INFINITE LIVES"},
+        {textoDasOpcoes(controlesPadrao()), OPCOES_PADRAO},
+        {textoDasOpcoes(outros), "O OR BACK OR PAD X: OPTIONS"},
+        {textoDasOpcoes(numerados), "O OR BUTTON 12: OPTIONS"},
+        {textoDaEscolha(controlesPadrao(), 0, letras), ESCOLHA_PADRAO},
+        {textoDaEscolha(controlesPadrao(), 1, letras), "PICK A HERO: MOUSE, ARROWS AND ENTER, OR PAD: STICK AND A."},
+        {textoDaEscolha(outros, 2, letras), "MOUSE, ARROWS AND ENTER, OR PAD: STICK AND B OR Y."},
+        {TelaDeOpcoes::dicas(outros, 0)[1], "ESC: BACK TO THE MENU (EACH CHANGE IS SAVED AT ONCE)"},
+        {TelaDeOpcoes::dicas(outros, 1)[2], "PAD: STICK MOVES   B: CHANGE   BACK: BACK TO THE MENU"},
+        {TelaDeOpcoes::dicas(outros, 2)[2], "PAD: STICK MOVES   B OR Y: CHANGE   BACK OR X: BACK TO THE MENU"},
+    };
+    for (const auto& [dito, esperado] : casos) EXPECT_EQ(esperado, dito);
+    EXPECT_TRUE(linhasDaPausa({}, {}).empty()) << "no pad, no assist: the pause picture as it is";
+    // What the hero choice says fits its panel.
+    EXPECT_LE(letras.largura(textoDaEscolha(outros, 2, letras), ESCALA_DAS_DICAS), LARGURA_DA_DICA_DA_ESCOLHA);
+}
+
+// With the default keys and no pad the menu's pictures are those the generator
+// painted whole before their words moved to the game (the sums of those pictures).
+TEST_F(Avisos, ComAsTeclasPadraoOMenuEOQueEra) {
+    const cenarios::Letras letras = carregarLetrasDoMenu();
+    const std::pair<const char*, uint64_t> antes[] = {
+        {FIGURAS_DO_MENU[0], 0x7b46438ac73ab6c1ull},    {FIGURAS_DO_MENU[1], 0x44bfb243d71be2bdull},
+        {FIGURAS_DO_MENU[2], 0x869d3fa0dbe964b5ull},    {FIGURAS_DO_MENU[3], 0xb132696e99bda4efull},
+        {FIGURAS_DA_ESCOLHA[0], 0x91d605744c1ab37aull}, {FIGURAS_DA_ESCOLHA[1], 0x9b8512dadb2b209eull},
+        {FIGURAS_DA_ESCOLHA[2], 0x2c5f3cbcca19860full}, {FIGURAS_DA_ESCOLHA[3], 0x8858174c3404e78dull},
+        {FIGURAS_DA_ESCOLHA[4], 0xc3156ed6da38b777ull}, {FIGURAS_DA_ESCOLHA[5], 0x07420118489cbf11ull},
+        {FIGURAS_DA_ESCOLHA[6], 0xda8b23f24d997ea8ull},
+    };
+    for (size_t i = 0; i < sizeof antes / sizeof antes[0]; ++i) {
+        SCOPED_TRACE(antes[i].first);
+        BITMAP* figura = lerImagem(antes[i].first);
+        ASSERT_TRUE(figura);
+        if (i < 4)
+            desenharBotaoDasOpcoes(figura, letras, textoDasOpcoes(controlesPadrao()), false);
+        else
+            escreverNoMenu(figura, letras, textoDaEscolha(controlesPadrao(), 0, letras), X_DA_DICA_DA_ESCOLHA,
+                           Y_DA_DICA_DA_ESCOLHA, PERGAMINHO, BASE_DA_DICA_DA_ESCOLHA);
+        EXPECT_EQ(antes[i].second, somaDosPixels(figura));
+        destroy_bitmap(figura);
     }
 }
 

@@ -21,6 +21,8 @@
 
 #include "ambiente.h"
 #include "apresentacao.h"
+#include "reprise.h"
+#include "resumo.h"
 #include "tempos.h"
 
 namespace {
@@ -445,6 +447,51 @@ protected:
         JogoTeste::TearDown();
     }
 };
+
+// What a won game keeps, and what it says of it on the terminal and on its last
+// page: a game with an assist, or one in which F1 skipped the first stage, keeps
+// no best time and says why.
+class Vitoria : public JogoTeste {};
+
+TEST_F(Vitoria, ComAjudaOuComF1NaoGuardaRecorde) {
+    struct Caso {
+        const char* nome;
+        int velocidade;
+        bool atalho;
+        const char* linha;
+        std::vector<std::string> semRecorde;
+    };
+    const Caso casos[] = {
+        {"a plain win", 100, false, "won: 4000 frames, 01:30.00; best: 01:30.00 (new best)\n", {}},
+        {"at 70 per cent", 70, false, "won: 4000 frames, 01:30.00; no best time: assists were on (speed 70 %)\n",
+         {"assists: speed 70 %"}},
+        {"F1 to the second stage", 100, true, "won: 4000 frames, 01:30.00; no best time: F1 skipped the first stage\n",
+         {"F1 skipped the first stage"}},
+    };
+    const fs::path pasta = fs::temp_directory_path() / ("kessarin-vitoria-" + std::to_string(getpid()));
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const std::string xdgAntes = xdg ? xdg : "";
+    setenv("XDG_DATA_HOME", pasta.c_str(), 1);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        fs::remove_all(pasta);
+        comecarPartida();
+        opcoesDoJogo.velocidade = c.velocidade;
+        partida.atalhoUsado = c.atalho;
+        partida.quadrosJogados = partida.quadrosPorTela[0] = 4000;
+        ::testing::internal::CaptureStdout();
+        aoFimDaPartida(Desfecho::Vencida);
+        EXPECT_EQ(c.linha, ::testing::internal::GetCapturedStdout());
+        Parciais p;
+        EXPECT_EQ(c.semRecorde.empty() ? 4000 : 0, recordeDe(caminhoDosRecordes(), 1, 1, p));
+        EXPECT_EQ(c.semRecorde, resumoDaPartida.semRecorde);
+        EXPECT_EQ(c.semRecorde.empty(), resumoDaPartida.recorde.novo);
+    }
+    opcoesDoJogo.velocidade = 100;
+    fs::remove_all(pasta);
+    if (xdg) setenv("XDG_DATA_HOME", xdgAntes.c_str(), 1);
+    else unsetenv("XDG_DATA_HOME");
+}
 
 TEST_F(Cronometro, OTempoDeJogoFicaNoCantoSoComTimer) {
     comecarPartida();

@@ -105,6 +105,8 @@ inline constexpr const char* FIGURAS_DO_MENU[4] = {"Menuinicial.bmp", "Menuinici
 inline constexpr const char* FIGURAS_DA_ESCOLHA[7] = {"SP1.bmp", "SP2.bmp", "SP3.bmp", "SP4.bmp",
                                                "SP5.bmp", "SP6.bmp", "SP7.bmp"};
 inline constexpr const char* FIGURAS_DAS_INSTRUCOES[2] = {"Instrucoes.bmp", "Instrucoes2.bmp"};   // back button off, lit
+// The menu's lettering, for the words the game writes with the keys in force.
+inline constexpr const char* FIGURA_DAS_LETRAS = "Letras.bmp";
 inline constexpr const char* TELAS_DA_ABERTURA[10] = {"Tela1.bmp", "Tela2.bmp", "Tela3.bmp", "Tela4.bmp", "Tela5.bmp",
                                                "Tela6.bmp", "Tela7.bmp", "Tela8.bmp", "Tela9.bmp", "Tela10.bmp"};
 inline constexpr const char* FIGURA_DA_CAIXA_DE_TEXTO = "Caixadetexto.bmp";
@@ -167,6 +169,7 @@ inline constexpr GrupoDeArquivos DEMAIS_ARQUIVOS[] = {
     grupoDeArquivos(FIGURAS_DO_MENU, TipoArquivo::ImagemTelaCheia),
     grupoDeArquivos(FIGURAS_DA_ESCOLHA, TipoArquivo::ImagemTelaCheia),
     grupoDeArquivos(FIGURAS_DAS_INSTRUCOES, TipoArquivo::ImagemTelaCheia),
+    grupoDeArquivos(FIGURA_DAS_LETRAS, TipoArquivo::Imagem),
     // the opening and the ending
     grupoDeArquivos(TELAS_DA_ABERTURA, TipoArquivo::ImagemTelaCheia),
     grupoDeArquivos(FIGURA_DA_CAIXA_DE_TEXTO, TipoArquivo::ImagemTelaCheia),

@@ -6,6 +6,7 @@
 #include "Menu.h"
 #include "arquivoNovo.h"
 #include "fantasma.h"
+#include "hud.h"
 #include "opcoes.h"
 #include "parciais.h"
 #include "arquivos.h"
@@ -407,6 +408,7 @@ void prepararCorrida() {
     // The assists: a replay's are its own rules.
     const CabecalhoDaGravacao ajudas = emReprise ? reprise.cabecalho : cabecalhoDestaPartida();
     partida.vidasInfinitas = ajudas.vidasInfinitas;
+    velocidadeDasAjudas = ajudas.velocidade;
     Controle.SetVelocidade(emReprise && opcoesDoJogo.foiDada("speed") ? opcoesDoJogo.velocidade : ajudas.velocidade);
     if (emReprise && ajudas.temAjudas()) escreverNaSaida("replay with assists: " + textoDasAjudas(ajudas) + "\n");
     if (emReprise && ajudas.atalho) escreverNaSaida("replay of a game in which F1 skipped the first stage\n");
@@ -514,6 +516,8 @@ bool aoFimDaPartida(Desfecho d) {
     r = ResumoDaPartida{};
     if (emReprise) {
         linha = linhaDoDesfecho(nomeDoFim(fimGravado(d)), quadros, 0, false);
+        Parciais semUso;   // the screen shows the best time to beat beside a replay's
+        r.recorde.recorde = recordeDe(caminhoDosRecordes(), jogadoresEscolhidos(), heroiEscolhido(), semUso);
     } else if (d == Desfecho::Vencida && !cabecalho.valeRecorde()) {
         // A game won with an assist, or by skipping a stage, keeps no best time.
         linha = comMotivo(registrarDerrota(caminhoDosRecordes(), jogadoresEscolhidos(), heroiEscolhido(), quadros,

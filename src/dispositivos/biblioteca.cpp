@@ -257,3 +257,24 @@ std::string instalarSom(bool& semMusica) {
     if (som != 0 || !digi_driver || digi_driver->id == DIGI_NONE) return "no sound device found";
     return "";
 }
+
+std::string relatoDoSom(bool semSom, const std::string& silencio, const std::string& semMusica) {
+    if (semSom) return "kessarin: sound: none opened (--no-sound)\n";
+    if (!silencio.empty() || !digi_driver) return "kessarin: sound: none (" + (silencio.empty() ? "no driver" : silencio) + ")\n";
+    const std::string nome = digi_driver->name ? digi_driver->name : "?";
+    std::string r = "kessarin: sound: " + nome;
+    if (nome.find("ALSA") != std::string::npos)
+        r += std::string(" on device ") + get_config_string("sound", "alsa_device", "default");
+    r += ", mixing at " + std::to_string(get_mixer_frequency()) + " Hz, " + std::to_string(get_mixer_bits()) + " bits, " +
+         (get_mixer_channels() == 2 ? "stereo" : "mono") + ", " + std::to_string(get_mixer_voices()) + " voices\n";
+    if (!semMusica.empty() || !midi_driver || midi_driver->id == MIDI_NONE) {
+        r += "kessarin: music: off (" + (semMusica.empty() ? std::string("no MIDI driver") : semMusica) + ")\n";
+    } else {
+        const char* patches = get_config_string("sound", "patches", nullptr);
+        r += std::string("kessarin: music: ") + (midi_driver->name ? midi_driver->name : "?") +
+             (patches && *patches ? std::string(", patches from ") + nomeNaMensagem(patches)
+                                  : std::string(", patches where the library looks for them")) +
+             "\n";
+    }
+    return r;
+}

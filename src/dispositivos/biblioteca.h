@@ -48,3 +48,9 @@ void restaurarComposicao(bool dispensada);
 // and every open has 3 s (an output file that is a FIFO with no reader never
 // answers). "" when a device plays, else why the game plays silently.
 std::string instalarSom(bool& semMusica);
+
+// What --verbose says of the sound once it has started: the device that plays (the
+// library's driver and the sound system's device) and the mixer's rate, or why
+// none plays (`silencio`, "" when one does; semSom: --no-sound), and the music's
+// driver and where its patches come from, or why it is off (`semMusica`).
+std::string relatoDoSom(bool semSom, const std::string& silencio, const std::string& semMusica);

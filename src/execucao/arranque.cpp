@@ -98,6 +98,12 @@ void init(const std::function<void()>& primeiraFigura) {
         std::fprintf(stderr, "kessarin: music off: %s\n", semPatches.c_str());
     else if (semMusica)
         std::fprintf(stderr, "kessarin: music off: no MIDI device could be started (%s)\n", allegro_error);
+    if (opcoesDoJogo.detalhado) {
+        const std::string porQueSemMusica =
+            !semPatches.empty() ? semPatches
+                                : semMusica ? std::string("no MIDI device could be started (") + allegro_error + ")" : "";
+        std::fputs(relatoDoSom(opcoesDoJogo.semSom, silencio, porQueSemMusica).c_str(), stderr);
+    }
     aplicarVolumes(configuracaoDoJogo);
     instalarSinais();
 }

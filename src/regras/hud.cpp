@@ -67,9 +67,11 @@ void desenharCronometro(BITMAP* destino, const std::string& tempo, const std::st
                makecol(0, 0, 0));
 }
 
+int velocidadeDasAjudas = 100;
+
 std::vector<std::string> ajudasEmJogo() {
     std::vector<std::string> a;
-    if (Controle.GetVelocidade() < 100) a.push_back("SPEED " + std::to_string(Controle.GetVelocidade()) + "%");
+    if (velocidadeDasAjudas < 100) a.push_back("SPEED " + std::to_string(velocidadeDasAjudas) + "%");
     if (partida.vidasInfinitas) a.push_back("INFINITE LIVES");
     return a;
 }

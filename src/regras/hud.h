@@ -15,7 +15,8 @@ void imprime_life_zuu();
 void desenharCronometro(BITMAP* destino, const std::string& tempo, const std::string& parcial, int sinal);
 
 // The assists in force ("SPEED 50%", "INFINITE LIVES"): the game's own, or the
-// replay's, which are the recording's.
+// replay's, which are the recording's whatever speed it is watched at.
+extern int velocidadeDasAjudas;   // the speed of the game's rules, per cent
 std::vector<std::string> ajudasEmJogo();
 // A small mark in the bottom left corner naming them, while any is on.
 void imprime_ajudas();

@@ -3,6 +3,7 @@
 #include <allegro.h>
 
 #include "carregamento.h"
+#include "dicasDoMenu.h"
 #include "instrucoes.h"
 #include "janela.h"
 #include "manifesto.h"
@@ -25,6 +26,7 @@ void Menu::SetaTudo() {
     Instrucoes = carregarImagem(FIGURAS_DAS_INSTRUCOES[0], true);
     Instrucoes2 = carregarImagem(FIGURAS_DAS_INSTRUCOES[1], true);
     musica = carregarMusica(MUSICA_DO_MENU);
+    letras = carregarLetrasDoMenu();
 }
 
 void Menu::LiberarMenu() {
@@ -165,6 +167,7 @@ void Menu::mostrar(BITMAP* figura) {
         if (const PacoteEmJogo* p = pacoteEmJogo()) desenharEstagiosEmJogo(buffer2, p->titulo);
     }
     if (figura && buffer2 && principal) desenharDicaDoEditor(buffer2);
+    if (figura && buffer2) escreverDicas(figura);
     // The instruction page names the keys and pad buttons in force.
     if (figura && (figura == Instrucoes || figura == Instrucoes2)) desenharTeclasDasInstrucoes(buffer2, controlesDoJogo);
 }
@@ -183,6 +186,37 @@ bool Menu::noDicaDoEditor(int x, int y) {
 
 void desenharDicaDoEditor(BITMAP* b) {
     textout_right_ex(b, font, DICA_DO_EDITOR, X_DA_DICA, Y_DA_DICA, makecol(226, 214, 190), -1);
+}
+
+// The words that name keys and buttons, with those in force: the options button
+// on the main menu's pictures, the first hint on the hero choice's.
+void Menu::escreverDicas(BITMAP* figura) {
+    padsVistos = padsEmUso();
+    PaginaDoMenu pagina = PaginaDoMenu::OUTRA;
+    if (figura == MenuInicial || figura == MenuInicial2 || figura == MenuInicial3 || figura == MenuInicial4)
+        pagina = PaginaDoMenu::PRINCIPAL;
+    for (BITMAP* escolha : {SelectPlayer1, SelectPlayer2, SelectPlayer3, SelectPlayer4, SelectPlayer5, SelectPlayer6,
+                            SelectPlayer7})
+        if (figura == escolha) pagina = PaginaDoMenu::ESCOLHA;
+    escreverDicasDoMenu(buffer2, letras, pagina, controlesDoJogo, padsVistos, opcoesAcesas);
+}
+
+BITMAP* Menu::figuraDaTela() const {
+    switch (telaAtual) {
+    case ITEM_UM_JOGADOR: return MenuInicial2;
+    case ITEM_DOIS_JOGADORES: return MenuInicial3;
+    case ITEM_INSTRUCOES: return MenuInicial4;
+    case INSTRUCOES: return Instrucoes;
+    case INSTRUCOES_VOLTAR: return Instrucoes2;
+    case ESCOLHA: return SelectPlayer1;
+    case HEROI_ESQUERDO: return SelectPlayer2;
+    case HEROI_DIREITO: return SelectPlayer3;
+    case ESCOLHA_VOLTAR: return SelectPlayer4;
+    case SEGUNDO_HEROI: return SelectPlayer5;
+    case ESQUERDO_TOMADO_VOLTAR: return SelectPlayer6;
+    case DIREITO_TOMADO_VOLTAR: return SelectPlayer7;
+    default: return MenuInicial;
+    }
 }
 
 void Menu::irPara(BITMAP* figura, int estado) {
@@ -415,7 +449,15 @@ void Menu::lerTecladoEPads() {
     const bool principal = naTelaPrincipal();
     const bool instrucoes = telaAtual == INSTRUCOES || telaAtual == INSTRUCOES_VOLTAR;
     const int primeiro = instrucoes ? item::VOLTAR : principal ? item::UM : item::ESQ;
-    opcoesPedidas = e.opcoes && principal;
+    // The options button lights under the pointer and opens on a click, as O and
+    // a pad's Start open it; a pad plugged in or pulled out rewrites the hints.
+    const bool sobOpcoes = principal && !tecladoNoComando &&
+                           caixaDasOpcoes(letras, textoDasOpcoes(controlesDoJogo)).contem(ponteiroX(), ponteiroY());
+    if (sobOpcoes != opcoesAcesas || padsEmUso() != padsVistos) {
+        opcoesAcesas = sobOpcoes;
+        mostrar(figuraDaTela());
+    }
+    opcoesPedidas = principal && (e.opcoes || (botaoDesceu && sobOpcoes));
     pacotesPedidos = principal && !pacotes.empty() &&
                      (e.pacotes || (botaoDesceu && BOTAO_DOS_PACOTES.contem(ponteiroX(), ponteiroY())));
     editorPedido = principal && (e.editor || (botaoDesceu && noDicaDoEditor(ponteiroX(), ponteiroY())));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "entrada.h"
+#include "letras.h"
 #include "pacotes.h"
 
 struct BITMAP;
@@ -127,7 +128,12 @@ private:
     int grupoDoPonto = 0;   // the screen the keys' point was set on
     int mouseXVisto = -1, mouseYVisto = -1, mouseBVisto = 0;
     BordasDoMenu bordas;
-    bool opcoesPedidas = false;     // O or Start in the main menu: the options screen after this pass
+    bool opcoesPedidas = false;     // O, Start or its button in the main menu: the options screen after this pass
+    bool opcoesAcesas = false;      // the pointer on the options button
+    int padsVistos = 0;             // the pads the hints were written for
+    cenarios::Letras letras;        // the menu's lettering, for the words the game writes
+    BITMAP* figuraDaTela() const;   // the picture of the state the menu is in
+    void escreverDicas(BITMAP* figura);
     bool pacotesPedidos = false;    // S or the packs' button in the main menu: the packs' screen after this pass
     bool editorPedido = false;      // E or its line in the main menu: the menu ends for the editor
     std::vector<Pacote> pacotes;

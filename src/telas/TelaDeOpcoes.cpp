@@ -168,10 +168,22 @@ void TelaDeOpcoes::desenharFundo() {
         texto(fundo, s.titulo, s.x, s.y, cor(240, 190, 80));
     }
     painel(fundo, 30, 452, 770, 520);
-    texto(fundo, "ARROWS OR PAD: MOVE   ENTER OR A: CHANGE   LEFT/RIGHT: LESS/MORE", 40, 462, cor(226, 214, 190));
-    texto(fundo, "ESC OR START: BACK TO THE MENU (EACH CHANGE IS SAVED AT ONCE)", 40, 478, cor(226, 214, 190));
-    texto(fundo, "THE MOUSE: POINT AND CLICK; CLICK LEFT OR RIGHT OF A VALUE TO CHANGE IT", 40, 494,
-          cor(170, 160, 200));
+}
+
+std::vector<std::string> TelaDeOpcoes::dicas(const Controles& c, int pads) {
+    std::vector<std::string> d = {"ARROWS: MOVE   ENTER: CHANGE   LEFT/RIGHT: LESS/MORE",
+                                  "ESC: BACK TO THE MENU (EACH CHANGE IS SAVED AT ONCE)"};
+    // A pad's buttons named after "PAD:", where no key's name is meant.
+    auto botoes = [&](int BotoesDoPad::*tarefa) {
+        std::string t = rotuloDoBotao(c.botoes[0].*tarefa);
+        if (pads > 1 && c.botoes[1].*tarefa != c.botoes[0].*tarefa) t += " OR " + rotuloDoBotao(c.botoes[1].*tarefa);
+        return t;
+    };
+    if (pads > 0)
+        d.push_back("PAD: STICK MOVES   " + botoes(&BotoesDoPad::pulo) + ": CHANGE   " + botoes(&BotoesDoPad::pausa) +
+                    ": BACK TO THE MENU");
+    d.push_back("THE MOUSE: POINT AND CLICK; CLICK LEFT OR RIGHT OF A VALUE TO CHANGE IT");
+    return d;
 }
 
 std::string TelaDeOpcoes::valor(int n) const {
@@ -229,8 +241,16 @@ void TelaDeOpcoes::desenhar() {
                 desenharTampa(buffer, valor(n), xv, l.y + 1, l.tipo == BOTAO);
         }
     }
-    // Whether each pad is there: its buttons are set either way.
+    // Whether each pad is there: its buttons are set either way; the hints name
+    // the buttons of the pads that are.
     const int pads = padsEmUso();
+    padsVistos = pads;
+    const std::vector<std::string> d = dicas(config.controles, pads);
+    for (size_t i = 0; i < d.size(); ++i) {
+        const bool doPad = d[i].compare(0, 4, "PAD:") == 0, doMouse = i + 1 == d.size();
+        texto(buffer, d[i], 40, 462 + 14 * int(i),
+              doPad ? cor(120, 210, 180) : doMouse ? cor(170, 160, 200) : cor(226, 214, 190));
+    }
     for (int p = 0; p < 2; ++p) {
         const Secao& s = SECOES[3 + p];
         const bool ligado = p < pads;
@@ -442,7 +462,9 @@ void TelaDeOpcoes::PassoOpcoes() {
         if (moveu) mudou = true;   // the pointer is drawn over the picture
     }
     if (!(config == configAntes)) guardar();
-    if (atual != antes || capturando != capturaAntes || mensagem != mensagemAntes || !(config == configAntes)) mudou = true;
+    if (atual != antes || capturando != capturaAntes || mensagem != mensagemAntes || !(config == configAntes) ||
+        padsEmUso() != padsVistos)
+        mudou = true;
 }
 
 void TelaDeOpcoes::ExecutarOpcoes(BITMAP*& saida) {

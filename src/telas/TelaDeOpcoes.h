@@ -5,6 +5,7 @@
 // display's loss loses none.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "configuracao.h"
 #include "entrada.h"
@@ -26,6 +27,9 @@ public:
     static constexpr int LARGURA_DA_LINHA = 340, ALTURA_DA_LINHA = 18;
     static int numeroDeLinhas();
     static const Linha& linha(int n);
+    // The hints under the rows: the keyboard's, then with `pads` plugged in the
+    // pads' with the buttons of `controles`, then the mouse's.
+    static std::vector<std::string> dicas(const Controles& controles, int pads);
 
     void SetarOpcoes();
     void LiberarOpcoes();
@@ -78,4 +82,5 @@ private:
     char teclasAntes[128] = {};
     bool botoesAntes[32] = {};
     int mouseXVisto = -1, mouseYVisto = -1, mouseBVisto = 0;
+    int padsVistos = 0;   // the pads the hints were written for
 };

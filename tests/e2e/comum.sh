@@ -152,11 +152,19 @@ capturar() {
 
 # Pixels that differ (beyond the 16-bit colour of the window) between a screenshot
 # and a picture of the data folder, over the whole screen or a box "WxH+X+Y".
+# The words the game writes on the menu's pictures with the keys in force (the
+# options button, the hero choice's first hint) are not in the data folder's
+# pictures: their boxes are left out (the unit tests prove that with the default
+# keys they make the pictures of before, pixel for pixel).
 diferenca() {   # screenshot picture [box]
-    local corte=()
+    local corte=() palavras=()
     [ -n "${3:-}" ] && corte=(-crop "$3" +repage)
-    convert "$1" "${corte[@]}" "$TEMP/a.png"
-    convert "$DADOS/$2" "${corte[@]}" "$TEMP/b.png"
+    case "$2" in
+        Menuinicial*) palavras=(-fill black -draw "rectangle 560,6 790,36") ;;
+        SP*) palavras=(-fill black -draw "rectangle 130,516 770,536") ;;
+    esac
+    convert "$1" "${palavras[@]}" "${corte[@]}" "$TEMP/a.png"
+    convert "$DADOS/$2" "${palavras[@]}" "${corte[@]}" "$TEMP/b.png"
     compare -metric AE -fuzz 6% "$TEMP/a.png" "$TEMP/b.png" null: 2>&1 | awk '{ printf "%d\n", $1 }'
 }
 

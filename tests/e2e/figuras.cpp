@@ -6,6 +6,9 @@
 //       as the game draws it (magenta transparent): prints "x y", or exits 1
 //   kessarin-figuras cores TELA.bmp X0 Y0 X1 Y1 R,G,B...
 //       pixels of each colour in the box, corners included, then of all others
+//   kessarin-figuras texto TELA.bmp X0 Y0 X1 Y1 R,G,B TEXT
+//       the first top-left corner within X0..X1, Y0..Y1 where TEXT is written in
+//       the built-in font, every pixel of its letters of that colour: "x y", or exits 1
 //
 // Colours match within a tolerance that absorbs the window's 16-bit colour.
 #include <allegro.h>
@@ -14,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -85,10 +89,36 @@ int cores(BITMAP* tela, int x0, int y0, int x1, int y1, const std::vector<Cor>& 
     return 0;
 }
 
+int texto(BITMAP* tela, int x0, int y0, int x1, int y1, Cor cor, const char* t) {
+    BITMAP* letras = create_bitmap(text_length(font, t), text_height(font));
+    clear_to_color(letras, makecol(0, 0, 0));
+    textout_ex(letras, font, t, 0, 0, makecol(255, 255, 255), -1);
+    std::vector<std::pair<int, int>> pontos;
+    for (int y = 0; y < letras->h; ++y)
+        for (int x = 0; x < letras->w; ++x)
+            if (getpixel(letras, x, y) != makecol(0, 0, 0)) pontos.emplace_back(x, y);
+    destroy_bitmap(letras);
+    for (int y = y0 < 0 ? 0 : y0; y <= y1 && y + 8 <= tela->h; ++y)
+        for (int x = x0 < 0 ? 0 : x0; x <= x1; ++x) {
+            bool todos = !pontos.empty();
+            for (size_t i = 0; todos && i < pontos.size(); ++i) {
+                const int px = x + pontos[i].first, py = y + pontos[i].second;
+                todos = px < tela->w && perto(corEm(tela, px, py), cor);
+            }
+            if (todos) {
+                std::printf("%d %d\n", x, y);
+                std::fflush(stdout);
+                return 0;
+            }
+        }
+    return 1;
+}
+
 int uso() {
     std::fprintf(stderr,
                  "use: kessarin-figuras figura TELA.bmp FIGURA.bmp X0 Y0 X1 Y1\n"
-                 "     kessarin-figuras cores TELA.bmp X0 Y0 X1 Y1 R,G,B...\n");
+                 "     kessarin-figuras cores TELA.bmp X0 Y0 X1 Y1 R,G,B...\n"
+                 "     kessarin-figuras texto TELA.bmp X0 Y0 X1 Y1 R,G,B TEXT\n");
     return 2;
 }
 
@@ -118,6 +148,14 @@ int main(int argc, char** argv) {
         BITMAP* tela = ler(argv[2]);
         const int r = cores(tela, std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]),
                             procuradas);
+        destroy_bitmap(tela);
+        return r;
+    }
+    if (comando == "texto" && argc == 9) {
+        Cor c{};
+        if (std::sscanf(argv[7], "%d,%d,%d", &c.r, &c.g, &c.b) != 3) return uso();
+        BITMAP* tela = ler(argv[2]);
+        const int r = texto(tela, std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]), c, argv[8]);
         destroy_bitmap(tela);
         return r;
     }

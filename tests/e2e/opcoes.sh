@@ -2,6 +2,7 @@
 # The options screen by the keyboard: O in the title menu opens it; the music's
 # volume down, player one's jump moved to Space (P refused: both players share
 # it), ESC back to the menu, which stays (ESC there does not end the game); the
+# button in the menu's corner lit under the pointer and opening it on a click; the
 # settings file then holds what changed and keeps the player's comment; the
 # instruction page and play follow the new key; ESC in the menu ends the game.
 source "$(dirname "$0")/comum.sh"
@@ -48,6 +49,24 @@ tecla Escape
 esperar_figura back-in-the-menu Menuinicial.bmp 400
 sleep 0.5
 kill -0 "$PID_JOGO" 2>/dev/null || falhar "ESC that left the options ended the game"
+
+etapa "options by the button in the corner"
+# Its words name O and the pad's Start; under the pointer it lights, framed in
+# gold, and a click opens the screen.
+apontar 680 20
+fim=$((SECONDS + PRAZO))
+while :; do
+    capturar "$TEMP/tela.png"
+    [ "$(cores "$TEMP/tela.png" 560 6 790 36 255,214,90 | cut -d' ' -f1)" -ge 300 ] && break
+    [ $SECONDS -ge $fim ] && { guardar "$TEMP/tela.png" options-button-lit-failed; falhar "the options button does not light under the pointer"; }
+    sleep 0.1
+done
+guardar "$TEMP/tela.png" options-button-lit
+clicar 680 20
+esperar_opcoes options-by-click
+tecla Escape
+apontar 100 300
+esperar_figura back-again Menuinicial.bmp 400
 
 etapa "the settings file"
 [ -f "$ARQUIVO" ] || falhar "no settings file written"

@@ -19,7 +19,7 @@ cd "$DADOS" || falha "no data folder $DADOS"
 configuracao="$(cat "$ALLEGRO/allegro.cfg")"
 # At scale 1: the pictures compared and the points clicked below are the 800 x 600
 # picture's own, and the desktop would otherwise get a larger window.
-"$JOGO" --scale 1 2>"$PASTA/erros.txt" &
+"$JOGO" --scale 1 --verbose 2>"$PASTA/erros.txt" &
 PROCESSO=$!
 
 # Bounded waits that poll for what they expect.
@@ -115,6 +115,11 @@ PROCESSO=""
 if grep -q "music off\|no sound" "$PASTA/erros.txt"; then
     falha "the game reported: $(cat "$PASTA/erros.txt")"
 fi
+# --verbose names the device that played, the mixer's rate and the patches' source.
+grep -qE '^kessarin: sound: ALSA on device .+, mixing at [0-9]+ Hz' "$PASTA/erros.txt" ||
+    falha "--verbose does not name the sound device: $(cat "$PASTA/erros.txt")"
+grep -qF "kessarin: music: DIGMID, patches from $DADOS/instrumentos.cfg" "$PASTA/erros.txt" ||
+    falha "--verbose does not name the music's patches: $(cat "$PASTA/erros.txt")"
 exigir_som "$abertura0" "$abertura1" "RMS     amplitude" 0.02 "the opening's music"
 exigir_som "$menu0" "$menu1" "RMS     amplitude" 0.02 "the menu tune"
 exigir_som "$jogo0" "$jogo1" "Maximum amplitude" 0.05 "a hit or a pickup in play"

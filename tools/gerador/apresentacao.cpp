@@ -3,6 +3,7 @@
 #include "gerador.h"
 
 #include "apresentacao_partes.h"
+#include "manifesto.h"
 #include "sprites.h"
 
 Cor corEsfera(int n) { return corMedia(retratoEsfera(n)); }
@@ -28,6 +29,7 @@ Imagem cenario(uint32_t semente, double escuro, int xLua, int yLua) {
 
 void gerarApresentacao(const Pastas& p) {
     Letreiro letreiro = Letreiro::carregar(p.fonte("apresentacao/letras.txt"));
+    gravarImagem(cenarios::folhaDasLetras(letreiro.letras()), p, FIGURA_DAS_LETRAS);
     gerarMenus(p, letreiro);
     gerarAbertura(p);
     gerarEncerramento(p);

@@ -228,24 +228,6 @@ Cor corMedia(const Imagem& s) {
 
 void colarPes(Imagem& img, const Imagem& s, int x, int y) { img.copiar(s, x - s.largura() / 2, y - s.altura() + 1); }
 
-void contornar(Imagem& camada, Cor c, int espessura) {
-    Imagem original = camada;
-    Retangulo r = limites(camada);  // only the drawn part and its rim can change
-    for (int y = std::max(0, r.y0 - espessura); y <= std::min(camada.altura() - 1, r.y1 + espessura); ++y)
-        for (int x = std::max(0, r.x0 - espessura); x <= std::min(camada.largura() - 1, r.x1 + espessura); ++x) {
-            if (original.pixel(x, y) != MAGENTA) continue;
-            bool perto = false;
-            for (int dy = -espessura; dy <= espessura && !perto; ++dy)
-                for (int dx = -espessura; dx <= espessura && !perto; ++dx) {
-                    int qx = x + dx, qy = y + dy;
-                    if (qx >= 0 && qy >= 0 && qx < camada.largura() && qy < camada.altura() &&
-                        original.pixel(qx, qy) != MAGENTA)
-                        perto = true;
-                }
-            if (perto) camada.ponto(x, y, c);
-        }
-}
-
 Retangulo limites(const Imagem& camada) {
     Retangulo r{camada.largura(), camada.altura(), -1, -1};
     for (int y = 0; y < camada.altura(); ++y)

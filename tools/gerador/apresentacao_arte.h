@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "letras.h"
 #include "saida.h"
 #include "rgb.h"
 
@@ -56,7 +57,7 @@ Cor corMedia(const Imagem& s);
 // Pastes a sprite with its feet (bottom centre) at (x, y).
 void colarPes(Imagem& img, const Imagem& s, int x, int y);
 // Thickens the drawn pixels of a layer (magenta elsewhere) with an outline.
-void contornar(Imagem& camada, Cor c, int espessura);
+using cenarios::contornar;
 // The box around the drawn pixels of a layer; empty when there are none.
 Retangulo limites(const Imagem& camada);
 

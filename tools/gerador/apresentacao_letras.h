@@ -7,21 +7,25 @@
 #include <vector>
 
 #include "apresentacao_arte.h"
+#include "letras.h"
 
+// The lettering as content/apresentacao/letras.txt draws it (cenarios/letras.h),
+// every text it writes checked for letters the file has not got.
 class Letreiro {
 public:
-    static constexpr int colunas = 5, linhas = 7;
+    static constexpr int colunas = cenarios::Letras::colunas, linhas = cenarios::Letras::linhas;
     // Reads the letters file; stops the generator on a malformed letter.
     static Letreiro carregar(const std::string& arquivo);
     // Width and height of a text when each letter pixel becomes ex x ey pixels.
     int largura(const std::string& texto, int ex) const;
-    static int altura(int ey) { return linhas * ey; }
+    static int altura(int ey) { return cenarios::Letras::altura(ey); }
     // Draws the text with its top-left at (x, y); the fill fades from topo to base.
     void escrever(Imagem& img, const std::string& texto, int x, int y, Cor topo, Cor base, int ex, int ey) const;
+    const cenarios::Letras& letras() const { return desenhos; }
 
 private:
-    int larguraLetra(char c) const;  // in columns
-    std::map<char, std::vector<std::string>> letras;
+    void conferir(const std::string& texto) const;   // stops the generator on a letter it has not got
+    cenarios::Letras desenhos;
     std::string arquivo;
 };
 

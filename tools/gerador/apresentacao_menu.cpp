@@ -8,6 +8,7 @@
 #include <map>
 
 #include "apresentacao_partes.h"
+#include "dicasDoMenu.h"
 #include "instrucoes.h"
 #include "manifesto.h"
 #include "sprites.h"
@@ -136,11 +137,10 @@ Imagem fundoMenu(const Letreiro& l) {
         esferaBrilhante(img, n, x, y, 2);
     }
     painel(img, {290, 240, 566, 486}, 0.55);
-    // The way to the options screen, in the top right corner.
-    const char* const opcoes = "O OR START: OPTIONS";
-    const int largura = l.largura(opcoes, 2);
-    painel(img, {790 - largura - 16, 6, 790, 36}, 0.6);
-    rotulo(img, l, opcoes, 790 - 8 - largura / 2, 12, paleta::pergaminho, paleta::lilas, 2);
+    // The way to the options screen, in the top right corner: its panel, on which
+    // the game writes the keys in force (dicasDoMenu.h).
+    const int largura = l.largura(OPCOES_PADRAO, ESCALA_DAS_DICAS);
+    painel(img, {DIREITA_DAS_OPCOES - largura - 16, TOPO_DAS_OPCOES, DIREITA_DAS_OPCOES, BASE_DAS_OPCOES}, 0.6);
     return img;
 }
 
@@ -276,8 +276,10 @@ void gerarSelecao(const Pastas& p, const Letreiro& l) {
         titulo(fundo, l, c.nomeHeroi, meio, 284, 3);
         rotulo(fundo, l, c.descricao, meio, 316, paleta::pergaminho, paleta::lilas, 2);
     }
+    // The panel of the hints; the game writes the first, which names keys, with
+    // the keys in force (dicasDoMenu.h).
     painel(fundo, {130, 508, 770, 572}, 0.6);
-    rotulo(fundo, l, "PICK A HERO: MOUSE, ARROWS AND ENTER, OR PAD.", 450, 519, paleta::pergaminho, {226, 214, 190}, 2);
+    l.largura(ESCOLHA_PADRAO, ESCALA_DAS_DICAS);   // the letters it needs are in the lettering
     rotulo(fundo, l, "TWO PLAYERS: PLAYER ONE PICKS FIRST.", 450, 547, paleta::lilas, {150, 130, 190}, 2);
 
     // SP1..SP7: left hero, right hero, back button lit.

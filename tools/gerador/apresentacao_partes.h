@@ -3,6 +3,7 @@
 #pragma once
 #include "apresentacao_arte.h"
 #include "apresentacao_letras.h"
+#include "dicasDoMenu.h"
 
 namespace paleta {
 constexpr Cor ceuAlto{20, 12, 44}, ceuMeio{84, 36, 96}, ceuBaixo{212, 108, 84};
@@ -10,8 +11,8 @@ constexpr Cor pedra{78, 68, 98}, pedraLuz{176, 138, 168};
 constexpr Cor colinaLonge{44, 40, 70}, colinaPerto{24, 34, 36}, chao{16, 22, 24};
 constexpr Cor fantasma{120, 255, 170}, fantasmaEscuro{30, 90, 70};
 constexpr Cor ouro{255, 214, 90}, ouroEscuro{150, 90, 20};
-constexpr Cor pergaminho{238, 228, 198}, lilas{206, 190, 236}, noite{8, 6, 18};
-constexpr Cor tinta{14, 8, 26};
+constexpr Cor pergaminho = PERGAMINHO, lilas = LILAS, noite{8, 6, 18};   // the first two the game's too
+constexpr Cor tinta = TINTA_DO_MENU;
 }  // namespace paleta
 
 // The colours of the seven Kessarins, in order.
