@@ -123,6 +123,7 @@ void JogoTeste::SetUp() {
     telaFalsa = telaDoProcesso;
     fantasmaDaPartida.desligar();
     resumoDaPartida = ResumoDaPartida{};   // no earlier game's result on a picture
+    velocidadeDasAjudas = 100;
     clear_to_color(telaFalsa, 0);
     gravacao = Ensaio{};
     gravacao.relogioFalso = true;

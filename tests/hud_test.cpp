@@ -188,3 +188,26 @@ TEST_F(Painel, SemBarraComOChefeMortoOuForaDaUltimaTela) {
 }
 
 }  // namespace
+
+namespace {
+
+// The assists in force have a mark in the bottom left corner; without any the
+// corner is the game's.
+TEST_F(Painel, AsAjudasEmVigorTemUmaMarcaNoCanto) {
+    auto tinta = [] {
+        long n = 0;
+        for (int y = 586; y < 598; ++y)
+            for (int x = 0; x < 240; ++x) n += getpixel(buffer, x, y) == makecol(255, 210, 120);
+        return n;
+    };
+    comecarPartida();
+    quadro();
+    EXPECT_EQ(0, tinta());
+    velocidadeDasAjudas = 70;
+    partida.vidasInfinitas = true;
+    EXPECT_EQ((std::vector<std::string>{"SPEED 70%", "INFINITE LIVES"}), ajudasEmJogo());
+    quadro();
+    EXPECT_GT(tinta(), 100);
+}
+
+}  // namespace

@@ -4,6 +4,8 @@
 
 #include <allegro.h>
 
+#include <algorithm>
+
 #include "avisos.h"
 #include "entrada.h"
 #include "letreiro.h"
@@ -27,7 +29,9 @@ struct LugaresDoPainel {
 
 static void painelDoHeroi(const Heroi& h, const LugaresDoPainel& l) {
     if (h.GetMorto() && h.GetVidas() > 0) {
-        desenhar(avisoDeVolta(l.jogador, Controle.images[LINHA_PAINEL][l.slotDoAviso]), l.xAviso, 0);
+        // A banner grown for a long key stays on the screen.
+        BITMAP* aviso = avisoDeVolta(l.jogador, Controle.images[LINHA_PAINEL][l.slotDoAviso]);
+        desenhar(aviso, aviso ? std::min(l.xAviso, LARGURA_TELA - aviso->w) : l.xAviso, 0);
     } else if (h.GetMorto()) {
         textprintf_ex(buffer, font, l.xFim, 0, makecol(255, 255, 255), modoTexto(), "%s", l.fimDeJogo);
     } else {

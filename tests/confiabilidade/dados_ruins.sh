@@ -75,6 +75,7 @@ empty collision map     |Mapa11.txt             |esvaziar  |        |is 0 bytes,
 empty placement file    |InitInimigo.txt        |esvaziar  |        |is empty
 truncated picture       |Pellozombie1.bmp       |metade    |        |is truncated
 truncated background    |Mapa16.bmp             |metade    |        |is truncated
+truncated menu letters  |Letras.bmp             |metade    |        |is truncated
 picture header only     |Tela1.bmp              |cabecalho |54      |is truncated
 picture cut in header   |zuux0.bmp              |cabecalho |30      |is truncated
 truncated sample        |aa.wav                 |metade    |        |is truncated
