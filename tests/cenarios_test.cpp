@@ -1,7 +1,8 @@
 // The screens' library as the game and the packs will call it: a description from
 // anywhere is read or refused in one line naming the file and the line, never
 // more; a file that is no text file is refused without being read whole or
-// waited on; a rule is refused without a line; a picture's BMP bytes are the
+// waited on; a rule is refused without a line, and the patrol it allows is the
+// game's own; a picture's BMP bytes are the
 // game's format; and every screen column has its description's name.
 #include <gtest/gtest.h>
 
@@ -16,6 +17,8 @@
 #include "falhaDoCenario.h"
 #include "imagem.h"
 #include "mapaDoCenario.h"
+#include "partida.h"
+#include "patrulha.h"
 #include "telaPintada.h"
 #include "verificacaoDoCenario.h"
 
@@ -162,6 +165,22 @@ TEST(VerificacaoDoCenario, RegraRecusadaSemLinha) {
         EXPECT_EQ(0, f.linha());
         EXPECT_STREQ("t.txt: no ground at the left edge, where heroes come in", f.what());
     }
+}
+
+// The rule's sweep of a zombie is the game's own patrol: a zombie as the game
+// builds it, started in every phase of its cycle and walked for the three minutes
+// a screen must hold it, covers exactly the columns the rule keeps flat and clear.
+TEST(VerificacaoDoCenario, VarreduraDoZumbiEhAPatrulhaDoJogo) {
+    reiniciarPartida();
+    Inimigos z = boneco2;
+    z.SetX(400);
+    std::vector<int> fases(128);
+    for (int f = 0; f < 128; ++f) fases[size_t(f)] = f;
+    const ProvaDaPatrulha p = provarPatrulha(z, fases, QUADROS_DA_PATRULHA);
+    const Varredura v = varreduraDoZumbi(400);
+    EXPECT_EQ(v.de, p.menor);
+    EXPECT_EQ(v.ate, p.maior + z.GetWidth());
+    EXPECT_EQ(LARGURA_ZUMBI, z.GetWidth());
 }
 
 // The bytes the game loads: a 24-bit BMP, rows bottom up, each padded to four bytes.

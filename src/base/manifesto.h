@@ -42,6 +42,9 @@ constexpr LugarFixo LUGAR_DO_PEDREGULHO[COLUNAS_DE_TELAS] = {
 constexpr LugarFixo LUGAR_DA_ESFERA[COLUNAS_DE_TELAS] = {
     {false, 0, 0}, {true, 487, 332}, {false, 0, 0}, {false, 0, 0}, {true, 311, 506}, {true, 487, 512},
     {false, 0, 0}, {true, 550, 510}, {true, 485, 511}, {false, 0, 0}, {true, 647, 518}, {true, 598, 509}};
+// The way through a screen: a hero past x X_DA_SAIDA goes on to the next screen,
+// where it comes in at x X_DA_CHEGADA.
+constexpr int X_DA_SAIDA = 700, X_DA_CHEGADA = 3;
 // The x of the four falling rocks, by screen within the stage (they fall on the
 // second stage only).
 constexpr int X_DAS_PEDRAS[6][4] = {{120, 280, 450, 620}, {100, 300, 450, 620}, {100, 300, 510, 620},

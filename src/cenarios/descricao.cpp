@@ -33,13 +33,6 @@ const TipoDeEnfeite* tipoDeEnfeite(std::string_view nome) {
     return nullptr;
 }
 
-struct NomeDeEstilo {
-    const char* nome;
-    Estilo estilo;
-};
-constexpr NomeDeEstilo ESTILOS[] = {{"terra", Estilo::terra}, {"muro", Estilo::muro}, {"madeira", Estilo::madeira},
-                                    {"rocha", Estilo::rocha}, {"laje", Estilo::laje}, {"piso", Estilo::piso}};
-
 // A word as a message shows it: short, and only in printable ASCII.
 std::string mostrar(std::string_view t) {
     constexpr size_t MAIS_LONGA = 24;
@@ -116,8 +109,8 @@ struct Leitor {
     Estilo estilo(Estilo padrao) {
         std::string_view t;
         if (!ler(t)) return padrao;
-        for (const NomeDeEstilo& e : ESTILOS)
-            if (t == e.nome) return e.estilo;
+        for (int e = 0; e < NUMERO_DE_ESTILOS; ++e)
+            if (t == NOMES_DOS_ESTILOS[e]) return Estilo(e);
         falha("unknown style " + mostrar(t));
     }
     void fim() const {
@@ -148,10 +141,10 @@ Cenario lerCenarioDeTexto(std::string_view texto, const std::string& nome) {
         if (!l.ler(cmd)) continue;
         if (cmd == "tema") {
             const std::string_view t = l.palavra("theme");
-            if (t == "campo") c.tema = Tema::campo;
-            else if (t == "serra") c.tema = Tema::serra;
-            else if (t == "arena") c.tema = Tema::arena;
-            else l.falha("unknown theme " + mostrar(t));
+            int tema = 0;
+            while (tema < NUMERO_DE_TEMAS && t != NOMES_DOS_TEMAS[tema]) ++tema;
+            if (tema == NUMERO_DE_TEMAS) l.falha("unknown theme " + mostrar(t));
+            c.tema = Tema(tema);
             chaoPadrao = c.tema == Tema::campo ? Estilo::terra : c.tema == Tema::serra ? Estilo::rocha : Estilo::piso;
             plataformaPadrao = c.tema == Tema::campo ? Estilo::madeira : Estilo::laje;
             temTema = true;

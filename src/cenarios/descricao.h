@@ -18,9 +18,15 @@ constexpr int SEM_CHAO = ALTURA_TELA;  // a column with no ground: open down to 
 
 // How the stage looks: the palette, the sky and the far layers.
 enum class Tema { campo, serra, arena };
+// Their words in the language, in the order of Tema.
+constexpr const char* NOMES_DOS_TEMAS[] = {"campo", "serra", "arena"};
+constexpr int NUMERO_DE_TEMAS = int(sizeof NOMES_DOS_TEMAS / sizeof NOMES_DOS_TEMAS[0]);
 
 // Surface styles; each is drawn by its own shader and fills solid cells only.
 enum class Estilo : unsigned char { terra, muro, madeira, rocha, laje, piso };
+// Their words in the language, in the order of Estilo.
+constexpr const char* NOMES_DOS_ESTILOS[] = {"terra", "muro", "madeira", "rocha", "laje", "piso"};
+constexpr int NUMERO_DE_ESTILOS = int(sizeof NOMES_DOS_ESTILOS / sizeof NOMES_DOS_ESTILOS[0]);
 
 // Each thing keeps the line that placed it (1 is the first), for whoever shows it.
 struct Plataforma {
@@ -58,9 +64,9 @@ struct Cenario {
     unsigned semente = 1;
 };
 
-// The heights of the things the screens are made for.
-constexpr int ALTURA_ZUMBI = 63, LARGURA_ZUMBI = 44;
-constexpr int ALTURA_CHEFE = 136, LARGURA_CHEFE = 48;
+// The sizes of the things the screens are made for: the game's own boxes.
+constexpr int ALTURA_ZUMBI = CAIXA_ZUMBI.altura, LARGURA_ZUMBI = CAIXA_ZUMBI.largura;
+constexpr int ALTURA_CHEFE = CAIXA_CHEFE.altura, LARGURA_CHEFE = CAIXA_CHEFE.largura;
 constexpr int ESPESSURA_PLATAFORMA = 12;
 
 // What one description may hold, so that a screen from anywhere is read and

@@ -15,13 +15,6 @@ namespace {
 // after a comeback; the screen changes when a hero passes x 700.
 constexpr int LARGURA_ENTRADA = 130;   // kept clear above the ground so arrivals fall onto it
 constexpr int INICIO_SAIDA = 640;      // no pit from here to the right edge
-// A zombie walks 63 steps of 2 pixels right and 65 left, so each cycle ends 4
-// pixels left of where it began, and it comes onto a screen in any phase of its
-// cycle. In the first cycle it sweeps 130 left to 126 right of its start; in the
-// three minutes (8000 frames) that a screen must hold it, 376 left. The level
-// checker plays every phase with the game's own step and proves the same span.
-constexpr int PRIMEIRA_VOLTA_ESQ = 130;
-constexpr int PATRULHA_ESQ = 376, PATRULHA_DIR = 126;
 
 std::string texto(int v) { return std::to_string(v); }
 
@@ -89,7 +82,8 @@ void verificarPedras(const Cenario& c, const Mapa& m, int tela) {
 void verificarZumbis(const Cenario& c, const Mapa& m, int j) {
     for (int k = 0; k < 5; ++k) {
         if (!c.zumbiPresente[size_t(k)] || (k == 0 && c.temChefe)) continue;
-        int x = c.zumbiX[size_t(k)], a = x - PATRULHA_ESQ, b = x + PATRULHA_DIR + LARGURA_ZUMBI;
+        const int x = c.zumbiX[size_t(k)];
+        const auto [a, b] = varreduraDoZumbi(x);
         std::string nome = "zombie " + texto(k) + " at x " + texto(x);
         if (x - PRIMEIRA_VOLTA_ESQ < LARGURA_ENTRADA + 90)  // room to see it and shoot before it comes
             throw Falha(c.fonte, nome + " comes too near the heroes' way in");

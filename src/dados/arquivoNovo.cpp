@@ -195,6 +195,13 @@ std::string ArquivoNovo::concluir() {
     return erro.empty() ? renomear() : erro;
 }
 
+std::string escreverArquivoNovo(const std::string& destino, const std::string& bytes) {
+    ArquivoNovo arquivo;
+    if (std::string erro = arquivo.abrir(destino); !erro.empty()) return erro;
+    arquivo.escrever(bytes);
+    return arquivo.concluir();
+}
+
 std::string concluirJuntos(ArquivoNovo& primeiro, ArquivoNovo& segundo, int& qual) {
     qual = 1;
     std::string erro = primeiro.preparar();

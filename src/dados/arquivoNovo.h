@@ -49,6 +49,8 @@ private:
     bool preparado = false;
 };
 std::string concluirJuntos(ArquivoNovo& primeiro, ArquivoNovo& segundo, int& qual);
+// A file written whole at once that way: "" or the fault (without the name).
+std::string escreverArquivoNovo(const std::string& destino, const std::string& bytes);
 
 // The name of a temporary file for `destino`: hidden beside it, marked as the
 // game's, within the folder's limit on the length of a name.

@@ -229,6 +229,20 @@ void BordasDoMenu::atualizar(const EntradaDoMenu& agora) {
     segura = agora;
 }
 
+void BordasDoMouse::ler() {
+    const int agoraX = mouse_x, agoraY = mouse_y, agoraB = mouse_b;
+    moveu = agoraX != x || agoraY != y;
+    desceu = (agoraB & 1) && !(botoes & 1);
+    subiu = !(agoraB & 1) && (botoes & 1);
+    direito = (agoraB & 2) && !(botoes & 2);
+    x = agoraX, y = agoraY, botoes = agoraB;
+}
+
+void BordasDoMouse::ignorarOQueEstaSeguro() {
+    x = mouse_x, y = mouse_y, botoes = mouse_b;
+    moveu = desceu = subiu = direito = false;
+}
+
 int padsNosDispositivos() {
     if (tomadaDeTeste) return tomadaDeTeste->contar();
     int n = 0;

@@ -114,6 +114,21 @@ struct BordasDoMenu {
     }
 };
 
+// The mouse told apart the same way: whether it moved since the last pass, and
+// its buttons pressed and let go in this one. A screen keeps one and reads it
+// once a pass.
+struct BordasDoMouse {
+    bool moveu = false;
+    bool desceu = false, subiu = false;   // the left button pressed, let go
+    bool direito = false;                 // the right button pressed
+    void ler();
+    // Where it is and what is held now count as seen: nothing is new in the next pass.
+    void ignorarOQueEstaSeguro();
+
+private:
+    int x = -1, y = -1, botoes = 0;
+};
+
 // Pads plugged in and pulled out while the game runs. The library knows only the
 // pads it found when its handler was installed, and keeps a pulled pad's last
 // state (a direction held for ever): vigiarPads looks at the pads' device files

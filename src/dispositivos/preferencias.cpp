@@ -112,12 +112,7 @@ std::string salvarConfiguracao(const std::string& caminho, const Configuracao& c
         texto = textoDaConfiguracao(c, autor);
     else if (!atualizarTextoDaConfiguracao(antigo, c, texto))
         return nomeNaMensagem(caminho) + ": its settings cannot be changed in place, so it is left as it is";
-    ArquivoNovo arquivo;
-    std::string falha = arquivo.abrir(caminho);
-    if (falha.empty()) {
-        arquivo.escrever(texto);
-        falha = arquivo.concluir();
-    }
+    const std::string falha = escreverArquivoNovo(caminho, texto);
     return falha.empty() ? "" : nomeNaMensagem(caminho) + ": " + falha;
 }
 

@@ -48,9 +48,7 @@ void EscolhaDoPacote::SetarEscolha() {
     mudou = true;
     std::copy(key, key + KEY_MAX, teclasAntes);
     clear_keybuf();
-    mouseXVisto = mouse_x;
-    mouseYVisto = mouse_y;
-    mouseBVisto = mouse_b;
+    mouse.ignorarOQueEstaSeguro();
 }
 
 void EscolhaDoPacote::LiberarEscolha() {
@@ -102,15 +100,11 @@ void EscolhaDoPacote::PassoEscolha() {
     if (nova(KEY_ENTER) || nova(KEY_ENTER_PAD)) escolher();
     if (nova(KEY_ESC)) fim = true;
     std::copy(key, key + KEY_MAX, teclasAntes);
-    const bool moveu = mouse_x != mouseXVisto || mouse_y != mouseYVisto;
-    const bool clicou = (mouse_b & 1) && !(mouseBVisto & 1);
-    mouseXVisto = mouse_x;
-    mouseYVisto = mouse_y;
-    mouseBVisto = mouse_b;
+    mouse.ler();
     const int sob = linhaNoPonto(ponteiroX(), ponteiroY());
-    if ((moveu || clicou) && sob >= 0) atual = sob;
-    if (clicou && sob >= 0 && !fim) escolher();
-    if (moveu || atual != antes || nomeNovo != nomeAntes || mensagem != mensagemAntes) mudou = true;
+    if ((mouse.moveu || mouse.desceu) && sob >= 0) atual = sob;
+    if (mouse.desceu && sob >= 0 && !fim) escolher();
+    if (mouse.moveu || atual != antes || nomeNovo != nomeAntes || mensagem != mensagemAntes) mudou = true;
 }
 
 void EscolhaDoPacote::desenhar() {

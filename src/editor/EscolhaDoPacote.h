@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "entrada.h"
 #include "pacotes.h"
 
 struct BITMAP;
@@ -39,5 +40,5 @@ private:
     BITMAP* buffer = nullptr;
     bool mudou = true;
     char teclasAntes[128] = {};
-    int mouseXVisto = -1, mouseYVisto = -1, mouseBVisto = 0;
+    BordasDoMouse mouse;
 };

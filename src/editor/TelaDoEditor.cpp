@@ -19,7 +19,6 @@ namespace {
 
 constexpr int PASSO_DA_GRADE = 10;               // what the grid snaps to; its lines every two
 constexpr int PASSO_LIVRE = 2;          // a key's step without the grid
-const char* const TEMAS[] = {"campo", "serra", "arena"};
 
 int arredondar(int v, int passo) { return v >= 0 ? (v + passo / 2) / passo * passo : -((-v + passo / 2) / passo * passo); }
 
@@ -269,13 +268,14 @@ void TelaDoEditor::moverSelecionada(Alca alca, int dx, int dy) {
 void TelaDoEditor::definirTema() {
     TelaEditada& t = telas[size_t(atual)];
     const int n = t.descricao.primeira("tema");
-    std::string tema = TEMAS[0];
+    using cenarios::NOMES_DOS_TEMAS, cenarios::NUMERO_DE_TEMAS;
+    std::string tema = NOMES_DOS_TEMAS[0];
     if (n < 0) {
         t.descricao.acrescentar("tema", {tema});
     } else {
         const std::string agora = t.descricao.linha(n).palavras.empty() ? "" : t.descricao.linha(n).palavras[0];
-        for (int i = 0; i < 3; ++i)
-            if (agora == TEMAS[i]) tema = TEMAS[(i + 1) % 3];
+        for (int i = 0; i < NUMERO_DE_TEMAS; ++i)
+            if (agora == NOMES_DOS_TEMAS[i]) tema = NOMES_DOS_TEMAS[(i + 1) % NUMERO_DE_TEMAS];
         t.descricao.definirPalavra(n, 0, tema);
     }
     avisar("Theme: " + tema, false);

@@ -27,11 +27,6 @@ std::string lerTextoDaTela(const std::string& pasta, int coluna, std::string& te
 
 std::string salvarTextoDaTela(const std::string& pasta, int coluna, const std::string& texto) {
     const std::string caminho = caminhoDaTela(pasta, coluna);
-    ArquivoNovo arquivo;
-    std::string erro = arquivo.abrir(caminho);
-    if (erro.empty()) {
-        arquivo.escrever(texto);
-        erro = arquivo.concluir();
-    }
+    const std::string erro = escreverArquivoNovo(caminho, texto);
     return erro.empty() ? "" : nomeNaMensagem(caminho) + ": not saved: " + erro;
 }

@@ -9,6 +9,7 @@
 #include "Controle.h"
 #include "manifesto.h"
 #include "partida.h"   // the game's pictures, in Controle
+#include "verificacaoDoCenario.h"
 
 namespace {
 
@@ -71,13 +72,13 @@ void desenharFixos(BITMAP* b, const VistaDoEditor& v) {
     const int azul = cor(150, 210, 255);
     // The way in: heroes come onto a screen at x 3, and back after a lost life at
     // (10, 10), falling.
-    tracejada(b, 3, ALTURA_DA_FAIXA + 4, 3, ALTURA_TELA - 1, azul);
+    tracejada(b, X_DA_CHEGADA, ALTURA_DA_FAIXA + 4, X_DA_CHEGADA, ALTURA_TELA - 1, azul);
     texto(b, "< IN", 8, ALTURA_DA_FAIXA + 14, azul);
     for (int i = 0; i < 5; ++i) hline(b, 12 - i, ALTURA_DA_FAIXA + 10 - i, 12 + i, azul);   // the drop after a lost life
     // The way out: past x 700 the screen changes; the last screen has none.
     if (v.atual < COLUNAS_DE_TELAS - 1) {
-        tracejada(b, 700, ALTURA_DA_FAIXA + 4, 700, ALTURA_TELA - 1, azul);
-        texto(b, "OUT >", 706, ALTURA_DA_FAIXA + 14, azul);
+        tracejada(b, X_DA_SAIDA, ALTURA_DA_FAIXA + 4, X_DA_SAIDA, ALTURA_TELA - 1, azul);
+        texto(b, "OUT >", X_DA_SAIDA + 6, ALTURA_DA_FAIXA + 14, azul);
     } else {
         texto(b, "NO WAY OUT: THE BOSS", 620, ALTURA_DA_FAIXA + 14, azul);
     }
@@ -110,7 +111,7 @@ void desenharFixos(BITMAP* b, const VistaDoEditor& v) {
 }
 
 // The zombies and the boss where they start, and at each zombie's feet the ground
-// its patrol sweeps in three minutes (376 left of its x to 126 right, and its width).
+// its patrol sweeps in three minutes.
 void desenharAtores(BITMAP* b, const VistaDoEditor& v) {
     const TelaEditada& t = (*v.telas)[size_t(v.atual)];
     const std::vector<ObjetoNaTela> objetos = objetosDaTela(t.descricao, t.cenario);
@@ -119,7 +120,8 @@ void desenharAtores(BITMAP* b, const VistaDoEditor& v) {
             BITMAP* f = Controle.images[LINHA_OBJETOS][SLOT_ZUMBI];
             if (f) draw_sprite(b, f, o.x0, o.y0);
             else rectfill(b, o.x0, o.y0, o.x1 - 1, o.y1 - 1, cor(90, 140, 80));
-            const int de = std::max(0, o.x0 - 376), ate = std::min(LARGURA_TELA - 1, o.x0 + 126 + CAIXA_ZUMBI.largura);
+            const cenarios::Varredura s = cenarios::varreduraDoZumbi(o.x0);
+            const int de = std::max(0, s.de), ate = std::min(LARGURA_TELA - 1, s.ate);
             const int y = o.y1 - 3, c = cor(210, 150, 255);
             tracejada(b, de, y, ate, y, c);
             tracejada(b, de, y + 1, ate, y + 1, c);

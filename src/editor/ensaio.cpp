@@ -29,7 +29,7 @@ namespace {
 // screen change, looked at before the next frame makes it.
 bool saiu() {
     const bool v1 = !player1.GetMorto();
-    return v1 && player1.GetX() > 700;
+    return v1 && player1.GetX() > X_DA_SAIDA;
 }
 
 }  // namespace

@@ -20,9 +20,7 @@ bool botao(const JOYSTICK_INFO& p, int i) { return i >= 0 && i < p.num_buttons &
 
 void LeitorDeGestos::ignorarOQueEstaSeguro() {
     std::copy(key, key + KEY_MAX, teclasAntes);
-    mouseXVisto = mouse_x;
-    mouseYVisto = mouse_y;
-    mouseBVisto = mouse_b;
+    mouse.ignorarOQueEstaSeguro();
     for (int n = 0; n < 2; ++n) {
         const JOYSTICK_INFO* p = n < padsEmUso() ? padEmUso(n) : nullptr;
         const BotoesDoPad& b = controlesDoJogo.botoes[n];
@@ -36,15 +34,13 @@ void LeitorDeGestos::ignorarOQueEstaSeguro() {
 GestosDoEditor LeitorDeGestos::ler() {
     GestosDoEditor g;
     const long agora = relogioMs();
-    g.moveu = mouse_x != mouseXVisto || mouse_y != mouseYVisto;
+    mouse.ler();
+    g.moveu = mouse.moveu;
     g.x = ponteiroX();
     g.y = ponteiroY();
-    g.desceu = (mouse_b & 1) && !(mouseBVisto & 1);
-    g.subiu = !(mouse_b & 1) && (mouseBVisto & 1);
-    g.direito = (mouse_b & 2) && !(mouseBVisto & 2);
-    mouseXVisto = mouse_x;
-    mouseYVisto = mouse_y;
-    mouseBVisto = mouse_b;
+    g.desceu = mouse.desceu;
+    g.subiu = mouse.subiu;
+    g.direito = mouse.direito;
 
     const bool ctrl = (key_shifts & KB_CTRL_FLAG) || key[KEY_LCONTROL] || key[KEY_RCONTROL];
     const bool shift = (key_shifts & KB_SHIFT_FLAG) || key[KEY_LSHIFT] || key[KEY_RSHIFT];

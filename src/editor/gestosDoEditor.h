@@ -4,6 +4,8 @@
 #pragma once
 #include <vector>
 
+#include "entrada.h"
+
 struct TeclaDoEditor {
     int codigo;           // the library's KEY_ code
     bool ctrl, shift;
@@ -31,7 +33,7 @@ public:
 private:
     char teclasAntes[128] = {};
     long repeticaoEm = 0;           // when the held arrow repeats next
-    int mouseXVisto = -1, mouseYVisto = -1, mouseBVisto = 0;
+    BordasDoMouse mouse;
     bool botoesAntes[2][3] = {};    // each pad's jump, attack and comeback buttons
     bool startAntes = false;
     int padXAntes = 0, padYAntes = 0;

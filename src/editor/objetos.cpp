@@ -13,7 +13,6 @@ constexpr int PEGA = 4;   // how near an edge the cursor grips it, in pixels
 
 const char* const NOMES_DAS_FERRAMENTAS[NUMERO_DE_FERRAMENTAS] = {"Ground", "Pit", "Platform", "Zombie", "Boss", "Prop"};
 const char* const COMANDOS[NUMERO_DE_FERRAMENTAS] = {"chao", "buraco", "plataforma", "zumbi", "chefe", ""};
-const char* const ESTILOS[] = {"terra", "muro", "madeira", "rocha", "laje", "piso"};
 
 int chaoEm(const Cenario& c, int x) {
     const int t = c.topo[size_t(std::clamp(x, 0, LARGURA_TELA - 1))];
@@ -250,8 +249,8 @@ NovoObjeto novoObjeto(Ferramenta f, int prop, int x, int y, const Cenario& c, bo
 }
 
 std::string proximoEstilo(const std::string& estilo) {
-    const int n = int(sizeof ESTILOS / sizeof ESTILOS[0]);
-    for (int i = 0; i < n; ++i)
-        if (estilo == ESTILOS[i]) return i + 1 < n ? ESTILOS[i + 1] : "";
-    return ESTILOS[0];
+    using cenarios::NOMES_DOS_ESTILOS, cenarios::NUMERO_DE_ESTILOS;
+    for (int i = 0; i < NUMERO_DE_ESTILOS; ++i)
+        if (estilo == NOMES_DOS_ESTILOS[i]) return i + 1 < NUMERO_DE_ESTILOS ? NOMES_DOS_ESTILOS[i + 1] : "";
+    return NOMES_DOS_ESTILOS[0];
 }

@@ -122,11 +122,8 @@ std::string exportarPacote(const std::string& pedido, const std::string& arquivo
     if (l != Leitura::Lido) return erro;
     // Imported again, the pack keeps its name only if it is one.
     const std::string nome = nomeDePacoteValido(p.nome) ? p.nome : "pack";
-    ArquivoNovo saida;
-    if (erro = saida.abrir(arquivo); !erro.empty()) return nomeNaMensagem(arquivo) + ": " + erro;
-    saida.escrever(arquivoDoPacote(nome, ficha, d));
-    if (erro = saida.concluir(); !erro.empty()) return nomeNaMensagem(arquivo) + ": " + erro;
-    return "";
+    erro = escreverArquivoNovo(arquivo, arquivoDoPacote(nome, ficha, d));
+    return erro.empty() ? "" : nomeNaMensagem(arquivo) + ": " + erro;
 }
 
 std::string lerArquivoDoPacote(const std::string& bytes, const std::string& mostrado, PacoteRecebido& r) {

@@ -18,9 +18,9 @@ static bool vivo(const Heroi& h) { return !h.GetMorto(); }
 // two leads only until the boss has been set up.
 static bool saiuDaTela() {
     const int x1 = player1.GetX(), x2 = player2.GetX();
-    return (vivo(player1) && x1 > 700 && vivo(player2) && x2 >= 700) ||
-           (vivo(player1) && x1 > 700 && !vivo(player2)) ||
-           (!vivo(player1) && vivo(player2) && x2 > 700 && !ChefaoInicializado);
+    return (vivo(player1) && x1 > X_DA_SAIDA && vivo(player2) && x2 >= X_DA_SAIDA) ||
+           (vivo(player1) && x1 > X_DA_SAIDA && !vivo(player2)) ||
+           (!vivo(player1) && vivo(player2) && x2 > X_DA_SAIDA && !ChefaoInicializado);
 }
 
 static void encerrarPoderes() {
@@ -68,8 +68,8 @@ void controleMudancaFase(bool atalho, BITMAP* saida) {
             reiniciarHeroisVivos();
         } else if (Controle.GetFaseEstagio() <= 4) {
             Controle.SetFaseEstagio(Controle.GetFaseEstagio() + 1);
-            player1.SetX(3);
-            player2.SetX(3);
+            player1.SetX(X_DA_CHEGADA);
+            player2.SetX(X_DA_CHEGADA);
         }
         if (!ChefaoInicializado) inicializarInimigos();
         if (telaDoChefe() && !ChefaoInicializado) prepararChefe();

@@ -72,9 +72,7 @@ void TelaDePacotes::SetarPacotes() {
     mudou = true;
     mensagem.clear();
     bordas.ignorarOQueEstaSeguro();   // the S or the click that opened the screen
-    mouseXVisto = mouse_x;
-    mouseYVisto = mouse_y;
-    mouseBVisto = mouse_b;
+    mouse.ignorarOQueEstaSeguro();
 }
 
 void TelaDePacotes::LiberarPacotes() {
@@ -169,19 +167,15 @@ void TelaDePacotes::PassoPacotes() {
     else if (e.cima) atual = (atual + numeroDeLinhas() - 1) % numeroDeLinhas();
     else if (e.baixo) atual = (atual + 1) % numeroDeLinhas();
     else if (e.escolher) escolher(atual);
-    const bool moveu = mouse_x != mouseXVisto || mouse_y != mouseYVisto;
-    const bool clicou = (mouse_b & 1) && !(mouseBVisto & 1);
-    mouseXVisto = mouse_x;
-    mouseYVisto = mouse_y;
-    mouseBVisto = mouse_b;
+    mouse.ler();
     const int sob = linhaNoPonto(ponteiroX(), ponteiroY());
     if (!fim && aConstruir < 0 && sob >= 0) {
-        if (moveu || clicou) atual = sob;
-        if (clicou) escolher(sob);
+        if (mouse.moveu || mouse.desceu) atual = sob;
+        if (mouse.desceu) escolher(sob);
     }
     // The lit row is always among those shown.
     primeira = std::clamp(primeira, std::max(0, atual - LINHAS_VISIVEIS + 1), atual);
-    if (moveu || atual != antes || primeira != primeiraAntes) mudou = true;
+    if (mouse.moveu || atual != antes || primeira != primeiraAntes) mudou = true;
 }
 
 void TelaDePacotes::ExecutarPacotes(BITMAP* saida) {

@@ -65,5 +65,5 @@ private:
     bool fim = false, mudou = true;
     std::string mensagem;
     BordasDoMenu bordas;
-    int mouseXVisto = -1, mouseYVisto = -1, mouseBVisto = 0;
+    BordasDoMouse mouse;
 };

@@ -32,7 +32,7 @@ std::vector<EstadoDoHeroi> chegadasNaProxima(const Exploracao& busca) {
     for (size_t i = 0; i < busca.tamanho(); ++i)
         if (const EstadoDoHeroi e = busca.estado(i); saida(e)) {
             EstadoDoHeroi chegada = e;
-            chegada.x = 3;
+            chegada.x = X_DA_CHEGADA;
             r.push_back(chegada);
         }
     return r;

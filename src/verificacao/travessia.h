@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "exploracao.h"
+#include "manifesto.h"
 
 class Heroi;
 
@@ -21,8 +22,7 @@ class Heroi;
 constexpr EstadoDoHeroi VOLTA_DO_HEROI{10, 10, 210, 21, true};
 // A new hero's first drop on the very first screen.
 constexpr EstadoDoHeroi PRIMEIRA_QUEDA{3, 3, 0, 40, true};
-// Past this x the screen changes.
-constexpr int X_DA_SAIDA = 700;
+// Past X_DA_SAIDA (manifesto.h) the screen changes.
 
 // A box on the screen; like the game's boxes it covers x..x+largura and y..y+altura.
 struct Regiao {

@@ -64,12 +64,8 @@ int main(int argc, char** argv) {
     destroy_bitmap(telaFalsa);
     if (!r.terminou || !GameOver || NumeroEsferasCapturadas != 7) return falhar("the pilot did not win:\n" + r.diario);
 
-    ArquivoNovo arquivo;
-    erro = arquivo.abrir(destino);
-    if (erro.empty()) {
-        arquivo.escrever(gravacaoDoRoteiro(r.roteiro, {KESSARIN_VERSAO, jogadores, heroi, soma}, FimGravado::Vencida));
-        erro = arquivo.concluir();
-    }
+    erro = escreverArquivoNovo(destino,
+                               gravacaoDoRoteiro(r.roteiro, {KESSARIN_VERSAO, jogadores, heroi, soma}, FimGravado::Vencida));
     if (!erro.empty()) return falhar(destino + ": " + erro);
     std::printf("%ld frames\n", r.quadros);
     return 0;
