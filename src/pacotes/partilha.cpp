@@ -1,14 +1,12 @@
 #include "partilha.h"
 
-#include <archive.h>
-#include <archive_entry.h>
-
 #include <ctime>
 #include <memory>
 #include <vector>
 
 #include <unistd.h>
 
+#include "arquivador.h"
 #include "arquivoNovo.h"
 #include "descricao.h"     // the largest description
 #include "leitura.h"
@@ -17,7 +15,8 @@
 namespace {
 
 struct Fechar {
-    void operator()(archive* a) const { archive_free(a); }
+    const Arquivador* bib;
+    void operator()(archive* a) const { bib->archive_free(a); }
 };
 using Arquivo = std::unique_ptr<archive, Fechar>;
 
@@ -63,9 +62,9 @@ std::string partesDoNome(const std::string& nome, std::vector<std::string>& part
     return "";
 }
 
-std::string tipoDaEntrada(archive_entry* e) {
-    if (archive_entry_hardlink(e) || archive_entry_symlink(e)) return "a link";
-    switch (archive_entry_filetype(e)) {
+std::string tipoDaEntrada(const Arquivador* bib, archive_entry* e) {
+    if (bib->archive_entry_hardlink(e) || bib->archive_entry_symlink(e)) return "a link";
+    switch (bib->archive_entry_filetype(e)) {
     case AE_IFREG: return "";
     case AE_IFDIR: return "a folder";
     case AE_IFLNK: return "a link";
@@ -80,35 +79,39 @@ std::string tipoDaEntrada(archive_entry* e) {
 }  // namespace
 
 std::string arquivoDoPacote(const std::string& nome, const std::string& ficha, const DescricoesDoPacote& d) {
-    std::string saida;
-    Arquivo a(archive_write_new());
-    archive_write_add_filter_gzip(a.get());
-    archive_write_set_format_pax_restricted(a.get());
-    archive_write_set_bytes_in_last_block(a.get(), 1);
-    archive_write_open(a.get(), &saida, nullptr, juntar, nullptr);
+    std::string saida, erro;
+    const Arquivador* bib = arquivador(erro);
+    if (!bib) return saida;
+    Arquivo a(bib->archive_write_new(), Fechar{bib});
+    bib->archive_write_add_filter_gzip(a.get());
+    bib->archive_write_set_format_pax_restricted(a.get());
+    bib->archive_write_set_bytes_in_last_block(a.get(), 1);
+    bib->archive_write_open(a.get(), &saida, nullptr, juntar, nullptr);
     const time_t agora = std::time(nullptr);
     auto entrada = [&](const std::string& caminho, const std::string* bytes) {
-        archive_entry* e = archive_entry_new();
-        archive_entry_set_pathname(e, caminho.c_str());
-        archive_entry_set_filetype(e, bytes ? AE_IFREG : AE_IFDIR);
-        archive_entry_set_perm(e, bytes ? 0644 : 0755);
-        archive_entry_set_size(e, bytes ? la_int64_t(bytes->size()) : 0);
-        archive_entry_set_mtime(e, agora, 0);
-        archive_write_header(a.get(), e);
-        if (bytes) archive_write_data(a.get(), bytes->data(), bytes->size());
-        archive_entry_free(e);
+        archive_entry* e = bib->archive_entry_new();
+        bib->archive_entry_set_pathname(e, caminho.c_str());
+        bib->archive_entry_set_filetype(e, bytes ? AE_IFREG : AE_IFDIR);
+        bib->archive_entry_set_perm(e, bytes ? 0644 : 0755);
+        bib->archive_entry_set_size(e, bytes ? la_int64_t(bytes->size()) : 0);
+        bib->archive_entry_set_mtime(e, agora, 0);
+        bib->archive_write_header(a.get(), e);
+        if (bytes) bib->archive_write_data(a.get(), bytes->data(), bytes->size());
+        bib->archive_entry_free(e);
     };
     entrada(nome + "/", nullptr);
     entrada(nome + "/" + ARQUIVO_DA_FICHA, &ficha);
     for (int j = 0; j < COLUNAS_DE_TELAS; ++j) entrada(nome + "/" + cenarios::nomeDaDescricao(j), &d.telas[size_t(j)]);
     if (d.temReserva) entrada(nome + "/" + cenarios::nomeDaDescricao(cenarios::COLUNA_DA_RESERVA), &d.reserva);
-    archive_write_close(a.get());
+    bib->archive_write_close(a.get());
     return saida;
 }
 
 std::string exportarPacote(const std::string& pedido, const std::string& arquivo) {
+    std::string erro;
+    if (!arquivador(erro)) return erro;
     Pacote p;
-    std::string erro = acharPacote(pedido, p);
+    erro = acharPacote(pedido, p);
     DescricoesDoPacote d;
     if (erro.empty()) erro = lerDescricoes(p, d);
     if (!erro.empty()) return erro;
@@ -128,30 +131,33 @@ std::string exportarPacote(const std::string& pedido, const std::string& arquivo
 
 std::string lerArquivoDoPacote(const std::string& bytes, const std::string& mostrado, PacoteRecebido& r) {
     r = PacoteRecebido{};
-    Arquivo a(archive_read_new());
-    archive_read_support_filter_gzip(a.get());
-    archive_read_support_format_tar(a.get());
-    if (archive_read_open_memory(a.get(), bytes.data(), bytes.size()) != ARCHIVE_OK)
-        return mostrado + ": is not a stage pack (a .tar.gz file): " + archive_error_string(a.get());
+    std::string erro;
+    const Arquivador* bib = arquivador(erro);
+    if (!bib) return erro;
+    Arquivo a(bib->archive_read_new(), Fechar{bib});
+    bib->archive_read_support_filter_gzip(a.get());
+    bib->archive_read_support_format_tar(a.get());
+    if (bib->archive_read_open_memory(a.get(), bytes.data(), bytes.size()) != ARCHIVE_OK)
+        return mostrado + ": is not a stage pack (a .tar.gz file): " + bib->archive_error_string(a.get());
     const std::vector<Membro> permitidos = membros();
     std::vector<bool> vistos(permitidos.size());
     int entradas = 0;
     for (;;) {
         archive_entry* e = nullptr;
-        const int estado = archive_read_next_header(a.get(), &e);
+        const int estado = bib->archive_read_next_header(a.get(), &e);
         if (estado == ARCHIVE_EOF) break;
         if (estado != ARCHIVE_OK) {
-            const char* porque = archive_error_string(a.get());
+            const char* porque = bib->archive_error_string(a.get());
             return mostrado + ": is not a stage pack (a .tar.gz file): " + (porque ? porque : "cannot be read");
         }
         if (++entradas > ENTRADAS_MAXIMAS_DA_PARTILHA)
             return mostrado + ": holds more than " + std::to_string(ENTRADAS_MAXIMAS_DA_PARTILHA) +
                    " entries, more than a stage pack has";
-        const char* caminho = archive_entry_pathname(e);
+        const char* caminho = bib->archive_entry_pathname(e);
         const std::string nome = caminho ? caminho : "";
         std::vector<std::string> partes;
         if (std::string falta = partesDoNome(nome, partes); !falta.empty()) return mostrado + ": holds " + falta + ": refused";
-        const std::string tipo = tipoDaEntrada(e);
+        const std::string tipo = tipoDaEntrada(bib, e);
         if (!nomeDePacoteValido(partes[0]))
             return mostrado + ": holds " + mostrar(nome) + ", whose folder is not a pack's name: refused";
         if (!r.nome.empty() && partes[0] != r.nome)
@@ -164,15 +170,15 @@ std::string lerArquivoDoPacote(const std::string& bytes, const std::string& most
         if (m == permitidos.size()) return mostrado + ": holds " + mostrar(nome) + ", which is no file of a stage pack: refused";
         if (vistos[m]) return mostrado + ": holds " + mostrar(nome) + " twice: refused";
         vistos[m] = true;
-        const la_int64_t tamanho = archive_entry_size(e);
+        const la_int64_t tamanho = bib->archive_entry_size(e);
         if (tamanho < 0 || uint64_t(tamanho) > permitidos[m].maximo)
             return mostrado + ": holds " + mostrar(nome) + " of " + std::to_string(tamanho) + " bytes, more than the " +
                    std::to_string(permitidos[m].maximo) + " it may have: refused";
         std::string conteudo;
         char bloco[65536];
         for (;;) {
-            const la_ssize_t n = archive_read_data(a.get(), bloco, sizeof bloco);
-            if (n < 0) return mostrado + ": cannot be read (" + archive_error_string(a.get()) + ")";
+            const la_ssize_t n = bib->archive_read_data(a.get(), bloco, sizeof bloco);
+            if (n < 0) return mostrado + ": cannot be read (" + bib->archive_error_string(a.get()) + ")";
             if (n == 0) break;
             if (conteudo.size() + size_t(n) > permitidos[m].maximo)
                 return mostrado + ": holds " + mostrar(nome) + ", larger than it says: refused";
@@ -186,15 +192,14 @@ std::string lerArquivoDoPacote(const std::string& bytes, const std::string& most
     for (size_t m = 0; m <= size_t(COLUNAS_DE_TELAS); ++m)
         if (!vistos[m]) return mostrado + ": holds no " + r.nome + "/" + permitidos[m].nome + " (a stage pack has its card and the twelve screens)";
     FichaDoPacote ficha;
-    if (std::string erro = lerFicha(r.ficha, mostrado + ": " + r.nome + "/" + ARQUIVO_DA_FICHA, ficha); !erro.empty())
-        return erro;
-    return "";
+    return lerFicha(r.ficha, mostrado + ": " + r.nome + "/" + ARQUIVO_DA_FICHA, ficha);
 }
 
 std::string importarPacote(const std::string& arquivo, Pacote& instalado) {
     instalado = Pacote{};
     const std::string mostrado = nomeNaMensagem(arquivo);
     std::string bytes, erro;
+    if (!arquivador(erro)) return erro;
     switch (lerArquivo(arquivo, TAMANHO_MAXIMO_DA_PARTILHA, "a shared stage pack", mostrado, bytes, erro)) {
     case Leitura::Ausente: return mostrado + ": is missing";
     case Leitura::Recusado: return erro;

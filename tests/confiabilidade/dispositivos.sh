@@ -19,7 +19,9 @@
 #     the game played so far as a replay that ends as quit, and no temporary file;
 #   - a mistake in the options ('-' for a replay among them): the option meant
 #     named, then the way to the help, exit 2;
-#   - an 8-bit desktop: one line, exit 1.
+#   - an 8-bit desktop: one line, exit 1;
+#   - the archive library, loaded only to share a pack, that cannot be loaded: one
+#     line naming it, exit 1, nothing written or installed; the game links it not.
 # The sound device is the sound library's null device, or a file of raw samples,
 # chosen through a private HOME (the library's and the player's settings are read
 # from there, so the player's own configuration never gets in the way).
@@ -359,6 +361,22 @@ p=()
 (( estado == 1 )) || p+=("exit status $estado, expected 1")
 l="$(uma_linha "kessarin: standard output cannot be written (Broken pipe)")"; [[ -n "$l" ]] && p+=("$l")
 resultado "a fast replay into a pipe nobody reads" "${p[@]}"
+
+# The archive library is loaded only to share a pack: one that cannot be loaded
+# (a file that is no library found first) is said in one line, and nothing is
+# written or installed.
+mkdir "$pf/sem_arquivador"; echo "the player's" >"$pf/sem_arquivador/libarchive.so.13"
+echo "the player's" >"$pf/partilhado.tar.gz"
+sem_pacotes='[[ ! -e "$casa/.local/share/kessarin/packs" ]]'
+ANTES='export LD_LIBRARY_PATH="$pf/sem_arquivador"' recusa "--export-pack without its archive library" \
+    "kessarin: cannot share packs: libarchive.so.13: " '[[ ! -e "$pf/exportado.tar.gz" ]]' \
+    --export-pack "$dados/cenarios" "$pf/exportado.tar.gz"
+ANTES='export LD_LIBRARY_PATH="$pf/sem_arquivador"' recusa "--import-pack without its archive library" \
+    "kessarin: cannot share packs: libarchive.so.13: " "do_jogador \"\$pf/partilhado.tar.gz\" && $sem_pacotes" \
+    --import-pack "$pf/partilhado.tar.gz"
+: >"$trabalho/erro"; p=()
+ldd "$jogo" | grep -q libarchive && p+=("the game links libarchive, and every run maps it and its libraries")
+resultado "the archive library left out of play" "${p[@]}"
 
 # A recorded game ended from outside in play: each leaves the game played so far.
 rm -f "$pf/fim.krp"

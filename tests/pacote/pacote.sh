@@ -56,6 +56,8 @@ done
 [[ "$(dpkg-deb -f "$jogo" Architecture)" == "$arquitetura" ]] || falha "kessarin is not built for $arquitetura"
 [[ "$(dpkg-deb -f "$dados" Architecture)" == all ]] || falha "kessarin-data is not architecture all"
 dpkg-deb -f "$jogo" Depends | grep -q "kessarin-data (= $versao)" || falha "kessarin does not depend on its own data"
+dpkg-deb -f "$jogo" Depends | grep -q -E '(^|, )libarchive13(,|$| )' ||
+    falha "kessarin does not depend on libarchive13, which it loads to share a stage pack"
 
 mkdir "$tmp/jogo" "$tmp/dados" "$tmp/promessa"
 dpkg-deb -x "$jogo" "$tmp/jogo"
