@@ -11,6 +11,8 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ambiente.h"
 #include "imagens.h"
@@ -102,10 +104,12 @@ TEST(DadosDoJogo, OGeradorAVerificacaoEOsCarregadoresFalamDosMesmosArquivos) {
     EXPECT_EQ("none", diferenca(carregados, listados)) << "loaded by the game, never checked first";
 }
 
-// The game's own reader of 24-bit pictures gives the library's loader's pixels:
+// The game's own reader of 24-bit pictures gives the library's loader's pixels,
+// from a file's bytes and from the file itself (read a block of rows at a time):
 // every value of each channel, rows stored bottom up and padded to four bytes,
-// and the first picture of the opening as the generator makes it.
-std::string bmp24(int largura, int altura, const std::vector<unsigned char>& bgr) {
+// the same rows stored top down (which only the game's reader reads), and the
+// first picture of the opening as the generator makes it (600 rows, many blocks).
+std::string bmp24(int largura, int altura, const std::vector<unsigned char>& bgr, bool deCimaParaBaixo = false) {
     const int linha = (largura * 3 + 3) & ~3;
     std::string f(54 + size_t(linha) * altura, '\0');
     auto p32 = [&f](size_t em, uint32_t v) {
@@ -117,13 +121,13 @@ std::string bmp24(int largura, int altura, const std::vector<unsigned char>& bgr
     p32(10, 54);
     p32(14, 40);
     p32(18, uint32_t(largura));
-    p32(22, uint32_t(altura));
+    p32(22, deCimaParaBaixo ? uint32_t(-altura) : uint32_t(altura));
     f[26] = 1;
     f[28] = 24;
     p32(34, uint32_t(linha) * altura);
     for (int y = 0; y < altura; ++y)
         for (int x = 0; x < largura * 3; ++x)
-            f[54 + size_t(altura - 1 - y) * linha + x] = char(bgr[(size_t(y) * largura) * 3 + x]);
+            f[54 + size_t(deCimaParaBaixo ? y : altura - 1 - y) * linha + x] = char(bgr[(size_t(y) * largura) * 3 + x]);
     return f;
 }
 
@@ -142,29 +146,40 @@ TEST(DadosDoJogo, OLeitorDasFigurasDaOsPixelsDoCarregadorDaBiblioteca) {
         }
     std::string tela1;
     ASSERT_TRUE(lerArquivoInteiro(TELAS_DA_ABERTURA[0], tela1));
-    for (const std::string& arquivo : {bmp24(largura, altura, bgr), tela1}) {
-        const auto* d = reinterpret_cast<const unsigned char*>(arquivo.data());
-        BITMAP* nossa = imagemDosBytes(d, arquivo.size());
-        PACKFILE* f = abrirBytes(d, arquivo.size());
-        ASSERT_TRUE(nossa && f);
+    const std::string deBaixoParaCima = bmp24(largura, altura, bgr);
+    // Each picture, and the file the library reads for it.
+    const std::pair<std::string, std::string> casos[] = {
+        {deBaixoParaCima, deBaixoParaCima}, {bmp24(largura, altura, bgr, true), deBaixoParaCima}, {tela1, tela1}};
+    const std::string arquivo = ::testing::TempDir() + "figura_" + std::to_string(getpid()) + ".bmp";
+    for (const auto& [figura, daBiblioteca] : casos) {
+        PACKFILE* f = abrirBytes(reinterpret_cast<const unsigned char*>(daBiblioteca.data()), daBiblioteca.size());
+        ASSERT_TRUE(f);
         PALETTE paleta = {};
         BITMAP* dela = load_bmp_pf(f, paleta);
         pack_fclose(f);
         ASSERT_TRUE(dela);
-        ASSERT_EQ(dela->w, nossa->w);
-        ASSERT_EQ(dela->h, nossa->h);
-        int diferentes = 0, primeiroX = -1, primeiroY = -1;
-        for (int y = 0; y < dela->h; ++y)
-            for (int x = 0; x < dela->w; ++x)
-                if (getpixel(nossa, x, y) != getpixel(dela, x, y) && diferentes++ == 0) {
-                    primeiroX = x;
-                    primeiroY = y;
-                }
-        EXPECT_EQ(0, diferentes) << "a " << dela->w << " x " << dela->h << " picture, first at (" << primeiroX
-                                 << ", " << primeiroY << ")";
-        destroy_bitmap(nossa);
+        std::ofstream(arquivo, std::ios::binary) << figura;
+        for (const bool doArquivo : {false, true}) {
+            BITMAP* nossa = doArquivo ? lerImagem(arquivo.c_str())
+                                      : imagemDosBytes(reinterpret_cast<const unsigned char*>(figura.data()), figura.size());
+            ASSERT_TRUE(nossa) << (doArquivo ? "from the file" : "from the bytes");
+            ASSERT_EQ(dela->w, nossa->w);
+            ASSERT_EQ(dela->h, nossa->h);
+            int diferentes = 0, primeiroX = -1, primeiroY = -1;
+            for (int y = 0; y < dela->h; ++y)
+                for (int x = 0; x < dela->w; ++x)
+                    if (getpixel(nossa, x, y) != getpixel(dela, x, y) && diferentes++ == 0) {
+                        primeiroX = x;
+                        primeiroY = y;
+                    }
+            EXPECT_EQ(0, diferentes) << "a " << dela->w << " x " << dela->h << " picture "
+                                     << (doArquivo ? "from the file" : "from the bytes") << ", first at (" << primeiroX
+                                     << ", " << primeiroY << ")";
+            destroy_bitmap(nossa);
+        }
         destroy_bitmap(dela);
     }
+    std::remove(arquivo.c_str());
 }
 
 }  // namespace

@@ -126,13 +126,17 @@ std::string lerArquivoDeDados(const char* nome, TipoArquivo tipo, std::string& c
     return "";
 }
 
+std::string abrirArquivoDeDados(const char* nome, TipoArquivo tipo, int& fd, uint64_t& tamanho) {
+    return abrir(nome, maiorTamanho(tipo), fd, tamanho, tipo);
+}
+
 bool lerArquivoInteiro(const char* nome, std::string& conteudo) {
     return lerArquivoDeDados(nome, T::Imagem, conteudo).empty();
 }
 
 // The start-up check: what can be known without reading a picture or a sound in
-// full. Pictures, sounds and collision maps are read whole when they are loaded, by
-// the same checks.
+// full. Sounds and collision maps are read whole when they are loaded, and pictures
+// in full (the game's own a block of rows at a time), by the same checks.
 std::string verificarArquivo(const ArquivoDeDados& a) {
     int fd;
     Fonte f;

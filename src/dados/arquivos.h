@@ -32,6 +32,9 @@ std::string verificarArquivos();
 // can be; "" or the fault, in one line naming the file.
 std::string lerArquivoDeDados(const char* nome, TipoArquivo tipo, std::string& conteudo);
 
+// The same file opened for reading in parts: its descriptor (the caller closes
+// it) and its size, or the fault as lerArquivoDeDados names it.
+std::string abrirArquivoDeDados(const char* nome, TipoArquivo tipo, int& fd, uint64_t& tamanho);
 // The whole file, or false when it cannot be read (a regular file of at most 64 MiB).
 bool lerArquivoInteiro(const char* nome, std::string& conteudo);
 

@@ -12,6 +12,8 @@
 #include <cstring>
 #include <vector>
 
+#include <unistd.h>
+
 static uint32_t le32(const unsigned char* p) {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
@@ -25,23 +27,39 @@ static void linha16(uint16_t* __restrict destino, const unsigned char* __restric
 }
 
 // An uncompressed 24-bit BMP takes the fast road; the colours are made exactly as
-// the library's own conversion makes them. The bytes have passed the picture check.
-static BITMAP* lerBmp24(const unsigned char* d) {
+// the library's own conversion makes them. `d` is the file's header.
+static bool ehBmp24(const unsigned char* d) { return (d[28] | d[29] << 8) == 24 && le32(d + 30) == 0; }
+
+// The pixels of a 24-bit BMP that has passed the picture check, a block of rows at
+// a time: a full-screen picture's file is half as large again as the picture, and
+// held whole beside the pictures already loaded it was the peak of play's memory.
+static BITMAP* lerBmp24(const Fonte& f) {
+    unsigned char d[54];
+    if (!f.ler(0, sizeof d, d) || !ehBmp24(d)) return nullptr;
     const int32_t w = int32_t(le32(d + 18)), hBruto = int32_t(le32(d + 22));
-    const uint32_t bits = d[28] | d[29] << 8, compressao = le32(d + 30), inicio = le32(d + 10);
-    if (bits != 24 || compressao != 0) return nullptr;
+    const uint32_t inicio = le32(d + 10);
     const int h = hBruto < 0 ? -hBruto : hBruto;
     const size_t linha = (size_t(w) * 3 + 3) & ~size_t(3);
     const bool em16 = get_color_depth() == 16;
     BITMAP* b = em16 ? create_bitmap_ex(16, w, h) : create_bitmap(w, h);
     if (!b) return nullptr;
-    for (int y = 0; y < h; ++y) {
-        const unsigned char* p = d + inicio + linha * size_t(hBruto < 0 ? y : h - 1 - y);
-        if (em16) {
-            linha16(reinterpret_cast<uint16_t*>(b->line[y]), p, w);
-            continue;
+    const int porBloco = int(std::max<size_t>(1, (64 << 10) / linha));
+    std::vector<unsigned char> bloco(linha * size_t(std::min(porBloco, h)));
+    for (int primeira = 0; primeira < h; primeira += porBloco) {   // the rows as the file has them
+        const int n = std::min(porBloco, h - primeira);
+        if (!f.ler(inicio + linha * size_t(primeira), linha * size_t(n), bloco.data())) {
+            destroy_bitmap(b);
+            return nullptr;
         }
-        for (int x = 0; x < w; ++x, p += 3) putpixel(b, x, y, makecol(p[2], p[1], p[0]));
+        for (int k = 0; k < n; ++k) {
+            const int y = hBruto < 0 ? primeira + k : h - 1 - (primeira + k);
+            const unsigned char* p = bloco.data() + linha * size_t(k);
+            if (em16) {
+                linha16(reinterpret_cast<uint16_t*>(b->line[y]), p, w);
+                continue;
+            }
+            for (int x = 0; x < w; ++x, p += 3) putpixel(b, x, y, makecol(p[2], p[1], p[0]));
+        }
     }
     return b;
 }
@@ -99,7 +117,10 @@ PACKFILE* abrirBytes(const unsigned char* dados, size_t n) {
 BITMAP* imagemDosBytes(const unsigned char* d, size_t n) {
     // The same judgement as the start-up check: what it refuses is never loaded.
     if (!verificarBmp(d, n, "", false).empty()) return nullptr;
-    if (BITMAP* b = lerBmp24(d)) return b;
+    Fonte bytes;
+    bytes.dados = d;
+    bytes.tamanho = n;
+    if (BITMAP* b = lerBmp24(bytes)) return b;
     PACKFILE* f = abrirBytes(d, n);
     if (!f) return nullptr;
     PALETTE paleta = {};   // colours past the file's palette are black
@@ -109,6 +130,14 @@ BITMAP* imagemDosBytes(const unsigned char* d, size_t n) {
 }
 
 BITMAP* lerImagem(const char* nome) {
+    // The game's own pictures are read from the file a block at a time; any other
+    // picture the check accepts is read whole for the library's loader.
+    Fonte f;
+    if (!abrirArquivoDeDados(nome, TipoArquivo::Imagem, f.fd, f.tamanho).empty()) return nullptr;
+    const bool aceita = verificarBmp(f, "", false).empty();
+    BITMAP* b = aceita ? lerBmp24(f) : nullptr;
+    ::close(f.fd);
+    if (b || !aceita) return b;
     std::string dados;
     if (!lerArquivoDeDados(nome, TipoArquivo::Imagem, dados).empty()) return nullptr;
     return imagemDosBytes(reinterpret_cast<const unsigned char*>(dados.data()), dados.size());

@@ -9,7 +9,8 @@ struct BITMAP;
 struct PACKFILE;
 
 // The picture, or null when the file cannot be read as a picture: a regular file
-// the picture check accepts, read once in full.
+// the picture check accepts, read once in full (a 24-bit one a block of rows at a
+// time, never held whole).
 BITMAP* lerImagem(const char* nome);
 // The same from the bytes of a file: null unless the picture check accepts them.
 BITMAP* imagemDosBytes(const unsigned char* dados, size_t n);
