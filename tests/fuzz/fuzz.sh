@@ -33,8 +33,9 @@ fi
 bandeiras=(-std=c++17 -g -O2 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all
            -fno-omit-frame-pointer -Wall -Wextra -I"$raiz/src/base" -I"$raiz/src/dados" -I"$raiz/src/corrida" -I"$raiz/src/cenarios" -I"$raiz/src/pacotes" -I"$raiz/src/editor" $(pkg-config --cflags allegro))
 
-# The readers are pure functions over bytes: formatos.cpp alone, without the library.
-"$cxx" "${bandeiras[@]}" -fsanitize=fuzzer-no-link -c "$raiz/src/dados/formatos.cpp" -o "$pasta/formatos.o" || exit 1
+# The readers are pure functions over bytes: formatos.cpp alone, without the library
+# (its row copy asks gcc for vector code, an attribute clang does not know).
+"$cxx" "${bandeiras[@]}" -Wno-unknown-attributes -fsanitize=fuzzer-no-link -c "$raiz/src/dados/formatos.cpp" -o "$pasta/formatos.o" || exit 1
 # The loaders' target reads its files through the data folder's safe opening too.
 "$cxx" "${bandeiras[@]}" -fsanitize=fuzzer-no-link -c "$raiz/src/dados/arquivos.cpp" -o "$pasta/arquivos.o" || exit 1
 # The settings reader likewise: its text and the key names, without the library.
