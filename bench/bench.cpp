@@ -37,6 +37,7 @@
 #include "veredito.h"
 
 #include "construcao.h"
+#include "TelaDoEditor.h"
 #include "desenhoDoEditor.h"
 #include "falhaDoCenario.h"
 #include "objetos.h"
@@ -288,6 +289,32 @@ void verificarColuna(benchmark::State& state, bool frio) {
 }
 void BM_CheckScreen(benchmark::State& state) { verificarColuna(state, false); }
 void BM_CheckScreenCold(benchmark::State& state) { verificarColuna(state, true); }
+
+// The first verdict on a screen in the stage editor, which works out the ways out
+// of the screens before it in slices while the player does nothing: from nothing
+// kept, the editor's slices until they are all kept (not timed: the counters give
+// how many, and the longest, which may hold up the editor's next look at the
+// devices if it runs past the pass's wait of 10 ms), then the verdict (timed).
+void BM_CheckScreenAfterIdle(benchmark::State& state) {
+    telaDeMemoria();
+    const int coluna = int(state.range(0)), estagio = coluna / TELAS_POR_ESTAGIO, fase = coluna % TELAS_POR_ESTAGIO;
+    double fatias = 0, maisLonga = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        esquecerSaidas();
+        for (bool prontas = false; !prontas;) {
+            const auto inicio = std::chrono::steady_clock::now();
+            prontas = prepararSaidas(estagio, fase, TelaDoEditor::AQUECIMENTO_POR_PASSO);
+            maisLonga = std::max(maisLonga, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count());
+            ++fatias;
+        }
+        state.ResumeTiming();
+        const Veredito v = verificarTela(estagio, fase);
+        if (!v.passou()) falhar("an official screen fails: " + v.falhas.front().texto);
+    }
+    state.counters["slices"] = benchmark::Counter(fatias / double(state.iterations()));
+    state.counters["longest_slice_ms"] = benchmark::Counter(maisLonga);
+}
 
 // A process of its own that only loads what play needs (the fourteen maps and every
 // picture), timed from the outside, with its peak resident memory.
@@ -587,6 +614,7 @@ BENCHMARK(BM_CollisionRatio)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(b
 BENCHMARK(BM_LoadAll)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_CheckScreen)->DenseRange(0, COLUNAS_DE_TELAS - 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CheckScreenCold)->DenseRange(0, COLUNAS_DE_TELAS - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckScreenAfterIdle)->DenseRange(0, COLUNAS_DE_TELAS - 1)->Unit(benchmark::kMillisecond);
 // The real window under Xvfb: 600 busy frames each, and eight starts of the game.
 BENCHMARK(BM_PresentWindow)->Iterations(600)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PresentScale2)->Iterations(600)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -4,7 +4,8 @@
 // screen that is missing, not a plain file, huge, or not text opens with its fault
 // in one line naming the file (and the line), the other screens as they are, and
 // the editor draws the screen shown with its fault instead of a picture; nothing
-// blocks on a pipe or reads a gigabyte.
+// blocks on a pipe or reads a gigabyte. While nothing happens, the checker's ways
+// out are worked out ahead.
 #include <gtest/gtest.h>
 
 #include <allegro.h>
@@ -19,6 +20,7 @@
 #include "TelaDoEditor.h"
 #include "ambiente.h"
 #include "entrada.h"
+#include "veredito.h"
 
 namespace {
 
@@ -134,6 +136,39 @@ TEST_F(PacoteDoEditor, UmPadEAsTeclasColocamLevamApagamEDesfazem) {
     }
     EXPECT_EQ(oficial, editor.GetDescricao().texto());
     usarPadsDeTeste(nullptr, 0);
+    editor.LiberarEditor();
+}
+
+// While nothing happens the editor works out the checker's ways out, one screen's
+// search a call, from each stage's first, on the game's tables as the pack's
+// screens say: a verdict then has only its own screen to explore. A pass with a
+// key is no idle one, and a change is worked out again.
+TEST_F(PacoteDoEditor, OVerificadorSeAdiantaEnquantoNadaAcontece) {
+    std::ofstream(pasta / "tela12.txt", std::ios::app) << "plataforma 300 400 250\n";   // not the official screen's
+    TelaDoEditor editor;
+    editor.SetarEditor(pasta.string(), "mine");
+    esquecerSaidas();
+    for (int i = 0; i < 20 && !editor.GetOcioso(); ++i) editor.PassoEditor();   // the strip painted first
+    EXPECT_TRUE(editor.GetOcioso());
+    key[KEY_G] = 1;
+    editor.PassoEditor();
+    key[KEY_G] = 0;
+    EXPECT_FALSE(editor.GetOcioso());
+
+    int chamadas = 0;
+    while (editor.AquecerVeredito(1000)) ASSERT_LT(++chamadas, 100);
+    EXPECT_GE(chamadas, 20) << "each hero's search on each of the ten screens a call of its own";
+    Controle.SetNumeroEstagio(0);
+    Controle.SetFaseEstagio(1);
+    EXPECT_EQ(PISO, Controle.check_pixel(350, 255)) << "the pack's screen is in the game's tables";
+    EXPECT_TRUE(prepararSaidas(0, 5, 0));
+    EXPECT_TRUE(prepararSaidas(1, 5, 0));
+
+    editor.agir(TEMA);
+    EXPECT_TRUE(editor.AquecerVeredito(1000)) << "the changed screen put into the tables again";
+    while (editor.AquecerVeredito(1000)) ASSERT_LT(++chamadas, 100);
+    editor.agir(VERIFICAR);
+    EXPECT_NE(std::string::npos, editor.GetMensagem().find("passes")) << editor.GetMensagem();
     editor.LiberarEditor();
 }
 

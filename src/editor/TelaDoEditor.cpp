@@ -12,6 +12,7 @@
 #include "manifesto.h"
 #include "plataforma.h"
 #include "telaPintada.h"
+#include "veredito.h"
 #include "vereditoNoEditor.h"
 
 
@@ -67,6 +68,7 @@ void TelaDoEditor::LiberarEditor() {
     }
     if (buffer) destroy_bitmap(buffer);
     buffer = nullptr;
+    esquecerSaidas();   // a search half done holds megabytes, which play has no use for
 }
 
 // The text is read by the screen language's own reader: the objects, the
@@ -83,6 +85,9 @@ void TelaDoEditor::atualizarLeitura(TelaEditada& t, int coluna) {
         t.linhaDaFalha = f.linha();
     }
     t.pintada = false;
+    t.noJogo = false;
+    t.falhaNoJogo.clear();
+    aquecido = false;
     t.veredito = 0;
     t.falhas.clear();
     t.marcas.clear();
@@ -105,6 +110,7 @@ void TelaDoEditor::pintarSePreciso() {
         const std::string erro = pintarRetrato(t.cenario, atual, t.retrato);
         t.pintada = true;
         if (!erro.empty()) {
+            t.retrato.mapa.reset();   // it would be an older text's
             avisar(erro, true);
         }
         if (!t.miniatura) t.miniatura = create_bitmap(56, 42);
@@ -125,6 +131,7 @@ void TelaDoEditor::pintarMiniatura() {
             if (t.miniatura) stretch_blit(t.retrato.figura, t.miniatura, 0, 0, LARGURA_TELA, ALTURA_TELA, 0, 0, 56, 42);
         } else {
             t.pintada = true;
+            t.retrato.mapa.reset();
             t.miniatura = create_bitmap(56, 42);
             if (t.miniatura) clear_to_color(t.miniatura, makecol(40, 20, 30));
         }
@@ -379,7 +386,9 @@ void TelaDoEditor::verificar(int coluna) {
     }
     const TelaEditada* proxima = coluna % 6 < 5 ? &telas[size_t(coluna + 1)] : nullptr;
     const auto inicio = std::chrono::steady_clock::now();
-    const VereditoNoEditor v = julgarTela(estagio, proxima && proxima->le ? &proxima->cenario : nullptr, coluna);
+    std::optional<cenarios::Mapa> feito;
+    const VereditoNoEditor v = julgarTela(estagio, mapaDaTela(coluna, feito), proxima && proxima->le ? &proxima->cenario : nullptr,
+                                          coluna, [this](int j) { return carregarNoJogo(j); });
     piorVeredito = std::max(piorVeredito, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count());
     for (const FaltaNaTela& f : v.faltas) {
         t.falhas.push_back(f.texto);
@@ -388,6 +397,42 @@ void TelaDoEditor::verificar(int coluna) {
     for (int h = 0; h < 2; ++h) t.trilhas[h] = v.trilhas[h];
     t.veredito = t.falhas.empty() ? 1 : -1;
     desenhoPendente = true;
+}
+
+const cenarios::Mapa& TelaDoEditor::mapaDaTela(int coluna, std::optional<cenarios::Mapa>& feito) const {
+    const TelaEditada& t = telas[size_t(coluna)];
+    return t.pintada && t.retrato.mapa ? *t.retrato.mapa : feito.emplace(t.cenario);
+}
+
+std::string TelaDoEditor::carregarNoJogo(int coluna) {
+    TelaEditada& t = telas[size_t(coluna)];
+    if (t.noJogo || !t.falhaNoJogo.empty()) return t.falhaNoJogo;
+    std::optional<cenarios::Mapa> feito;
+    t.falhaNoJogo = carregarTelaNoJogo(t.cenario, mapaDaTela(coluna, feito), coluna);
+    t.noJogo = t.falhaNoJogo.empty();
+    return t.falhaNoJogo;
+}
+
+bool TelaDoEditor::AquecerVeredito(double ms) {
+    if (aquecido) return false;
+    for (const int estagio : {atual / TELAS_POR_ESTAGIO, 1 - atual / TELAS_POR_ESTAGIO}) {
+        const int primeira = estagio * TELAS_POR_ESTAGIO;
+        // Heroes come onto the last screen through the five before it, as far as
+        // they read and can be put into the game.
+        int ate = 0;
+        while (ate < TELAS_POR_ESTAGIO - 1 && telas[size_t(primeira + ate)].le) {
+            TelaEditada& t = telas[size_t(primeira + ate)];
+            if (!t.noJogo && t.falhaNoJogo.empty()) {
+                carregarNoJogo(primeira + ate);
+                return true;
+            }
+            if (!t.noJogo) break;
+            ++ate;
+        }
+        if (!prepararSaidas(estagio, ate, ms)) return true;
+    }
+    aquecido = true;
+    return false;
 }
 
 void TelaDoEditor::ensaiar(int heroi) {
@@ -402,8 +447,7 @@ void TelaDoEditor::ensaiar(int heroi) {
         avisar("Test play is not available here", true);
         return;
     }
-    if (const std::string erro = carregarTelaNoJogo(t.cenario, *t.retrato.mapa, atual); !erro.empty())
-        return avisar(erro, true);
+    if (const std::string erro = carregarNoJogo(atual); !erro.empty()) return avisar(erro, true);
     const ResultadoDoEnsaio r = ensaiarTela(saida ? saida : screen, t.retrato.figura, atual, heroi, quadro);
     const std::string quem = heroi == 0 ? "The first hero" : "The second hero";
     char segundos[32];
@@ -643,7 +687,10 @@ void TelaDoEditor::PassoEditor() {
     const bool vencida = relogioMs() - mensagemEm >= DURACAO_DA_MENSAGEM;
     if (vencida && !mensagemVencida && selecionada >= 0) desenhoPendente = true;
     mensagemVencida = vencida;
+    ocioso = g.nenhum() && !arrastando && !carregando && !desenhoPendente;
+    desenhou = desenhoPendente;
     if (desenhoPendente) desenharEditor(buffer, vista());
+    desenhoPendente = false;
 }
 
 VistaDoEditor TelaDoEditor::vista() const {
@@ -682,16 +729,19 @@ void TelaDoEditor::ExecutarEditor(BITMAP*& tela) {
     while (!fim && !fimPedido()) {
         saida = tela;
         PassoEditor();
-        if (desenhoPendente) {
+        if (desenhou) {
             apresentar(tela, buffer, true, false);
-            desenhoPendente = false;
             if (mudancaEm >= 0 && telas[size_t(atual)].pintada) {
                 ultimaDemora = double(relogioMs() - mudancaEm);
                 piorDemora = std::max(piorDemora, ultimaDemora);
                 mudancaEm = -1;
             }
         }
-        descansar(INTERVALO_DE_ESPERA);
+        // An idle pass works for the checker instead of sleeping all its wait, so
+        // that the devices are looked at as often as ever.
+        const long antes = relogioMs();
+        if (ocioso) AquecerVeredito(AQUECIMENTO_POR_PASSO);
+        descansar(int(std::max(0L, INTERVALO_DE_ESPERA - (relogioMs() - antes))));
         recolherEventos();
     }
 }

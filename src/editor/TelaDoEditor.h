@@ -5,6 +5,7 @@
 // saving, with the level checker's verdict drawn on the picture.
 #pragma once
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,14 @@ public:
     void PassoEditor();
     // Does what a button or its key does.
     void agir(AcaoDoEditor a);
+    // While the player does nothing: the checker's ways out of the screens of the
+    // stage shown, then of the other (all that a verdict on one of their screens
+    // takes from the screens before it), worked out in order from each stage's
+    // first, a slice of about `ms` milliseconds a call, each screen first put into
+    // the game's tables (one a call). False when they are all done.
+    bool AquecerVeredito(double ms);
+    // What an idle pass may spend on it: the rest of the pass's wait is slept.
+    static constexpr double AQUECIMENTO_POR_PASSO = 6;
 
     // How long a message holds the status line over the thing chosen, in ms.
     static constexpr long DURACAO_DA_MENSAGEM = 6000;
@@ -39,6 +48,8 @@ public:
     QuadroDoJogo quadro = nullptr;
 
     bool GetFim() const { return fim; }
+    // The last pass had nothing to do: nothing came in, nothing to draw.
+    bool GetOcioso() const { return ocioso; }
     int GetTelaAtual() const { return atual; }
     int GetSelecionada() const { return selecionada; }
     const std::string& GetMensagem() const { return mensagem; }
@@ -73,6 +84,11 @@ private:
     void mudarEstilo();
     void salvar();
     void verificar(int coluna);
+    // The screen's map and zombies into the game's tables unless they are there:
+    // "" or the fault in one line.
+    std::string carregarNoJogo(int coluna);
+    // The map of a screen that reads: painted with its picture, or made in `feito`.
+    const cenarios::Mapa& mapaDaTela(int coluna, std::optional<cenarios::Mapa>& feito) const;
     void ensaiar(int heroi);
     void sair();
     int objetoNoCursor(Alca& alca) const;
@@ -107,12 +123,15 @@ private:
     bool mensagemVencida = false;
     bool avisouSaida = false;
     bool fim = false;
+    bool ocioso = false;
+    bool aquecido = false;              // every way out the stages' verdicts take is kept
     std::vector<BotaoDoEditor> botoes;
     BITMAP* buffer = nullptr;
     BITMAP* saida = nullptr;            // where the editor is shown, and test play
     // The time from a change to its picture on the screen.
     long mudancaEm = -1;                // when the change not yet shown was made, or -1
     double piorDemora = 0, ultimaDemora = 0, piorVeredito = 0;
-    bool desenhoPendente = true;
+    bool desenhoPendente = true;       // something changed since the picture was last drawn
+    bool desenhou = false;              // the last pass drew it anew
     LeitorDeGestos gestos;
 };

@@ -19,6 +19,11 @@ struct GestosDoEditor {
     std::vector<TeclaDoEditor> teclas;    // keys pressed in this pass
     int padX = 0, padY = 0;               // a pad's stick or d-pad: a step
     bool padEscolher = false, padApagar = false, padDesfazer = false, padSair = false;
+    // Nothing moved, pressed or let go.
+    bool nenhum() const {
+        return !moveu && !desceu && !subiu && !direito && teclas.empty() && !padX && !padY && !padEscolher &&
+               !padApagar && !padDesfazer && !padSair;
+    }
 };
 
 class LeitorDeGestos {

@@ -24,6 +24,8 @@ struct TelaEditada {
     Retrato retrato;                // painted from `cenario`
     bool pintada = false;           // the picture is of the text now
     BITMAP* miniatura = nullptr;    // for the strip
+    bool noJogo = false;            // the game's tables hold its map and zombies as the text says
+    std::string falhaNoJogo;        // why they cannot
     int veredito = 0;               // 0: not checked since the last change; 1 passed; -1 faults
     std::vector<std::string> falhas;   // the checker's lines
     struct Marca {

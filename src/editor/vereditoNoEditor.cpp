@@ -1,17 +1,14 @@
 #include "vereditoNoEditor.h"
 
-#include "ensaio.h"
 #include "falhaDoCenario.h"
 #include "manifesto.h"
-#include "mapaDoCenario.h"
 #include "veredito.h"
 #include "verificacaoDoCenario.h"
 
-VereditoNoEditor julgarTela(const std::vector<const cenarios::Cenario*>& estagio, const cenarios::Cenario* proxima,
-                            int coluna) {
+VereditoNoEditor julgarTela(const std::vector<const cenarios::Cenario*>& estagio, const cenarios::Mapa& mapa,
+                            const cenarios::Cenario* proxima, int coluna, const CarregarNoJogo& carregar) {
     VereditoNoEditor v;
     const cenarios::Cenario& c = *estagio.back();
-    const cenarios::Mapa mapa(c);
     // The rules every screen of the game keeps (the way in and out, the pits, the
     // rocks, the zombies' ground): a rule is about the whole screen.
     try {
@@ -28,13 +25,12 @@ VereditoNoEditor julgarTela(const std::vector<const cenarios::Cenario*>& estagio
                                                 " before it does not read: heroes come in from it"});
             return v;
         }
-        if (const std::string erro = carregarTelaNoJogo(*estagio[i], cenarios::Mapa(*estagio[i]), primeira + int(i));
-            !erro.empty()) {
+        if (const std::string erro = carregar(primeira + int(i)); !erro.empty()) {
             v.faltas.push_back({0, 0, 0, 0, erro});
             return v;
         }
     }
-    if (const std::string erro = carregarTelaNoJogo(c, mapa, coluna); !erro.empty()) {
+    if (const std::string erro = carregar(coluna); !erro.empty()) {
         v.faltas.push_back({0, 0, 0, 0, erro});
         return v;
     }

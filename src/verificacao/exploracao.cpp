@@ -83,7 +83,7 @@ void Exploracao::crescer() {
     }
 }
 
-int Exploracao::visitar(const EstadoDoHeroi& e, const Condicao& fim) {
+int Exploracao::visitar(const EstadoDoHeroi& e) {
     if (!e.cabeNaChave()) {
         interrompida = true;
         return -1;
@@ -100,41 +100,68 @@ int Exploracao::visitar(const EstadoDoHeroi& e, const Condicao& fim) {
     casas[i] = chave << BITS_DO_NUMERO | chaves.size();
     chaves.push_back(chave);
     finais.push_back(fim(e));
-    sucessores.emplace_back();
-    sucessores.back().fill(-1);
+    if (finais.back()) indicesFinais.push_back(int(chaves.size() - 1));
+    if (comMovimentos) {
+        sucessores.emplace_back();
+        sucessores.back().fill(-1);
+    }
     return int(chaves.size() - 1);
 }
 
 // ---- The exploration ---------------------------------------------------------------
 
-Exploracao::Exploracao(const Heroi& modelo, const std::vector<EstadoDoHeroi>& inicios, const Condicao& fim) {
-    // As big as the last one from the start: the screens of a stage are much alike,
-    // and each doubling of the table reads it all again.
-    static size_t tamanhoDaUltima = 0;
-    bits = 16;
+namespace {
+// As big as the last one from the start: the screens of a stage are much alike,
+// and each doubling of the table reads it all again.
+size_t tamanhoDaUltima = 0;
+}  // namespace
+
+Exploracao::Exploracao(const Heroi& modelo, const std::vector<EstadoDoHeroi>& inicios, const Condicao& condicao)
+    : heroi(modelo), fim(condicao), comMovimentos(true) {
+    comecar(inicios);
+    avancar(~size_t(0));
+}
+
+Exploracao::Exploracao(SoAlcance, const Heroi& modelo, const std::vector<EstadoDoHeroi>& inicios, Condicao condicao)
+    : heroi(modelo), fim(std::move(condicao)), comMovimentos(false) {
+    comecar(inicios);
+}
+
+void Exploracao::comecar(const std::vector<EstadoDoHeroi>& inicios) {
+    // A search done a slice at a time starts with room for 700,000 states, more
+    // than an official screen has for one hero: growing the table reads it all
+    // again, and that would be one long slice.
+    bits = comMovimentos ? 16 : 20;
     while (2 * (size_t(1) << bits) < 3 * tamanhoDaUltima && bits < BITS_DO_NUMERO) ++bits;
     casas.assign(size_t(1) << bits, VAZIA);
     chaves.reserve(tamanhoDaUltima);
     finais.reserve(tamanhoDaUltima);
-    sucessores.reserve(tamanhoDaUltima);
+    if (comMovimentos) sucessores.reserve(tamanhoDaUltima);
+    for (const EstadoDoHeroi& e : inicios) visitar(e);
+}
 
-    Heroi h = modelo;
-    for (const EstadoDoHeroi& e : inicios) visitar(e, fim);
+bool Exploracao::avancar(size_t estados) {
     EstadoDoHeroi proximos[5];
-    for (size_t i = 0; i < chaves.size() && !interrompida; ++i) {
+    for (size_t n = 0; n < estados && proximo < chaves.size() && !interrompida; ++n, ++proximo) {
+        const size_t i = proximo;
         if (finais[i]) continue;
         const EstadoDoHeroi e = estado(i);
         const Teclas* opcoes = e.noAr ? TECLAS_NO_AR : TECLAS_NO_CHAO;
-        const int n = e.noAr ? 3 : 5;
+        const int k = e.noAr ? 3 : 5;
         // Every move first, each one's place in the table asked of the memory while
         // the next is played; then they are looked up.
-        for (int k = 0; k < n; ++k) {
-            proximos[k] = passoDoHeroi(h, e, opcoes[k]);
-            __builtin_prefetch(&casas[casaDe(proximos[k].chave())]);
+        for (int m = 0; m < k; ++m) {
+            proximos[m] = passoDoHeroi(heroi, e, opcoes[m]);
+            __builtin_prefetch(&casas[casaDe(proximos[m].chave())]);
         }
-        for (int k = 0; k < n; ++k) sucessores[i][size_t(k)] = visitar(proximos[k], fim);
+        for (int m = 0; m < k; ++m) {
+            const int j = visitar(proximos[m]);
+            if (comMovimentos) sucessores[i][size_t(m)] = j;
+        }
     }
+    if (!concluida()) return false;
     tamanhoDaUltima = chaves.size();
+    return true;
 }
 
 // ---- Ways through it ---------------------------------------------------------------

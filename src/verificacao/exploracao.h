@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-class Heroi;
+#include "Heroi.h"
 
 // Everything that decides a hero's next frames of movement.
 struct EstadoDoHeroi {
@@ -55,6 +55,16 @@ public:
     // Breadth first from the starts with the hero `modelo` (its type and box); a
     // state for which `fim` holds (the exit, a deadly touch) is reached but not left.
     Exploracao(const Heroi& modelo, const std::vector<EstadoDoHeroi>& inicios, const Condicao& fim);
+    // Only which states are reached, not the moves between them (what the ways out
+    // of a screen need: no way through it is asked for, and the moves are most of
+    // the memory written), and only as far as `avancar` takes it, so that it can
+    // be done a slice at a time. The screen and the objects `fim` looks at must be
+    // the same at each slice.
+    struct SoAlcance {};
+    Exploracao(SoAlcance, const Heroi& modelo, const std::vector<EstadoDoHeroi>& inicios, Condicao fim);
+    // Leaves up to `estados` more states; true when none is left to leave.
+    bool avancar(size_t estados);
+    bool concluida() const { return interrompida || proximo >= chaves.size(); }
 
     // False when the exploration stopped at the limit, or at a state the keys
     // cannot hold: then nothing it says is a proof.
@@ -63,10 +73,12 @@ public:
     // State i, in the order they were reached.
     EstadoDoHeroi estado(size_t i) const { return estadoDaChave(chaves[i]); }
     bool final(size_t i) const { return finais[i] != 0; }
+    // The final states, in the order they were reached: far fewer than all.
+    const std::vector<int>& estadosFinais() const { return indicesFinais; }
     int indiceDe(const EstadoDoHeroi& e) const;   // -1 when not reached
-    // The fewest frames from every state to a marked one (0 for a marked one),
-    // never passing through a state of `evitar` (when given); NENHUM where none
-    // can be reached.
+    // The ways through it, only when the moves were kept: the fewest frames from
+    // every state to a marked one (0 for a marked one), never passing through a
+    // state of `evitar` (when given); NENHUM where none can be reached.
     static constexpr int NENHUM = -1;
     std::vector<int> distancias(const std::vector<char>& marcados, const std::vector<char>& evitar = {}) const;
     // Following `distancias`, a shortest way from state `de` to a marked state:
@@ -78,12 +90,18 @@ public:
     static EstadoDoHeroi estadoDaChave(uint64_t chave);
 
 private:
-    int visitar(const EstadoDoHeroi& e, const Condicao& fim);
+    void comecar(const std::vector<EstadoDoHeroi>& inicios);
+    int visitar(const EstadoDoHeroi& e);
     size_t casaDe(uint64_t chave) const;
     void crescer();
 
+    Heroi heroi;                  // the model's copy that plays the moves
+    Condicao fim;
+    bool comMovimentos;
+    size_t proximo = 0;           // the next state to leave
     std::vector<uint64_t> chaves;
     std::vector<char> finais;
+    std::vector<int> indicesFinais;
     std::vector<std::array<int, 5>> sucessores;   // by the keys of TECLAS_NO_CHAO or TECLAS_NO_AR; -1 for none
     // Open addressing, 2 to the power `bits` words: a key above its state's number.
     std::vector<uint64_t> casas;

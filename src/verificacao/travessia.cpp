@@ -27,10 +27,11 @@ std::vector<EstadoDoHeroi> inicios(const std::vector<EstadoDoHeroi>& chegadas) {
     return r;
 }
 
+// A way out is a final state of every search that looks for them.
 std::vector<EstadoDoHeroi> chegadasNaProxima(const Exploracao& busca) {
     std::vector<EstadoDoHeroi> r;
-    for (size_t i = 0; i < busca.tamanho(); ++i)
-        if (const EstadoDoHeroi e = busca.estado(i); saida(e)) {
+    for (const int i : busca.estadosFinais())
+        if (const EstadoDoHeroi e = busca.estado(size_t(i)); saida(e)) {
             EstadoDoHeroi chegada = e;
             chegada.x = X_DA_CHEGADA;
             r.push_back(chegada);
@@ -40,9 +41,16 @@ std::vector<EstadoDoHeroi> chegadasNaProxima(const Exploracao& busca) {
 
 }  // namespace
 
+Exploracao buscaDasSaidas(const Heroi& h, const std::vector<EstadoDoHeroi>& chegadas) {
+    return Exploracao(Exploracao::SoAlcance{}, h, inicios(chegadas),
+                      [h](const EstadoDoHeroi& e) { return saida(e) || toca(h, e, pedraDoBuraco); });
+}
+
+std::vector<EstadoDoHeroi> saidasDaBusca(const Exploracao& busca) { return chegadasNaProxima(busca); }
+
 std::vector<EstadoDoHeroi> saidasDaTela(const Heroi& h, const std::vector<EstadoDoHeroi>& chegadas) {
-    const Exploracao busca(h, inicios(chegadas),
-                           [&](const EstadoDoHeroi& e) { return saida(e) || toca(h, e, pedraDoBuraco); });
+    Exploracao busca = buscaDasSaidas(h, chegadas);
+    busca.avancar(~size_t(0));
     return chegadasNaProxima(busca);
 }
 

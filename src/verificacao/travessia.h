@@ -56,3 +56,7 @@ ProvaDaTravessia provarTravessia(const Heroi& h, const std::vector<EstadoDoHeroi
 // Only the ways out of the current screen, as they arrive on the next (the first
 // step of provarTravessia, for the screens before the one proved).
 std::vector<EstadoDoHeroi> saidasDaTela(const Heroi& h, const std::vector<EstadoDoHeroi>& chegadas);
+// The same a slice at a time: the search to advance (Exploracao::avancar, on this
+// screen each time), and once it is done, its ways out.
+Exploracao buscaDasSaidas(const Heroi& h, const std::vector<EstadoDoHeroi>& chegadas);
+std::vector<EstadoDoHeroi> saidasDaBusca(const Exploracao& busca);

@@ -1,7 +1,9 @@
 #include "veredito.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <optional>
 
 #include "Heroi.h"
 #include "manifesto.h"
@@ -21,6 +23,16 @@ struct SaidasGuardadas {
     std::vector<EstadoDoHeroi> saidas;
 };
 SaidasGuardadas guardadas[2][COLUNAS_DE_TELAS];
+
+// A search for one screen's ways out, left where the last slice of prepararSaidas
+// stopped, and what it is a search of.
+struct SaidasEmPreparo {
+    int tipo = -1, coluna = -1;
+    uint64_t impressao = 0;
+    std::optional<Exploracao> busca;
+    bool de(int t, int c, uint64_t i) const { return busca && tipo == t && coluna == c && impressao == i; }
+};
+SaidasEmPreparo emPreparo;
 
 uint64_t misturar(uint64_t h, uint64_t v) { return (h ^ v) * 1099511628211ull; }
 
@@ -49,7 +61,14 @@ std::vector<EstadoDoHeroi> chegadasNaTela(const Heroi& h, int estagio, int fase)
     const uint64_t impressao = impressaoDaTela(estagio, fase - 1, anteriores);
     if (!g.guardadas || g.impressao != impressao) {
         irPara(estagio, fase - 1);
-        g = {true, impressao, saidasDaTela(h, anteriores)};
+        const int t = h.GetTipo() & 1, coluna = colunaDaTela(estagio, fase - 1);
+        if (emPreparo.de(t, coluna, impressao)) {   // half done in idle time: finished
+            emPreparo.busca->avancar(~size_t(0));
+            g = {true, impressao, saidasDaBusca(*emPreparo.busca)};
+            emPreparo = {};
+        } else {
+            g = {true, impressao, saidasDaTela(h, anteriores)};
+        }
     }
     return g.saidas;
 }
@@ -158,6 +177,42 @@ std::vector<Ponto> trilhaDe(const ProvaDaTravessia& r, const Heroi& h) {
 void esquecerSaidas() {
     for (auto& porTipo : guardadas)
         for (SaidasGuardadas& g : porTipo) g = {};
+    emPreparo = {};
+}
+
+bool prepararSaidas(int estagio, int fase, double ms) {
+    using Relogio = std::chrono::steady_clock;
+    const Relogio::time_point prazo = Relogio::now() + std::chrono::duration_cast<Relogio::duration>(
+                                                            std::chrono::duration<double, std::milli>(ms));
+    constexpr size_t ESTADOS_ENTRE_OLHADAS = 2048;   // a few tenths of a millisecond
+    const EstadoDaPartida jogo = capturarPartida();
+    reiniciarPartida();
+    const Heroi* herois[2] = {&player1, &player2};
+    bool prontas = true, trabalhou = false;
+    for (int f = 0; f < fase && prontas; ++f)
+        for (int t = 0; t < 2 && prontas; ++t) {
+            const Heroi& h = *herois[t];
+            const int coluna = colunaDaTela(estagio, f);
+            // Kept by now for the screens before: they come first.
+            const std::vector<EstadoDoHeroi> chegadas = chegadasNaTela(h, estagio, f);
+            const uint64_t impressao = impressaoDaTela(estagio, f, chegadas);
+            SaidasGuardadas& g = guardadas[t][coluna];
+            if (g.guardadas && g.impressao == impressao) continue;
+            prontas = false;
+            if (trabalhou) break;   // one search a call
+            trabalhou = true;
+            irPara(estagio, f);
+            if (!emPreparo.de(t, coluna, impressao)) emPreparo = {t, coluna, impressao, buscaDasSaidas(h, chegadas)};
+            while (!emPreparo.busca->avancar(ESTADOS_ENTRE_OLHADAS) && Relogio::now() < prazo) {
+            }
+            if (emPreparo.busca->concluida()) {
+                g = {true, impressao, saidasDaBusca(*emPreparo.busca)};
+                emPreparo = {};
+                prontas = true;   // and on to see whether it was the last
+            }
+        }
+    restaurarPartida(jogo);
+    return prontas;
 }
 
 Veredito verificarTela(int estagio, int fase, Prova prova) {

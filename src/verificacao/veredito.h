@@ -85,5 +85,15 @@ enum class Prova { COMPLETA, SO_PATRULHAS };
 // placement in Controle's tables. SO_PATRULHAS skips the heroes (the long part).
 Veredito verificarTela(int estagio, int fase, Prova prova = Prova::COMPLETA);
 
+// Works towards the ways out that a verdict on stage `estagio`, screen `fase` takes
+// from the screens before it, in order from the stage's first (each screen's for
+// the tall hero, then the small one), and keeps them as a verdict does: a slice
+// of at most one hero's search on one screen, for about `ms` milliseconds, a
+// search left unfinished going on where it stopped at the next call while its
+// screen and arrivals stay the same. True when all of them are kept; then the
+// verdict pays for its own screen alone. The stage editor calls it while the
+// player does nothing. It borrows the state of play as verificarTela does.
+bool prepararSaidas(int estagio, int fase, double ms);
+
 // Forgets the kept ways out (they are also checked against the maps on every call).
 void esquecerSaidas();
