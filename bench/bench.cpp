@@ -305,7 +305,8 @@ void BM_CheckScreenAfterIdle(benchmark::State& state) {
         for (bool prontas = false; !prontas;) {
             const auto inicio = std::chrono::steady_clock::now();
             prontas = prepararSaidas(estagio, fase, TelaDoEditor::AQUECIMENTO_POR_PASSO);
-            maisLonga = std::max(maisLonga, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count());
+            const std::chrono::duration<double, std::milli> fatia = std::chrono::steady_clock::now() - inicio;
+            maisLonga = std::max(maisLonga, fatia.count());
             ++fatias;
         }
         state.ResumeTiming();

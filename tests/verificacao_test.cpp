@@ -1,9 +1,10 @@
-// The level checker's verdict on one screen, and one screen's map and placement
-// put into the game's tables from their files' bytes: screens broken on purpose
+// The level checker's verdict on one screen, and one screen's map and zombies
+// put into the game's tables from its cells and records: screens broken on purpose
 // from an official one are named with the fault where it is, the official one
 // passes with a route for each hero, and the state of play is left as it was.
 #include "ambiente.h"
 #include "consultas.h"
+#include "formatos.h"
 #include "veredito.h"
 
 #include <fstream>
@@ -14,7 +15,7 @@ namespace {
 // Stage 2 screen 2: ground from row 540, a pit over columns 150..240, a platform
 // at 410..530, zombie 2 patrolling from x 629 (rows 476..539), the sphere at (550, 510).
 constexpr int ESTAGIO = 1, FASE = 1;
-constexpr int REGISTRO_DO_ZUMBI_2 = 5 * 7 + 2;   // its record in the placement file, from 0
+using Zumbis = std::array<RegistroDeZumbi, ZUMBIS_POR_TELA>;
 
 std::string bytesDe(const char* nome) {
     std::ifstream f(nome, std::ios::binary);
@@ -23,19 +24,19 @@ std::string bytesDe(const char* nome) {
     return s.str();
 }
 
-// A map file's text with the cells x0..x1, y0..y1 (corners included) set to a digit.
-std::string comCelulas(std::string mapa, int x0, int y0, int x1, int y1, char digito) {
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x) mapa.at(2 * (size_t(y) * LARGURA_TELA + size_t(x))) = digito;
-    return mapa;
+// A map file's cells, row by row.
+std::vector<unsigned char> celulasDe(const char* nome) {
+    const std::string bytes = bytesDe(nome);
+    std::vector<unsigned char> c(size_t(LARGURA_TELA) * ALTURA_TELA);
+    EXPECT_EQ("", lerCelulasDoMapa(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), nome, c.data()));
+    return c;
 }
 
-// A placement file's text with one record replaced.
-std::string comRegistro(const std::string& posicionamento, int registro, const std::string& novo) {
-    std::istringstream linhas(posicionamento);
-    std::string linha, r;
-    for (int n = 0; std::getline(linhas, linha); ++n) r += (n == registro ? novo : linha) + "\n";
-    return r;
+// Cells with x0..x1, y0..y1 (corners included) set to a value.
+std::vector<unsigned char> comCelulas(std::vector<unsigned char> c, int x0, int y0, int x1, int y1, unsigned char valor) {
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) c.at(size_t(y) * LARGURA_TELA + size_t(x)) = valor;
+    return c;
 }
 
 class Verificacao : public JogoTeste {
@@ -43,11 +44,18 @@ protected:
     void SetUp() override {
         JogoTeste::SetUp();
         ASSERT_EQ("", carregarMundo());
-        mapa = bytesDe(NOMES_MAPAS[ESTAGIO][FASE]);
-        posicionamento = bytesDe(POSICIONAMENTO);
-        ASSERT_EQ(size_t(TAMANHO_MAPA), mapa.size());
+        celulas = celulasDe(NOMES_MAPAS[ESTAGIO][FASE]);
+        ASSERT_EQ("", lerPosicionamento(bytesDe(POSICIONAMENTO), POSICIONAMENTO, tabela));
     }
-    std::string mapa, posicionamento;
+    // The placement file's records of a screen column.
+    Zumbis zumbisDe(int coluna) const {
+        Zumbis z;
+        for (int k = 0; k < ZUMBIS_POR_TELA; ++k)
+            z[size_t(k)] = {tabela.x[k][coluna], tabela.y[k][coluna], tabela.estado[k][coluna]};
+        return z;
+    }
+    std::vector<unsigned char> celulas;
+    TabelaInimigos tabela;
 };
 
 bool dentro(const Ponto& p, const Regiao& r) {
@@ -86,8 +94,10 @@ TEST_F(Verificacao, TelaQuebradaTemAFalhaOndeEla) {
     };
     for (const TelaQuebrada& c : casos) {
         const Regiao& b = c.bloco;
-        const std::string p = c.semZumbi ? comRegistro(posicionamento, REGISTRO_DO_ZUMBI_2, "0 0 0") : posicionamento;
-        ASSERT_EQ("", Controle.carregarTela(ESTAGIO, FASE, comCelulas(mapa, b.x, b.y, b.x + b.largura, b.y + b.altura, '3'), p));
+        Zumbis z = zumbisDe(colunaDaTela(ESTAGIO, FASE));
+        if (c.semZumbi) z[2] = {};
+        const std::vector<unsigned char> comBloco = comCelulas(celulas, b.x, b.y, b.x + b.largura, b.y + b.altura, PAREDE);
+        ASSERT_EQ("", Controle.carregarTela(ESTAGIO, FASE, comBloco.data(), z));
         const Veredito v = verificarTela(ESTAGIO, FASE);
         std::string achadas;
         for (const Falha& f : v.falhas) achadas += "\n  " + f.texto;
@@ -133,8 +143,9 @@ TEST_F(Verificacao, TelaOficialPassaComUmaRotaParaCadaHeroi) {
 // before brings heroes in at new heights, as a verdict from nothing finds too.
 TEST_F(Verificacao, TelaAnteriorMudadaMudaAsChegadas) {
     const Veredito antes = verificarTela(ESTAGIO, FASE);
-    const std::string anterior = bytesDe(NOMES_MAPAS[ESTAGIO][FASE - 1]);
-    ASSERT_EQ("", Controle.carregarTela(ESTAGIO, FASE - 1, comCelulas(anterior, 640, 380, 799, 391, '0'), posicionamento));
+    const std::vector<unsigned char> anterior = celulasDe(NOMES_MAPAS[ESTAGIO][FASE - 1]);
+    ASSERT_EQ("", Controle.carregarTela(ESTAGIO, FASE - 1, comCelulas(anterior, 640, 380, 799, 391, PISO).data(),
+                                        zumbisDe(colunaDaTela(ESTAGIO, FASE - 1))));
     const Veredito depois = verificarTela(ESTAGIO, FASE);
     esquecerSaidas();
     const Veredito doZero = verificarTela(ESTAGIO, FASE);
@@ -145,40 +156,46 @@ TEST_F(Verificacao, TelaAnteriorMudadaMudaAsChegadas) {
     }
 }
 
-// Map and placement are both read before anything changes; a good pair lands in
+// Map and zombies are both checked before anything changes, as their files'
+// readers check them, a fault in one line naming the file; a good pair lands in
 // this screen's slots only (and the spare slot that names the same map file).
-TEST_F(Verificacao, TelaCarregadaDosBytesDeSeusArquivos) {
+TEST_F(Verificacao, TelaCarregadaDeCelulasERegistros) {
     Controle.SetNumeroEstagio(ESTAGIO);
     Controle.SetFaseEstagio(FASE);
+    const int coluna = colunaDaTela(ESTAGIO, FASE), outra = colunaDaTela(ESTAGIO, FASE + 1);
+    const Zumbis zumbis = zumbisDe(coluna);
+    const std::vector<unsigned char> comParede = comCelulas(celulas, 300, 300, 300, 300, PAREDE);
+    Zumbis movido = zumbis, foraDaTela = zumbis, abaixo = zumbis;
+    movido[2].x = 600, foraDaTela[2].x = 800, abaixo[4].y = 600;
+    const int xDoZumbi = Controle.XInimigos[2][coluna], xDeOutra = Controle.XInimigos[3][outra];
     struct Ruim {
         const char* nome;
-        std::string mapa, posicionamento, comeco;
+        std::vector<unsigned char> celulas;
+        Zumbis zumbis;
+        std::string erro;
     } ruins[] = {
-        {"a map cut short", comCelulas(mapa, 300, 300, 300, 300, '3').substr(0, 1000), posicionamento, "Mapa22.txt: "},
-        {"a map with a letter", comCelulas(comCelulas(mapa, 300, 300, 300, 300, '3'), 5, 5, 5, 5, 'x'), posicionamento,
-         "Mapa22.txt: "},
-        {"a placement cut short", comCelulas(mapa, 300, 300, 300, 300, '3'), posicionamento.substr(0, 40),
-         "InitInimigo.txt: "},
+        {"a cell no map file holds", comCelulas(comParede, 5, 5, 5, 5, 10), movido,
+         "Mapa22.txt: cell (5, 5) is 10, not a digit"},
+        {"a zombie off the screen", comParede, foraDaTela,
+         "InitInimigo.txt: record 38: x 800 is off the screen (0 to 799)"},
+        {"a zombie below it", comParede, abaixo, "InitInimigo.txt: record 40: y 600 is off the screen (0 to 599)"},
     };
     for (const Ruim& r : ruins) {
-        const std::string erro = Controle.carregarTela(ESTAGIO, FASE, r.mapa, r.posicionamento);
-        EXPECT_EQ(0u, erro.rfind(r.comeco, 0)) << r.nome << ": " << erro;
-        EXPECT_EQ(std::string::npos, erro.find('\n')) << r.nome;
+        EXPECT_EQ(r.erro, Controle.carregarTela(ESTAGIO, FASE, r.celulas.data(), r.zumbis)) << r.nome;
         EXPECT_EQ(LIVRE, Controle.check_pixel(300, 300)) << r.nome << ": the map is as it was";
+        EXPECT_EQ(xDoZumbi, Controle.XInimigos[2][coluna]) << r.nome << ": the zombies are as they were";
     }
-    EXPECT_NE("", Controle.carregarTela(2, 0, mapa, posicionamento));
+    EXPECT_NE("", Controle.carregarTela(2, 0, celulas.data(), zumbis));
 
-    const int colunaDoZumbi = colunaDaTela(ESTAGIO, FASE), outra = colunaDaTela(ESTAGIO, FASE + 1);
-    const int xDeOutra = Controle.XInimigos[3][outra];
-    std::string todos = comRegistro(posicionamento, REGISTRO_DO_ZUMBI_2, "600 462 1");
-    todos = comRegistro(todos, 5 * outra + 3, "111 462 1");
-    ASSERT_EQ("", Controle.carregarTela(ESTAGIO, FASE, comCelulas(mapa, 300, 300, 300, 300, '3'), todos));
+    Zumbis novo = zumbis;
+    novo[2] = {600, 462, 1};
+    ASSERT_EQ("", Controle.carregarTela(ESTAGIO, FASE, comParede.data(), novo));
     EXPECT_EQ(PAREDE, Controle.check_pixel(300, 300));
-    EXPECT_EQ(600, Controle.XInimigos[2][colunaDoZumbi]);
-    EXPECT_EQ(462 + 14, Controle.YInimigos[2][colunaDoZumbi]);
-    EXPECT_EQ(xDeOutra, Controle.XInimigos[3][outra]) << "another screen's row is not this screen's";
+    EXPECT_EQ(600, Controle.XInimigos[2][coluna]);
+    EXPECT_EQ(462 + 14, Controle.YInimigos[2][coluna]);
+    EXPECT_EQ(xDeOutra, Controle.XInimigos[3][outra]) << "another screen's zombies are left alone";
 
-    ASSERT_EQ("", Controle.carregarTela(1, 5, comCelulas(mapa, 7, 7, 7, 7, '3'), posicionamento));
+    ASSERT_EQ("", Controle.carregarTela(1, 5, comCelulas(celulas, 7, 7, 7, 7, PAREDE).data(), zumbisDe(11)));
     Controle.SetFaseEstagio(6);
     EXPECT_EQ(PAREDE, Controle.check_pixel(7, 7)) << "the spare slot shares the last screen's map";
 }

@@ -42,6 +42,13 @@ constexpr LugarFixo LUGAR_DO_PEDREGULHO[COLUNAS_DE_TELAS] = {
 constexpr LugarFixo LUGAR_DA_ESFERA[COLUNAS_DE_TELAS] = {
     {false, 0, 0}, {true, 487, 332}, {false, 0, 0}, {false, 0, 0}, {true, 311, 506}, {true, 487, 512},
     {false, 0, 0}, {true, 550, 510}, {true, 485, 511}, {false, 0, 0}, {true, 647, 518}, {true, 598, 509}};
+// A record of the zombie placement file: a zombie's x, the y the file holds for
+// it (the game stands it 14 pixels lower), and whether it is on its screen; five
+// a screen column, one a zombie slot.
+struct RegistroDeZumbi {
+    int x = 0, y = 0, estado = 0;
+};
+constexpr int ZUMBIS_POR_TELA = 5;
 // The way through a screen: a hero past x X_DA_SAIDA goes on to the next screen,
 // where it comes in at x X_DA_CHEGADA.
 constexpr int X_DA_SAIDA = 700, X_DA_CHEGADA = 3;

@@ -30,6 +30,8 @@ public:
 
     // The map file: one digit and one separator per cell, rows ending in a line feed.
     std::string texto() const;
+    // The cell values, 800 x 600 row by row, as the game's tables take them.
+    const uint8_t* celulasPorLinha() const { return celulas.data(); }
 
 private:
     static size_t indice(int x, int y) { return size_t(y) * LARGURA_TELA + size_t(x); }

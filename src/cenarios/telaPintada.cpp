@@ -37,16 +37,20 @@ TelaPintada pintarTela(const Cenario& c, const Mapa& m, int coluna) {
 
 TelaPintada pintarTela(const Cenario& c, int coluna) { return pintarTela(c, Mapa(c), coluna); }
 
+std::array<RegistroDeZumbi, ZUMBIS_POR_TELA> zumbisDaTela(const Cenario& c) {
+    std::array<RegistroDeZumbi, ZUMBIS_POR_TELA> r{};
+    for (int k = 0; k < ZUMBIS_POR_TELA; ++k)
+        if (c.zumbiPresente[size_t(k)]) r[size_t(k)] = {c.zumbiX[size_t(k)], yDoPosicionamento(c, k), 1};
+    return r;
+}
+
 std::string textoDoPosicionamento(const std::vector<Cenario>& telas) {
     if (telas.size() != size_t(COLUNAS_DE_TELAS)) throw std::invalid_argument("textoDoPosicionamento: the twelve screens");
     std::string texto;
     for (const Cenario& c : telas)
-        for (int k = 0; k < 5; ++k) {
+        for (const RegistroDeZumbi& z : zumbisDaTela(c)) {
             char linha[64];
-            if (c.zumbiPresente[size_t(k)])
-                std::snprintf(linha, sizeof linha, "%d %d 1\n", c.zumbiX[size_t(k)], yDoPosicionamento(c, k));
-            else
-                std::snprintf(linha, sizeof linha, "0 0 0\n");
+            std::snprintf(linha, sizeof linha, "%d %d %d\n", z.x, z.y, z.estado);
             texto += linha;
         }
     return texto;

@@ -2,6 +2,7 @@
 // picture and the collision map, byte for byte as the generator writes them into
 // the data folder, and the zombies of the twelve screens for the placement file.
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,11 @@ struct TelaPintada {
 TelaPintada pintarTela(const Cenario& c, const Mapa& m, int coluna);
 TelaPintada pintarTela(const Cenario& c, int coluna);
 
-// The placement file's text for the twelve screens in column order: five records
-// "x y alive" a screen, with y where the zombie of that slot stands.
+// The placement file's five records of a screen, by zombie slot: x, the y where
+// the zombie of that slot stands, and whether it is there.
+std::array<RegistroDeZumbi, ZUMBIS_POR_TELA> zumbisDaTela(const Cenario& c);
+// The placement file's text for the twelve screens in column order: their
+// records "x y alive", five a screen.
 std::string textoDoPosicionamento(const std::vector<Cenario>& telas);
 
 }  // namespace cenarios

@@ -63,21 +63,24 @@ void ControleSistema::definirMapa(int estagio, int fase, const unsigned char* ce
     mapasDeColisao[estagio][fase].definir(celulas);
 }
 
-std::string ControleSistema::carregarTela(int estagio, int fase, const std::string& mapa,
-                                          const std::string& posicionamento) {
+std::string ControleSistema::carregarTela(int estagio, int fase, const unsigned char* celulas,
+                                          const std::array<RegistroDeZumbi, ZUMBIS_POR_TELA>& zumbis) {
     if (estagio < 0 || estagio > 1 || fase < 0 || fase >= TELAS_POR_ESTAGIO)
         return "stage " + std::to_string(estagio + 1) + " screen " + std::to_string(fase + 1) + ": no such screen";
     const char* const nome = NOMES_MAPAS[estagio][fase];
-    std::vector<unsigned char> celulas(size_t(LARGURA_TELA) * ALTURA_TELA);
-    std::string erro = lerCelulasDoMapa(reinterpret_cast<const unsigned char*>(mapa.data()), mapa.size(), nome,
-                                        celulas.data());
+    const int coluna = colunaDaTela(estagio, fase);
+    std::string erro = verificarCelulas(celulas, nome);
     TabelaInimigos tabela;
-    if (erro.empty()) erro = lerPosicionamento(posicionamento, POSICIONAMENTO, tabela);
+    for (int k = 0; k < ZUMBIS_POR_TELA && erro.empty(); ++k) {
+        const RegistroDeZumbi& z = zumbis[size_t(k)];
+        erro = faltaNoRegistro(z, ZUMBIS_POR_TELA * coluna + k + 1, POSICIONAMENTO);   // as the file numbers it
+        tabela.x[k][coluna] = z.x, tabela.y[k][coluna] = z.y, tabela.estado[k][coluna] = z.estado;
+    }
     if (!erro.empty()) return erro;
-    mapasDeColisao[estagio][fase].definir(celulas.data());
+    mapasDeColisao[estagio][fase].definir(celulas);
     for (int f = fase + 1; f < 7 && mesmoNome(NOMES_MAPAS[estagio][f], nome); ++f)
         mapasDeColisao[estagio][f] = mapasDeColisao[estagio][fase];
-    SetarPosicionamento(tabela, colunaDaTela(estagio, fase));
+    SetarPosicionamento(tabela, coluna);
     return "";
 }
 

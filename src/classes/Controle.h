@@ -2,6 +2,7 @@
 // and all play-time drawing with the frame pacing, the stage counters and placement
 // tables, the projectile flags, and the box test between heroes and world objects.
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
@@ -67,13 +68,14 @@ public:
     void carregarSomDoGolpe();
     // Puts a map in a slot straight from 800 x 600 cell values (tests and tools).
     void definirMapa(int estagio, int fase, const unsigned char* celulas);
-    // One screen made anew (the stage editor's): its collision map from the bytes
-    // of a map file, and its zombies' rows from the bytes of a whole placement
-    // file (only this screen's column is taken). Both are read before anything
-    // changes, so a fault leaves the tables as they were; the later slots that name
-    // the same map file get the map too. estagio 0 or 1, fase 0 to 5. An empty
-    // string, or one line naming the file and the fault.
-    std::string carregarTela(int estagio, int fase, const std::string& mapa, const std::string& posicionamento);
+    // One screen made anew (the stage editor's): its collision map from 800 x 600
+    // cell values, row by row, and its zombies from the five records the placement
+    // file holds for its column. Both are checked as their files' readers check
+    // them before anything changes, so a fault leaves the tables as they were; the
+    // later slots that name the same map file get the map too. estagio 0 or 1, fase
+    // 0 to 5. An empty string, or one line naming the file and the fault.
+    std::string carregarTela(int estagio, int fase, const unsigned char* celulas,
+                             const std::array<RegistroDeZumbi, ZUMBIS_POR_TELA>& zumbis);
     // The zombies' rows of one screen column from a placement read whole; a
     // zombie's y is kept 14 pixels lower, except 0.
     void SetarPosicionamento(const TabelaInimigos& tabela, int coluna);

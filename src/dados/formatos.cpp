@@ -348,6 +348,18 @@ std::string lerCelulasDoMapa(const unsigned char* d, size_t n, const std::string
     return "";
 }
 
+std::string verificarCelulas(const unsigned char* celulas, const std::string& nome) {
+    unsigned char maior = 0;
+    for (size_t i = 0; i < size_t(LARGURA_TELA) * ALTURA_TELA; ++i) maior = std::max(maior, celulas[i]);
+    if (maior <= 9) return "";
+    for (int y = 0; y < ALTURA_TELA; ++y)
+        for (int x = 0; x < LARGURA_TELA; ++x)
+            if (const unsigned char v = celulas[size_t(y) * LARGURA_TELA + size_t(x)]; v > 9)
+                return nome + ": cell (" + std::to_string(x) + ", " + std::to_string(y) + ") is " + std::to_string(v) +
+                       ", not a digit";
+    return "";
+}
+
 // A word of the file as it can be shown on one line of a terminal: control bytes
 // become '?', and a long word is cut.
 static std::string legivel(const std::string& palavra) {
@@ -391,18 +403,22 @@ std::string lerPosicionamento(const std::string& texto, const std::string& nome,
                        legivel(palavra) + " is off the screen (0 to " + (c == 0 ? "799" : "599") + ")";
             valores[c] = v;
         }
-        if (valores[0] < 0 || valores[0] >= LARGURA_TELA)
-            return nome + ": record " + std::to_string(registro + 1) + ": x " + std::to_string(valores[0]) +
-                   " is off the screen (0 to 799)";
-        if (valores[1] < 0 || valores[1] >= ALTURA_TELA)
-            return nome + ": record " + std::to_string(registro + 1) + ": y " + std::to_string(valores[1]) +
-                   " is off the screen (0 to 599)";
+        const std::string falta =
+            faltaNoRegistro({int(valores[0]), int(valores[1]), int(valores[2])}, registro + 1, nome);
+        if (!falta.empty()) return falta;
         tabela.x[zumbi][coluna] = int(valores[0]);
         tabela.y[zumbi][coluna] = int(valores[1]);
         tabela.estado[zumbi][coluna] = int(valores[2]);
     }
     std::string resto;
     if (proximo(resto)) return nome + ": has more than 60 records";
+    return "";
+}
+
+std::string faltaNoRegistro(const RegistroDeZumbi& r, int numero, const std::string& nome) {
+    const std::string registro = nome + ": record " + std::to_string(numero) + ": ";
+    if (r.x < 0 || r.x >= LARGURA_TELA) return registro + "x " + std::to_string(r.x) + " is off the screen (0 to 799)";
+    if (r.y < 0 || r.y >= ALTURA_TELA) return registro + "y " + std::to_string(r.y) + " is off the screen (0 to 599)";
     return "";
 }
 

@@ -39,6 +39,9 @@ std::string verificarMidi(const unsigned char* dados, size_t n, const std::strin
 // a line feed ending a row). Fills destino (800 x 600 cell values) when it is not null.
 std::string lerCelulasDoMapa(const unsigned char* dados, size_t n, const std::string& nome,
                              unsigned char* destino);
+// 800 x 600 cell values, row by row, as a map file's digits can hold them (0 to
+// 9): "" or the first that cannot, the map file `nome` named.
+std::string verificarCelulas(const unsigned char* celulas, const std::string& nome);
 
 // The zombie placement: sixty records "x y estado", screen column by screen column,
 // zombie by zombie; x within 0..799 and y within 0..599.
@@ -48,4 +51,7 @@ struct TabelaInimigos {
     int estado[5][12] = {};
 };
 std::string lerPosicionamento(const std::string& texto, const std::string& nome, TabelaInimigos& tabela);
+// What the placement file's reader says of record `numero` (from 1) of file `nome`
+// once its numbers are read: "" or its place off the screen.
+std::string faltaNoRegistro(const RegistroDeZumbi& r, int numero, const std::string& nome);
 std::string lerPosicionamento(std::FILE* arquivo, const std::string& nome, TabelaInimigos& tabela);

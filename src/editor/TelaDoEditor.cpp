@@ -387,8 +387,9 @@ void TelaDoEditor::verificar(int coluna) {
     const TelaEditada* proxima = coluna % 6 < 5 ? &telas[size_t(coluna + 1)] : nullptr;
     const auto inicio = std::chrono::steady_clock::now();
     std::optional<cenarios::Mapa> feito;
-    const VereditoNoEditor v = julgarTela(estagio, mapaDaTela(coluna, feito), proxima && proxima->le ? &proxima->cenario : nullptr,
-                                          coluna, [this](int j) { return carregarNoJogo(j); });
+    const VereditoNoEditor v = julgarTela(estagio, mapaDaTela(coluna, feito),
+                                          proxima && proxima->le ? &proxima->cenario : nullptr, coluna,
+                                          [this](int j) { return carregarNoJogo(j); });
     piorVeredito = std::max(piorVeredito, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count());
     for (const FaltaNaTela& f : v.faltas) {
         t.falhas.push_back(f.texto);

@@ -2,7 +2,6 @@
 
 #include <allegro.h>
 
-#include <vector>
 
 #include "Controle.h"
 #include "Menu.h"
@@ -13,14 +12,11 @@
 #include "plataforma.h"
 #include "telaPintada.h"
 
-// The game's own reading of a map file and a placement file: the map's text as
-// the painter writes it, and a placement in which only this screen's column
-// holds zombies.
+// The map's cells and the screen's records of the placement file, checked as the
+// game's readers check the files.
 std::string carregarTelaNoJogo(const cenarios::Cenario& c, const cenarios::Mapa& m, int coluna) {
-    std::vector<cenarios::Cenario> telas(COLUNAS_DE_TELAS);
-    telas[size_t(coluna)] = c;
-    return Controle.carregarTela(coluna / TELAS_POR_ESTAGIO, coluna % TELAS_POR_ESTAGIO, m.texto(),
-                                 cenarios::textoDoPosicionamento(telas));
+    return Controle.carregarTela(coluna / TELAS_POR_ESTAGIO, coluna % TELAS_POR_ESTAGIO, m.celulasPorLinha(),
+                                 cenarios::zumbisDaTela(c));
 }
 
 namespace {

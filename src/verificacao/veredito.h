@@ -6,8 +6,8 @@
 // It works on the tables the game plays from: the collision map of the screen and
 // of the stage's screens before it (the places a hero arrives come from their
 // exits), the zombies' placement rows, the fixed sphere and boulder. To check a
-// screen being edited, put its map and placement into Controle's tables first
-// (ControleSistema::carregarTela), then:
+// screen being edited, put its map's cells and its zombies' records into
+// Controle's tables first (ControleSistema::carregarTela), then:
 //
 //     const Veredito v = verificarTela(estagio, fase);
 //     if (!v.passou()) for (const Falha& f : v.falhas) ... f.lugar, f.area, f.texto ...
