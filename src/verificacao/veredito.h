@@ -17,11 +17,12 @@
 // restored at the end, so the game goes on as it was) and Controle's screen. The
 // ways out of the stage's screens before this one are kept from one call to the
 // next while their maps and arrivals stay the same, so editing a screen pays for
-// that screen alone: at most about 190 ms on one core for an official screen
+// that screen alone: at most about 200 ms on one core for an official screen
 // (stage 1 screen 3, 1.3 million states for the two heroes). The first call for
-// a screen far into a stage also explores the screens before it (up to 510 ms);
-// calling it for the screens in order from the first makes each call pay only
-// its own (bench: BM_CheckScreen, BM_CheckScreenCold).
+// a screen far into a stage also explores the screens before it (up to 410 ms);
+// prepararSaidas works them out beforehand a slice at a time, as the editor does
+// while the player does nothing (bench: BM_CheckScreen, BM_CheckScreenCold,
+// BM_CheckScreenAfterIdle).
 #pragma once
 #include <string>
 #include <vector>
