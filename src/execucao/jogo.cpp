@@ -94,6 +94,9 @@ int executarKessarin(int argc, char** argv) {
     Abertura FilmeAbertura;
     if (comAbertura) anteciparImagem(TELAS_DA_ABERTURA[0]);
     init(comAbertura ? [&] { FilmeAbertura.MostrarPrimeiraTela(screen); } : std::function<void()>());
+    // The pack of --pack is played only when every screen of it is proved.
+    if (!opcoesDoJogo.editar)
+        if (const std::string erro = provarPacoteEmJogo(); !erro.empty()) falhaFatal(erro);
     Controle.carregarSomDoGolpe();
 
     bool aberturaPulada = false;

@@ -1,5 +1,7 @@
 #include "pacotesDoJogo.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 
 #include "arquivoNovo.h"   // nomeNaMensagem
@@ -7,7 +9,9 @@
 #include "construcao.h"
 #include "partilha.h"
 #include "plataforma.h"
+#include "telaPintada.h"   // nomeDaDescricao
 #include "tempos.h"
+#include "veredito.h"
 
 namespace {
 
@@ -53,6 +57,23 @@ void prepararPacote(const Opcoes& o, const std::string& origem) {
     usarRecordesDoQueSeJoga();
 }
 
+std::string provarPacoteEmJogo() {
+    const PacoteEmJogo* p = pacoteEmJogo();
+    if (!p) return "";
+    const std::string marca = p->pasta + "/provado";
+    struct stat info;
+    if (stat(marca.c_str(), &info) == 0 && S_ISREG(info.st_mode)) return "";
+    for (int coluna = 0; coluna < COLUNAS_DE_TELAS; ++coluna) {
+        const Veredito v = verificarTela(coluna / TELAS_POR_ESTAGIO, coluna % TELAS_POR_ESTAGIO);
+        if (!v.passou())
+            return nomeNaMensagem(p->origem + "/" + cenarios::nomeDaDescricao(coluna)) + ": " + v.falhas.front().texto +
+                   " (the level checker; kessarin --edit shows where)";
+    }
+    // Not kept is no fault: the pack is proved again the next time.
+    escreverArquivoNovo(marca, "every screen passes the level checker\n");
+    return "";
+}
+
 std::vector<Pacote> pacotesDoMenu(bool detalhado) {
     std::string avisos;
     std::vector<Pacote> p = pacotesInstalados(avisos);
@@ -72,6 +93,7 @@ std::string jogarPacoteDoMenu(const Pacote* pacote) {
     if (pacote) erro = jogarPacote(*pacote);
     else jogarOficial();
     if (erro.empty()) erro = carregarMundo();
+    if (erro.empty()) erro = provarPacoteEmJogo();
     if (!erro.empty()) {
         // Back to what was in play, which was read whole before.
         if (origemAntes.empty() || !jogarPacote(origemAntes).empty()) jogarOficial();

@@ -17,6 +17,12 @@ int partilharPacote(const Opcoes& opcoes, const std::string& origem);
 // ends the run with one line.
 void prepararPacote(const Opcoes& opcoes, const std::string& origem);
 
+// A pack is played only when every screen of it passes the level checker, with
+// the game's own movement code: its world must be read. "" (also for the official
+// stages, proved at build time) or one line naming the screen's description and
+// its first fault. A pack once proved carries a mark in its cache entry.
+std::string provarPacoteEmJogo();
+
 // The installed packs the title menu offers (with --verbose, a line for each
 // folder that is not one).
 std::vector<Pacote> pacotesDoMenu(bool detalhado);

@@ -52,6 +52,7 @@ tela_pasta()    { rm "$P/tela24.txt"; mkdir "$P/tela24.txt"; echo --pack "$P"; }
 sem_ficha()     { rm "$P/pack.txt"; echo --pack "$P"; }
 ficha_ruim()    { printf 'name: Hostile\ncolour: red\n' >"$P/pack.txt"; echo --pack "$P"; }
 regra()         { echo 'buraco 740 780' >>"$P/tela25.txt"; echo --pack "$P"; }
+alto_demais()   { sed -i 's/^chao 300 372 494 muro/chao 300 372 130 muro/' "$P/tela11.txt"; echo --pack "$P"; }
 nome_pontos()   { echo --pack ..; }
 nome_barra()    { echo --pack ../../etc; }
 nao_instalado() { echo --pack nenhum; }
@@ -83,6 +84,7 @@ a folder for a screen      |tela_pasta   |            |@/tela24.txt: is a folder
 no pack.txt                |sem_ficha    |            |@/pack.txt: is missing
 pack.txt with a wrong key  |ficha_ruim   |            |@/pack.txt:2: "colour" is not a key of a pack*
 a rule broken              |regra        |            |@/tela25.txt: a pit right of x 640, where heroes leave the screen
+a ledge no jump reaches    |alto_demais  |            |@/tela11.txt: the tall hero cannot reach the exit*
 a name with ..             |nome_pontos  |            |..: is not a pack*s name
 a folder out of home       |nome_barra   |            |*/../../etc: is missing
 a pack not installed       |nao_instalado|            |nenhum: no stage pack of that name is installed
