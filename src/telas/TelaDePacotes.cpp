@@ -119,8 +119,11 @@ void TelaDePacotes::desenhar() {
                 cor(240, 190, 80));
     if (!mensagem.empty())
         textout_centre_ex(buffer, font, cortado(mensagem).c_str(), LARGURA_TELA / 2, 510, cor(255, 220, 120), -1);
-    escrito(buffer, "ARROWS OR PAD: CHOOSE   ENTER OR A: PLAY IT   ESC OR START: BACK TO THE MENU", X_DA_LINHA, 548,
-            cor(226, 214, 190));
+    // The keys, and a pad's buttons apart, named only while a pad is in use.
+    escrito(buffer, "ARROWS: CHOOSE   ENTER: PLAY IT   ESC: BACK TO THE MENU", X_DA_LINHA, 548, cor(226, 214, 190));
+    if (padsEmUso() > 0)
+        escrito(buffer, "PAD: STICK CHOOSES   JUMP: PLAY IT   START: BACK TO THE MENU", X_DA_LINHA, 530,
+                cor(226, 214, 190));
     std::string semCasa;
     std::string pasta = pastaDosPacotes(semCasa);
     if (const char* casa = std::getenv("HOME"); casa && *casa && pasta.compare(0, std::strlen(casa), casa) == 0)
