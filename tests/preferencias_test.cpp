@@ -238,6 +238,8 @@ TEST(Opcoes, OsErrosDasNovasOpcoesSaoDitosNumaLinha) {
         {{"--s", "2"}, "option '--s' is ambiguous; possibilities: '--scale' '--save-settings' '--speed'"},
         {{"--sizes"}, "unknown option '--sizes'"},
         {{"-x"}, "unknown option '-x'"},
+        // A word's control bytes shown as '?', so that the mistake stays one line.
+        {{"--pa\nck\x1b[2J"}, "unknown option '--pa?ck?[2J'"},
     };
     for (const auto& c : casos) {
         std::vector<std::string> argumentos = c.linha;

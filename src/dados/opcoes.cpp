@@ -48,7 +48,11 @@ const option OPCOES[] = {
 
 constexpr int ESCALA_MAXIMA = 8;
 
-ResultadoDasOpcoes erro(const std::string& oQue) {
+// The mistake in one line: a word of the command line may hold any byte, and a
+// control byte (a line feed, an escape) is shown as '?'.
+ResultadoDasOpcoes erro(std::string oQue) {
+    for (char& c : oQue)
+        if (static_cast<unsigned char>(c) < 32 || c == 127) c = '?';
     ResultadoDasOpcoes r;
     r.sair = true;
     r.status = 2;

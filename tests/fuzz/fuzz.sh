@@ -4,7 +4,7 @@
 # the BMP/WAV/MIDI checks, the loaders and the library's tune player behind them,
 # the settings reader, the replay reader, the best times' reader and the screen
 # description's reader with the map, the checks and the painter behind it, a stage
-# pack's card, the stage editor's text model, each against
+# pack's card, the stage editor's text model, the command line, each against
 # a reference or invariants of its own (alvo_*.cpp). Builds the targets with clang, then runs each for SECONDS
 # from the seed corpus committed in corpus/<target>. Fails on any crash, leak,
 # time-out, sanitizer report or broken invariant; the input that did it is left in
@@ -51,6 +51,10 @@ done
 "$cxx" "${bandeiras[@]}" -fsanitize=fuzzer-no-link -c "$raiz/src/pacotes/ficha.cpp" -o "$pasta/ficha.o" || exit 1
 # The stage editor's text model.
 "$cxx" "${bandeiras[@]}" -fsanitize=fuzzer-no-link -c "$raiz/src/editor/descricaoEditavel.cpp" -o "$pasta/descricaoEditavel.o" || exit 1
+# The command line's reader, with the version the build would give it.
+versao="$(sed -n 's/^project(Kessarin VERSION \([0-9.]*\).*/\1/p' "$raiz/CMakeLists.txt")"
+sed "s/@PROJECT_VERSION@/$versao/" "$raiz/src/base/versao.h.in" >"$pasta/versao.h"
+"$cxx" "${bandeiras[@]}" -I"$pasta" -fsanitize=fuzzer-no-link -c "$raiz/src/dados/opcoes.cpp" -o "$pasta/opcoes.o" || exit 1
 # The screens' library, whole: the description's reader, the map, the checks, the painter.
 cenarios=()
 for fonte in "$raiz"/src/cenarios/*.cpp; do
@@ -99,7 +103,7 @@ rodar_alvo() {   # target binary
 falhas=0
 rodando=()
 pids=()
-for alvo in mapa posicionamento cabecalhos carregadores configuracao gravacao tempos cenario ficha edicao; do
+for alvo in mapa posicionamento cabecalhos carregadores configuracao gravacao tempos cenario ficha edicao opcoes; do
     binario="$pasta/fuzz_$alvo"
     objetos=("$pasta/formatos.o")
     [[ "$alvo" == carregadores ]] && objetos+=("$pasta/arquivos.o" "$pasta/imagens.o" $(pkg-config --libs allegro))
@@ -109,6 +113,7 @@ for alvo in mapa posicionamento cabecalhos carregadores configuracao gravacao te
     [[ "$alvo" == cenario ]] && objetos=("${cenarios[@]}")
     [[ "$alvo" == ficha ]] && objetos=("$pasta/ficha.o")
     [[ "$alvo" == edicao ]] && objetos=("$pasta/descricaoEditavel.o" "${cenarios[@]}")
+    [[ "$alvo" == opcoes ]] && objetos=("$pasta/opcoes.o")
     "$cxx" "${bandeiras[@]}" "$aqui/alvo_$alvo.cpp" "${objetos[@]}" -o "$binario" || { falhas=1; continue; }
     while (( ${#pids[@]} >= nucleos )); do
         wait -n "${pids[@]}"
