@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-// The English words in the player's language. The pointer lives as long as the
-// language chosen (it is the English text itself when there is no translation).
+// The English words in the player's language: the English text itself when there
+// is no translation. A translation lives as long as the program.
 const char* traduzir(const char* ingles);
 // The same for words whose English alone does not say what they mean ("ON" of a
 // setting against "ON" of a switch): the context tells the translator.
@@ -35,6 +35,7 @@ int geracaoDoIdioma();
 // The language whose words are in play ("en" for English), and its own name
 // ("English", "Português (Brasil)").
 std::string idiomaEmUso();
+std::string nomeDoIdioma();
 
 // A language a catalogue was found for: its code and its name in its own words.
 struct IdiomaDisponivel {
