@@ -4,7 +4,8 @@
 # the BMP/WAV/MIDI checks, the loaders and the library's tune player behind them,
 # the settings reader, the replay reader, the best times' reader and the screen
 # description's reader with the map, the checks and the painter behind it, a stage
-# pack's card, the stage editor's text model, the command line, each against
+# pack's card, the stage editor's text model, the command line, a catalogue of
+# translations, each against
 # a reference or invariants of its own (alvo_*.cpp). Builds the targets with clang, then runs each for SECONDS
 # from the seed corpus committed in corpus/<target>. Fails on any crash, leak,
 # time-out, sanitizer report or broken invariant; the input that did it is left in
@@ -63,6 +64,13 @@ for fonte in "$raiz"/src/cenarios/*.cpp; do
     cenarios+=("$objeto")
 done
 
+# The catalogue of the player's language, which every reader's messages go through.
+palavras=()
+for fonte in traducao catalogo idioma; do
+    "$cxx" "${bandeiras[@]}" -fsanitize=fuzzer-no-link -c "$raiz/src/base/$fonte.cpp" -o "$pasta/$fonte.o" || exit 1
+    palavras+=("$pasta/$fonte.o")
+done
+
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:strict_string_checks=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 
@@ -103,7 +111,7 @@ rodar_alvo() {   # target binary
 falhas=0
 rodando=()
 pids=()
-for alvo in mapa posicionamento cabecalhos carregadores configuracao gravacao tempos cenario ficha edicao opcoes; do
+for alvo in mapa posicionamento cabecalhos carregadores configuracao gravacao tempos cenario ficha edicao opcoes catalogo; do
     binario="$pasta/fuzz_$alvo"
     objetos=("$pasta/formatos.o")
     [[ "$alvo" == carregadores ]] && objetos+=("$pasta/arquivos.o" "$pasta/imagens.o" $(pkg-config --libs allegro))
@@ -114,6 +122,8 @@ for alvo in mapa posicionamento cabecalhos carregadores configuracao gravacao te
     [[ "$alvo" == ficha ]] && objetos=("$pasta/ficha.o")
     [[ "$alvo" == edicao ]] && objetos=("$pasta/descricaoEditavel.o" "${cenarios[@]}")
     [[ "$alvo" == opcoes ]] && objetos=("$pasta/opcoes.o")
+    [[ "$alvo" == catalogo ]] && objetos=()
+    objetos+=("${palavras[@]}")
     "$cxx" "${bandeiras[@]}" "$aqui/alvo_$alvo.cpp" "${objetos[@]}" -o "$binario" || { falhas=1; continue; }
     while (( ${#pids[@]} >= nucleos )); do
         wait -n "${pids[@]}"
