@@ -50,13 +50,13 @@ const std::string CABECALHO = "Content-Type: text/plain; charset=UTF-8\n";
 }  // namespace
 
 TEST(Catalogo, AchaAsTraducoesEOContextoEDeixaOQueFaltaEmIngles) {
-    std::string erro;
+    const char* erro = "";
     auto c = Catalogo::ler(catalogo({{"", CABECALHO},
                                      {"PAUSED", "PAUSADO"},
                                      {"ON\x04setting", "x"},
                                      {"a setting\x04ON", "LIGADO"},
                                      {"%d life\0%d lives", std::string("%d vida\0%d vidas", 15)}}),
-                           "pt.mo", erro);
+                           erro);
     ASSERT_TRUE(c) << erro;
     EXPECT_STREQ(c->procurar("PAUSED"), "PAUSADO");
     EXPECT_STREQ(c->procurar("a setting\x04ON"), "LIGADO");
@@ -83,8 +83,8 @@ TEST(Catalogo, DescartaATraducaoCujosMarcadoresDiferem) {
         {"words", "linha\ncom\tquebra", true},
     };
     for (const auto& caso : casos) {
-        std::string erro;
-        auto c = Catalogo::ler(catalogo({{"", CABECALHO}, {caso.ingles, caso.traducao}}), "x.mo", erro);
+        const char* erro = "";
+        auto c = Catalogo::ler(catalogo({{"", CABECALHO}, {caso.ingles, caso.traducao}}), erro);
         ASSERT_TRUE(c) << erro;
         EXPECT_EQ(c->procurar(caso.ingles) != nullptr, caso.fica) << caso.ingles << " -> " << caso.traducao;
         EXPECT_EQ(c->descartadas(), caso.fica ? 0 : 1) << caso.traducao;
@@ -115,10 +115,9 @@ TEST(Catalogo, RecusaUmArquivoQueMenteSobreSuasTabelas) {
         {"too large", std::string(Catalogo::TAMANHO_MAXIMO + 1, '\0')},
     };
     for (const auto& caso : casos) {
-        std::string erro;
-        EXPECT_FALSE(Catalogo::ler(caso.bytes, "pt_BR/LC_MESSAGES/kessarin.mo", erro)) << caso.oQue;
-        EXPECT_EQ(erro.rfind("pt_BR/LC_MESSAGES/kessarin.mo: ", 0), 0u) << caso.oQue << ": " << erro;
-        EXPECT_EQ(erro.find('\n'), std::string::npos) << caso.oQue;
+        const char* erro = "";
+        EXPECT_FALSE(Catalogo::ler(caso.bytes, erro)) << caso.oQue;
+        EXPECT_NE(std::string(erro), "") << caso.oQue;
     }
 }
 

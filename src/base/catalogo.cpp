@@ -1,7 +1,5 @@
 #include "catalogo.h"
 
-#include "traducao.h"
-
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -83,13 +81,19 @@ std::string marcadoresDoTexto(std::string_view t) {
     return r;
 }
 
-std::optional<Catalogo> Catalogo::ler(std::string bytesDoArquivo, const std::string& nome, std::string& erro) {
-    auto falha = [&](const std::string& oQue) {
-        erro = nome + ": " + oQue;
+// The faults' words are marked as the catalogue tools look for them; the file that
+// has them is named, and the words translated, by the catalogue's reader.
+#define N_(s) (s)
+
+const char* const Catalogo::GRANDE_DEMAIS = N_("the catalogue is too large");
+
+std::optional<Catalogo> Catalogo::ler(std::string bytesDoArquivo, const char*& qual) {
+    auto falha = [&](const char* oQue) {
+        qual = oQue;
         return std::nullopt;
     };
-    if (bytesDoArquivo.size() > TAMANHO_MAXIMO) return falha(_("the catalogue is too large"));
-    if (bytesDoArquivo.size() < 28) return falha(_("not a catalogue of translations (too short)"));
+    if (bytesDoArquivo.size() > TAMANHO_MAXIMO) return falha(GRANDE_DEMAIS);
+    if (bytesDoArquivo.size() < 28) return falha(N_("not a catalogue of translations (too short)"));
     Catalogo c;
     c.bytes = std::make_unique<const std::string>(std::move(bytesDoArquivo));
     const std::string& b = *c.bytes;
@@ -99,13 +103,13 @@ std::optional<Catalogo> Catalogo::ler(std::string bytesDoArquivo, const std::str
         return trocado ? __builtin_bswap32(v) : v;
     };
     const uint32_t magico = palavra(0, false);
-    if (magico != MAGICO && magico != MAGICO_TROCADO) return falha(_("not a catalogue of translations"));
+    if (magico != MAGICO && magico != MAGICO_TROCADO) return falha(N_("not a catalogue of translations"));
     const bool trocado = magico == MAGICO_TROCADO;
-    if ((palavra(4, trocado) >> 16) > 1) return falha(_("a catalogue of a format this game does not know"));
+    if ((palavra(4, trocado) >> 16) > 1) return falha(N_("a catalogue of a format this game does not know"));
     const uint64_t n = palavra(8, trocado), originais = palavra(12, trocado), traducoes = palavra(16, trocado);
     if (n * 8 > b.size() || originais + n * 8 > b.size() || traducoes + n * 8 > b.size() || originais % 4 ||
         traducoes % 4)
-        return falha(_("its tables run past the end of the file"));
+        return falha(N_("its tables run past the end of the file"));
     // A text of a table: inside the file, ending in its NUL.
     auto texto = [&](uint64_t tabela, uint64_t i, std::string_view& t) {
         const uint64_t tamanho = palavra(size_t(tabela + i * 8), trocado);
@@ -117,7 +121,7 @@ std::optional<Catalogo> Catalogo::ler(std::string bytesDoArquivo, const std::str
     for (uint64_t i = 0; i < n; ++i) {
         std::string_view ingles, traducao;
         if (!texto(originais, i, ingles) || !texto(traducoes, i, traducao))
-            return falha(_("a message runs past the end of the file"));
+            return falha(N_("a message runs past the end of the file"));
         // The plural forms of a message follow its first after a NUL: the game
         // uses the first alone.
         ingles = ingles.substr(0, ingles.find('\0'));
@@ -128,7 +132,7 @@ std::optional<Catalogo> Catalogo::ler(std::string bytesDoArquivo, const std::str
             for (char& ch : cabecalho) ch = char(std::tolower(static_cast<unsigned char>(ch)));
             const auto tipo = cabecalho.find("charset=");
             if (tipo != std::string::npos && cabecalho.compare(tipo + 8, 5, "utf-8") != 0)
-                return falha(_("its words are not in UTF-8"));
+                return falha(N_("its words are not in UTF-8"));
             continue;
         }
         if (traducao.empty()) continue;

@@ -14,9 +14,10 @@
 
 class Catalogo {
 public:
-    // The catalogue in the bytes of the file `nome`; with a fault that spoils the
-    // whole file, nothing, and `erro` holds one line "<nome>: <fault>".
-    static std::optional<Catalogo> ler(std::string bytes, const std::string& nome, std::string& erro);
+    // The catalogue in a file's bytes; with a fault that spoils the whole file,
+    // nothing, and `falha` names the fault in English (marked for translation:
+    // whoever names the file translates it).
+    static std::optional<Catalogo> ler(std::string bytes, const char*& falha);
     // The translation of a message ("context\x04English" for one in a context), or
     // null when the catalogue has none. The text lives as long as the catalogue.
     const char* procurar(std::string_view ingles) const;
@@ -26,6 +27,7 @@ public:
 
     // The largest file read: a catalogue of every word of the game is some 100 kB.
     static constexpr size_t TAMANHO_MAXIMO = 4u << 20;
+    static const char* const GRANDE_DEMAIS;   // the fault of a larger file
 
     Catalogo(const Catalogo&) = delete;
     Catalogo& operator=(const Catalogo&) = delete;

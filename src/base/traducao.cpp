@@ -45,7 +45,7 @@ bool lerArquivo(const std::string& nome, std::string& bytes, bool& existe, std::
     bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     if (!ok) erro = nome + ": " + _("not a regular file");
     if (ok && size_t(st.st_size) > Catalogo::TAMANHO_MAXIMO) {
-        erro = nome + ": " + _("the catalogue is too large");
+        erro = nome + ": " + _(Catalogo::GRANDE_DEMAIS);
         ok = false;
     }
     if (ok) {
@@ -75,9 +75,10 @@ const Lido* catalogoDe(const std::string& codigo, const std::vector<std::string>
             if (existe) faltas.push_back(erro);
             continue;
         }
-        auto c = Catalogo::ler(std::move(bytes), nome, erro);
+        const char* falha = "";
+        auto c = Catalogo::ler(std::move(bytes), falha);
         if (!c) {
-            faltas.push_back(erro);
+            faltas.push_back(nome + ": " + _(falha));
             continue;
         }
         if (c->descartadas() > 0)

@@ -1,5 +1,5 @@
-// A catalogue of translations (.mo) against its own rules: a fault is one line
-// naming the file; a catalogue read hands out for each message held a translation
+// A catalogue of translations (.mo) against its own rules: a fault is named in
+// one line; a catalogue read hands out for each message held a translation
 // that is UTF-8 with no control byte but line feeds and tabs, whose placeholders
 // are its English's; and the placeholder reader itself never reads past a text.
 #include <cstddef>
@@ -25,10 +25,10 @@ uint32_t palavra(const std::string& b, size_t onde) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {
     const std::string bytes(reinterpret_cast<const char*>(dados), n);
     (void)marcadoresDoTexto(bytes);
-    std::string erro;
-    const auto c = Catalogo::ler(bytes, "l/kessarin.mo", erro);
+    const char* erro = nullptr;
+    const auto c = Catalogo::ler(bytes, erro);
     if (!c) {
-        if (erro.rfind("l/kessarin.mo: ", 0) != 0 || erro.find('\n') != std::string::npos) std::abort();
+        if (!erro || !*erro || std::strchr(erro, '\n')) std::abort();
         return 0;
     }
     // Every English the tables name, looked up: its translation keeps the rules.
