@@ -154,6 +154,15 @@ const std::vector<CasoDeAviso> CASOS_DE_AVISO = {
          c.escala = 2;
          c.controles.teclas[0].pulo = KEY_SPACE;
      }},
+    {"IdiomaRuim",
+     "language = pt-br\nscale = 2\n",
+     {"/c/kessarin.cfg:1: [general] language: \"pt-br\" is not auto or a language code such as en or pt_BR: the "
+      "language stays auto"},
+     [](Configuracao& c) { c.escala = 2; }},
+    {"IdiomaBom",
+     "[general]\nlanguage =  pt_BR \n",
+     {},
+     [](Configuracao& c) { c.idioma = "pt_BR"; }},
     {"TextoEstranhoCitadoNumaLinhaSo",
      "[player1]\njump = \x1b[31mred\x7f and a long tail that goes on and on and on\n",
      {"/c/kessarin.cfg:2: [player1] jump: \"?[31mred? and a long tail that goes on a...\" is not a key name: jump stays UP"},
@@ -207,6 +216,15 @@ TEST_P(ConfiguracaoIgnorada, UmaLinhaEOsPadroes) {
 
 INSTANTIATE_TEST_SUITE_P(ArquivoDeAjustes, ConfiguracaoIgnorada, ::testing::ValuesIn(CASOS_IGNORADOS), NomeDoCaso());
 
+// The codes the settings file and --language take: a language of two or three
+// small letters, a country of two capitals after '_', or auto.
+TEST(ArquivoDeAjustes, CodigosDeIdioma) {
+    for (const char* bom : {"auto", "en", "pt_BR", "ast", "ast_ES"}) EXPECT_TRUE(idiomaValido(bom)) << bom;
+    for (const char* ruim : {"", "AUTO", "e", "engl", "pt_br", "PT_BR", "pt-BR", "pt_", "pt_B", "pt_BRA", "_BR",
+                             "pt_BR.UTF-8", "pt_BR@x", "p\xC3\xA1", "../en"})
+        EXPECT_FALSE(idiomaValido(ruim)) << ruim;
+}
+
 // --save-settings changes the player's file in place: only the settings that
 // differ, each on its own line or added to its section; everything else stays.
 TEST(ArquivoDeAjustes, AtualizarMudaSoOsValoresNoLugar) {
@@ -232,6 +250,10 @@ TEST(ArquivoDeAjustes, AtualizarMudaSoOsValoresNoLugar) {
          "\xEF\xBB\xBFscale = 5\r\n"},
         {"a linha que vale e a primeira", "scale = 2\nscale = 4\n", [](Configuracao& c) { c.escala = 6; },
          "scale = 6\nscale = 4\n"},
+        {"o idioma entra so quando deixa de ser auto", "scale = 2\n",
+         [](Configuracao& c) { c.idioma = "pt_BR"; }, "scale = 2\nlanguage = pt_BR\n"},
+        {"e volta a auto no seu lugar", "language = pt_BR\nscale = 2\n", [](Configuracao& c) { c.idioma = "auto"; },
+         "language = auto\nscale = 2\n"},
         {"nada mudado, nada tocado", "[player1]\njump = SPAC\n  scale=1\n", [](Configuracao&) {},
          "[player1]\njump = SPAC\n  scale=1\n"},
     };
@@ -263,6 +285,7 @@ TEST(ArquivoDeAjustes, OTextoEscritoLeDeVoltaOMesmo) {
     mudada.controles.teclas[0] = {KEY_0_PAD, KEY_DEL_PAD, KEY_SLASH_PAD, KEY_BACKSLASH2, KEY_TILDE};
     mudada.controles.teclas[1] = {KEY_Q, KEY_E, KEY_SPACE, KEY_ALTGR, KEY_F12};
     mudada.controles.botoes[1] = {31, 30, 0, 1};
+    mudada.idioma = "pt_BR";
     for (const Configuracao& c : {Configuracao{}, mudada}) {
         const std::string texto = textoDaConfiguracao(c);
         const LeituraDaConfiguracao l = ler(texto);

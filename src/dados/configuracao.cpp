@@ -10,7 +10,7 @@
 
 namespace {
 
-enum class Tipo { Escala, SimNao, Volume, Tecla, Botao, Velocidade };
+enum class Tipo { Escala, SimNao, Volume, Tecla, Botao, Velocidade, Idioma };
 
 // One setting: its section and name, and where it goes. For a key `dono` is the
 // player (0, 1), for a button the pad; `campo` is the field within.
@@ -34,6 +34,7 @@ const Ajuste AJUSTES[] = {
     {"general", "ghost", Tipo::SimNao, -1, 1},
     {"general", "speed", Tipo::Velocidade, -1, 0},
     {"general", "infinite_lives", Tipo::SimNao, -1, 2},
+    {"general", "language", Tipo::Idioma, -1, 0},
     {"player1", "left", Tipo::Tecla, 0, 0},   {"player1", "right", Tipo::Tecla, 0, 1},
     {"player1", "jump", Tipo::Tecla, 0, 2},   {"player1", "attack", Tipo::Tecla, 0, 3},
     {"player1", "comeback", Tipo::Tecla, 0, 4},
@@ -159,6 +160,19 @@ void resolverConflitos(int n, Valor valor, Padrao padrao, Origem* origem, const 
 
 }  // namespace
 
+bool idiomaValido(const std::string& codigo) {
+    if (codigo == "auto") return true;
+    auto letras = [&codigo](size_t de, size_t ate, char primeira) {
+        for (size_t i = de; i < ate; ++i)
+            if (codigo[i] < primeira || codigo[i] > primeira + 25) return false;
+        return true;
+    };
+    const size_t traco = codigo.find('_');
+    const size_t lingua = traco == std::string::npos ? codigo.size() : traco;
+    if (lingua < 2 || lingua > 3 || !letras(0, lingua, 'a')) return false;
+    return traco == std::string::npos || (codigo.size() == traco + 3 && letras(traco + 1, codigo.size(), 'A'));
+}
+
 LeituraDaConfiguracao lerConfiguracao(const std::string& texto, const std::string& nome) {
     LeituraDaConfiguracao r;
     auto ignorar = [&r](const std::string& porque) {
@@ -236,6 +250,13 @@ LeituraDaConfiguracao lerConfiguracao(const std::string& texto, const std::strin
                 r.avisos.push_back(prefixo + citar(valor) + " is not 50, 60, 70, 80, 90 or 100: the speed stays 100");
             }
             break;
+        case Tipo::Idioma:
+            if (idiomaValido(valor))
+                c.idioma = valor;
+            else
+                r.avisos.push_back(prefixo + citar(valor) +
+                                   " is not auto or a language code such as en or pt_BR: the language stays auto");
+            break;
         case Tipo::Volume:
             if (!numero(valor, 0, 100, a.campo == 0 ? c.volumeMusica : c.volumeEfeitos))
                 r.avisos.push_back(prefixo + citar(valor) + " is not a whole number from 0 to 100: the volume stays 100");
@@ -288,6 +309,7 @@ std::string textoDaConfiguracao(const Configuracao& c, const std::string& autor)
     if (c.fantasma) s += "ghost = yes\n";
     if (c.velocidade != 100) s += "speed = " + std::to_string(c.velocidade) + "\n";
     if (c.vidasInfinitas) s += "infinite_lives = yes\n";
+    if (c.idioma != "auto") s += "language = " + c.idioma + "\n";
     for (int n = 0; n < 2; ++n) {
         s += "\n[player" + std::to_string(n + 1) + "]\n";
         for (int j = 0; j < 5; ++j)
@@ -311,6 +333,7 @@ std::string valorDoAjuste(const Configuracao& c, int i) {
     case Tipo::Escala: return std::to_string(c.escala);
     case Tipo::SimNao: return simNao(c, a.campo) ? "yes" : "no";
     case Tipo::Velocidade: return std::to_string(c.velocidade);
+    case Tipo::Idioma: return c.idioma;
     case Tipo::Volume: return std::to_string(a.campo == 0 ? c.volumeMusica : c.volumeEfeitos);
     case Tipo::Tecla: return nomeDaTecla(tecla(controles, a.dono, a.campo));
     case Tipo::Botao: return std::to_string(botao(controles, a.dono, a.campo));

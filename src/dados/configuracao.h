@@ -18,10 +18,11 @@ struct Configuracao {
     bool fantasma = false;          // race the best run as a ghost
     int velocidade = 100;           // an assist: 50..100 per cent, in steps of 10
     bool vidasInfinitas = false;    // an assist
+    std::string idioma = "auto";    // "auto" (the environment decides) or a code such as en, pt_BR
     bool operator==(const Configuracao& o) const {
         return escala == o.escala && telaCheia == o.telaCheia && volumeMusica == o.volumeMusica &&
                volumeEfeitos == o.volumeEfeitos && controles == o.controles && fantasma == o.fantasma &&
-               velocidade == o.velocidade && vidasInfinitas == o.vidasInfinitas;
+               velocidade == o.velocidade && vidasInfinitas == o.vidasInfinitas && idioma == o.idioma;
     }
 };
 
@@ -35,6 +36,11 @@ struct LeituraDaConfiguracao {
     std::vector<std::string> avisos;   // one line each, "<file>:<line>: <setting>: <fault>..."
     std::string motivo;                // ignorada: why, "<file>[:<line>]: <fault>"
 };
+
+// A language the game may be asked for: "auto", or a code of two or three small
+// letters with an optional country in capitals ("en", "pt_BR"). The settings file
+// and the command line take the same.
+bool idiomaValido(const std::string& codigo);
 
 // Reads the text of a settings file called `nome` (the name goes into the
 // messages).

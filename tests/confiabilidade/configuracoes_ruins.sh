@@ -34,6 +34,7 @@ conflito()   { printf '[player2]\n\njump = F\n' >"$1"; }
 volume()     { printf 'music_volume = 150\neffects_volume = 40\n' >"$1"; }
 velocidade() { printf 'speed = 55\nghost = yes\n' >"$1"; }
 fantasma()   { printf 'ghost = maybe\ninfinite_lives = yes\n' >"$1"; }
+idioma()     { printf 'language = Portuguese\nghost = yes\n' >"$1"; }
 secao()      { printf '[player1\njump = SPACE\n' >"$1"; }
 sem_pasta()  { rmdir "$(dirname "$1")"; : >"$(dirname "$1")"; }   # "kessarin" is a file, not a folder
 exemplo()    { cp "$aqui/../../packaging/kessarin.cfg" "$1"; }    # the example installed with the game
@@ -53,6 +54,7 @@ one key two jobs        |conflito  |:3: [player2] jump: F is already attack (by 
 a volume out of range   |volume    |:1: [general] music_volume: "150" is not a whole number from 0 to 100: the volume stays 100
 a speed not in tens     |velocidade|:1: [general] speed: "55" is not 50, 60, 70, 80, 90 or 100: the speed stays 100
 a ghost neither yes nor no|fantasma|:1: [general] ghost: "maybe" is not yes or no: ghost stays no
+a language not a code    |idioma   |:1: [general] language: "Portuguese" is not auto or a language code such as en or pt_BR: the language stays auto
 a section left open     |secao     |:1: a section name without its '"']'"': the settings file is ignored
 no settings folder      |sem_pasta |-
 the example file        |exemplo   |-

@@ -1,8 +1,9 @@
 // The settings reader over any bytes: it never reads outside the input, every
 // message is one line naming the file, an ignored file gives the defaults and one
-// message, and whatever it accepts is sound: values in range, no key of a player
-// doing two jobs or a shared one, no button of a pad two jobs; written back, the
-// settings read again to the same settings without a word.
+// message, and whatever it accepts is sound: values in range, a language code
+// the game can look up, no key of a player doing two jobs or a shared one, no
+// button of a pad two jobs; written back, the settings read again to the same
+// settings without a word.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -39,6 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
     if (l.ignorada && (l.avisos.size() != 1 || !(c == Configuracao{}))) std::abort();
     if (c.escala < 0 || c.escala > ESCALA_MAXIMA_CONFIGURACAO) std::abort();
     if (c.volumeMusica < 0 || c.volumeMusica > 100 || c.volumeEfeitos < 0 || c.volumeEfeitos > 100) std::abort();
+    if (!idiomaValido(c.idioma)) std::abort();
     for (int n = 0; n < 2; ++n) {
         const TeclasDoJogador& t = c.controles.teclas[n];
         distintos({t.esquerda, t.direita, t.pulo, t.golpe, t.volta}, true);
