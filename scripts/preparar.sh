@@ -10,7 +10,7 @@ set -euo pipefail
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 testes=OFF
-pacotes=(build-essential cmake pkg-config liballegro4-dev zlib1g-dev libarchive-dev freepats)
+pacotes=(build-essential cmake pkg-config liballegro4-dev zlib1g-dev libarchive-dev gettext freepats)
 if [[ "${1:-}" == "--testes" ]]; then
     testes=ON
     pacotes+=(python3 libgtest-dev libbenchmark-dev xvfb xdotool libxtst-dev x11-utils imagemagick sox valgrind clang
