@@ -4,6 +4,9 @@
 
 #include <cctype>
 
+#include "preencher.h"
+#include "traducao.h"
+
 namespace {
 
 struct NomeDeTecla {
@@ -72,46 +75,115 @@ int& botaoDaTarefa(BotoesDoPad& b, int tarefa) {
 int botaoDaTarefa(const BotoesDoPad& b, int tarefa) { return botaoDaTarefa(const_cast<BotoesDoPad&>(b), tarefa); }
 
 const char* nomeDaTarefa(int tarefa) {
-    static const char* const nomes[TAREFAS_DO_JOGADOR] = {"Walk left", "Walk right", "Jump", "Attack", "Come back"};
-    return nomes[tarefa];
+    static const char* const nomes[TAREFAS_DO_JOGADOR] = {N_("Walk left"), N_("Walk right"), N_("Jump"),
+                                                          N_("Attack"), N_("Come back")};
+    return _(nomes[tarefa]);
 }
 
 const char* nomeDaTarefaDoPad(int tarefa) {
-    static const char* const nomes[TAREFAS_DO_PAD] = {"Jump", "Attack", "Pause", "Come back"};
-    return nomes[tarefa];
+    static const char* const nomes[TAREFAS_DO_PAD] = {N_("Jump"), N_("Attack"), N_("Pause"), N_("Come back")};
+    return _(nomes[tarefa]);
 }
 
+namespace {
+
+// The keys whose names are words or signs, as the player reads them; letters,
+// digits and F keys are the same in every language.
+const char* rotuloEmPalavras(int tecla) {
+    switch (tecla) {
+    case KEY_ESC: return C_("key", "ESC");
+    case KEY_TILDE: return C_("key", "TILDE");
+    case KEY_MINUS: return C_("key", "MINUS");
+    case KEY_EQUALS: return C_("key", "EQUALS");
+    case KEY_BACKSPACE: return C_("key", "BACKSPACE");
+    case KEY_TAB: return C_("key", "TAB");
+    case KEY_OPENBRACE: return C_("key", "OPENBRACE");
+    case KEY_CLOSEBRACE: return C_("key", "CLOSEBRACE");
+    case KEY_ENTER: return C_("key", "ENTER");
+    case KEY_COLON: return C_("key", "COLON");
+    case KEY_QUOTE: return C_("key", "QUOTE");
+    case KEY_BACKSLASH: return C_("key", "BACKSLASH");
+    case KEY_BACKSLASH2: return C_("key", "BACKSLASH2");
+    case KEY_COMMA: return C_("key", "COMMA");
+    case KEY_STOP: return C_("key", "STOP");
+    case KEY_SLASH: return C_("key", "SLASH");
+    case KEY_SPACE: return C_("key", "SPACE");
+    case KEY_INSERT: return C_("key", "INSERT");
+    case KEY_DEL: return C_("key", "DEL");
+    case KEY_HOME: return C_("key", "HOME");
+    case KEY_END: return C_("key", "END");
+    case KEY_PGUP: return C_("key", "PGUP");
+    case KEY_PGDN: return C_("key", "PGDN");
+    case KEY_LEFT: return C_("key", "LEFT");
+    case KEY_RIGHT: return C_("key", "RIGHT");
+    case KEY_UP: return C_("key", "UP");
+    case KEY_DOWN: return C_("key", "DOWN");
+    case KEY_SLASH_PAD: return C_("key", "SLASH PAD");
+    case KEY_ASTERISK: return C_("key", "ASTERISK");
+    case KEY_MINUS_PAD: return C_("key", "MINUS PAD");
+    case KEY_PLUS_PAD: return C_("key", "PLUS PAD");
+    case KEY_DEL_PAD: return C_("key", "DEL PAD");
+    case KEY_ENTER_PAD: return C_("key", "ENTER PAD");
+    case KEY_SEMICOLON: return C_("key", "SEMICOLON");
+    case KEY_BACKQUOTE: return C_("key", "BACKQUOTE");
+    case KEY_LSHIFT: return C_("key", "LSHIFT");
+    case KEY_RSHIFT: return C_("key", "RSHIFT");
+    case KEY_LCONTROL: return C_("key", "LCONTROL");
+    case KEY_RCONTROL: return C_("key", "RCONTROL");
+    case KEY_ALT: return C_("key", "ALT");
+    case KEY_ALTGR: return C_("key", "ALTGR");
+    case KEY_LWIN: return C_("key", "LWIN");
+    case KEY_RWIN: return C_("key", "RWIN");
+    case KEY_MENU: return C_("key", "MENU");
+    default: return nullptr;
+    }
+}
+
+}  // namespace
+
 std::string rotuloDaTecla(int tecla) {
-    std::string nome = nomeDaTecla(tecla);
-    for (char& c : nome)
-        if (c == '_') c = ' ';
+    if (const char* palavras = rotuloEmPalavras(tecla)) return palavras;
+    if (tecla >= KEY_0_PAD && tecla <= KEY_9_PAD)
+        // TRANSLATORS: a digit key of the numeric keypad, on a key cap 15 letters wide at most
+        return preencher(_("%d PAD"), tecla - KEY_0_PAD);
+    const std::string nome = nomeDaTecla(tecla);
     return nome.empty() ? "?" : nome;
 }
 
 std::string rotuloDoBotao(int botao) {
-    static const char* const nomes[] = {"A", "B", "X", "Y", "LB", "RB", "BACK", "START", "GUIDE", "L3", "R3"};
+    // The letters printed on the common pads' buttons; the words among them are
+    // the player's to read.
+    static const char* const nomes[] = {"A", "B", "X", "Y", "LB", "RB", nullptr, nullptr, nullptr, "L3", "R3"};
+    switch (botao) {
+    case 6: return C_("pad button", "BACK");
+    case 7: return C_("pad button", "START");
+    case 8: return C_("pad button", "GUIDE");
+    default: break;
+    }
     if (botao >= 0 && botao < int(sizeof nomes / sizeof nomes[0])) return nomes[botao];
-    return "BUTTON " + std::to_string(botao);
+    // TRANSLATORS: a pad's button without a printed name, by its number
+    return preencher(_("BUTTON %d"), botao);
 }
 
-static const char* const JOGADORES[2] = {"player one's", "player two's"};
-
 std::string recusaDaTecla(const Controles& c, int jogador, int tarefa, int tecla) {
-    if (nomeDaTecla(tecla).empty()) return "That key cannot be used";
-    if (teclaComum(tecla)) return rotuloDaTecla(tecla) + " is shared by both players";
+    if (nomeDaTecla(tecla).empty()) return _("That key cannot be used");
+    if (teclaComum(tecla)) return preencher(_("%s is shared by both players"), rotuloDaTecla(tecla).c_str());
     for (int j = 0; j < 2; ++j)
         for (int t = 0; t < TAREFAS_DO_JOGADOR; ++t) {
             if (j == jogador && t == tarefa) continue;
-            if (teclaDaTarefa(c.teclas[j], t) == tecla)
-                return rotuloDaTecla(tecla) + " is taken: " + JOGADORES[j] + " " + nomeDaTarefa(t);
+            if (teclaDaTarefa(c.teclas[j], t) != tecla) continue;
+            // TRANSLATORS: a key's name, then the job it already does ("Walk left")
+            const char* modelo = j == 0 ? _("%s is taken: player one's %s") : _("%s is taken: player two's %s");
+            return preencher(modelo, rotuloDaTecla(tecla).c_str(), nomeDaTarefa(t));
         }
     return "";
 }
 
 std::string recusaDoBotao(const Controles& c, int pad, int tarefa, int botao) {
-    if (botao < 0 || botao >= BOTOES_DO_PAD) return "That button cannot be used";
+    if (botao < 0 || botao >= BOTOES_DO_PAD) return _("That button cannot be used");
     for (int t = 0; t < TAREFAS_DO_PAD; ++t)
         if (t != tarefa && botaoDaTarefa(c.botoes[pad], t) == botao)
-            return rotuloDoBotao(botao) + " is taken: this pad's " + nomeDaTarefaDoPad(t);
+            // TRANSLATORS: a pad button's name, then the job it already does ("Pause")
+            return preencher(_("%s is taken: this pad's %s"), rotuloDoBotao(botao).c_str(), nomeDaTarefaDoPad(t));
     return "";
 }

@@ -52,17 +52,19 @@ int& teclaDaTarefa(TeclasDoJogador& t, int tarefa);
 int teclaDaTarefa(const TeclasDoJogador& t, int tarefa);
 int& botaoDaTarefa(BotoesDoPad& b, int tarefa);
 int botaoDaTarefa(const BotoesDoPad& b, int tarefa);
-// The jobs as the game's screens name them ("Walk left", "Pause"...).
+// The jobs as the game's screens name them ("Walk left", "Pause"...), in the
+// player's language.
 const char* nomeDaTarefa(int tarefa);
 const char* nomeDaTarefaDoPad(int tarefa);
 
 // A key as the screens show it ("LEFT", "0 PAD"); a pad's button by the name the
-// common pads print on it ("A", "START"), else "BUTTON n".
+// common pads print on it ("A", "START"), else "BUTTON n"; in the player's
+// language (the settings file keeps nomeDaTecla's names, the same in all).
 std::string rotuloDaTecla(int tecla);
 std::string rotuloDoBotao(int botao);
 
 // Why `tecla` cannot become player `jogador`'s key for `tarefa`, in words for the
-// screen; empty when it can. Refused: a key without a name (the settings file
+// screen, in the player's language; empty when it can. Refused: a key without a name (the settings file
 // could not keep it), a key both players share, and a key that already does
 // another job of either player (both share one keyboard). Its own key again is
 // no change, and allowed.

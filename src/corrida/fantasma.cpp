@@ -8,10 +8,12 @@
 #include <string>
 
 #include "Menu.h"
+#include "escrita.h"
 #include "entrada.h"
 #include "mundo.h"
 #include "quadro.h"
 #include "plataforma.h"
+#include "traducao.h"
 
 Fantasma fantasmaDaPartida;
 
@@ -166,18 +168,21 @@ void Fantasma::desenharMarcador(BITMAP* destino) {
     if (l == 0) return;
     const Heroi& h = seu.player1.GetMorto() && !seu.player2.GetMorto() ? seu.player2 : seu.player1;
     const int y = std::clamp(h.GetY() + 20, 100, ALTURA_TELA - 60);
-    const std::string rotulo = l > 0 ? "GHOST >" : "< GHOST";
+    // TRANSLATORS: the ghost's mark at the right edge of play (it is ahead) or the left (behind); 12 letters at most
+    const std::string rotulo = l > 0 ? _("GHOST >") : _("< GHOST");
     const std::string lacuna = (l > 0 ? "+" : "-") + segundosDeJogo(distancia);
-    const int w = std::max(text_length(font, rotulo.c_str()), text_length(font, lacuna.c_str())) + 8;
+    const int w = std::min(std::max(larguraDoTexto(rotulo), larguraDoTexto(lacuna)), 96) + 8;
     const int x = l > 0 ? LARGURA_TELA - w : 0;
     const int cor = l > 0 ? makecol(248, 72, 64) : makecol(72, 232, 96);
     set_trans_blender(0, 0, 0, 160);
     drawing_mode(DRAW_MODE_TRANS, nullptr, 0, 0);
     rectfill(destino, x, y - 4, x + w - 1, y + 21, makecol(16, 10, 28));
     solid_mode();
-    auto xTexto = [&](const std::string& t) { return l > 0 ? x + w - 4 - text_length(font, t.c_str()) : x + 4; };
-    textout_ex(destino, font, rotulo.c_str(), xTexto(rotulo), y, makecol(220, 226, 255), -1);
-    textout_ex(destino, font, lacuna.c_str(), xTexto(lacuna), y + 10, cor, -1);
+    const CaixaDoTexto placa{x + 4, y - 4, x + w - 4, y + 22};
+    const Alinhamento a = l > 0 ? Alinhamento::direita : Alinhamento::esquerda;
+    const int xTexto = l > 0 ? x + w - 4 : x + 4;
+    escreverTexto(destino, rotulo, xTexto, y, makecol(220, 226, 255), -1, a, placa);
+    escreverTexto(destino, lacuna, xTexto, y + 10, cor, -1, a, placa);
 }
 
 // The blend has no mirrored form: a left-facing pose is blended from a mirrored

@@ -2,9 +2,12 @@
 
 #include <allegro.h>
 
+#include <algorithm>
+
 #include "letreiro.h"
 #include "letreiros.h"
 #include "manifesto.h"
+#include "traducao.h"
 
 ResumoDaPartida resumoDaPartida;
 
@@ -12,14 +15,22 @@ namespace {
 
 using Linha = LinhaDoResumo;
 
-std::string maiusculas(std::string t) {
-    for (char& c : t)
-        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-    return t;
+// Capitals letter by letter (UTF-8: an accented letter is two bytes).
+std::string maiusculas(const std::string& t) {
+    std::string r;
+    char letra[8];
+    for (int i = 0, n = letrasDoTexto(t); i < n; ++i) {
+        letra[usetc(letra, utoupper(ugetat(t.c_str(), i)))] = 0;
+        r += letra;
+    }
+    return r;
 }
 
-// Words padded to a column of the fixed-width font.
-std::string coluna(const std::string& t, size_t largura) { return t.size() >= largura ? t : t + std::string(largura - t.size(), ' '); }
+// Words padded to a column of the fixed-width font, counted in letters.
+std::string coluna(const std::string& t, int largura) {
+    const int n = letrasDoTexto(t);
+    return n >= largura ? t : t + std::string(size_t(largura - n), ' ');
+}
 
 cenarios::Cor corDoTom(Linha::Tom t) {
     switch (t) {
@@ -34,16 +45,22 @@ cenarios::Cor corDoTom(Linha::Tom t) {
 // A plate of lines, drawn whole at (x, y).
 void placaDeLinhas(BITMAP* destino, const std::vector<Linha>& linhas, int x, int y) {
     if (linhas.empty()) return;
-    size_t letras = 0;
-    for (const Linha& l : linhas) letras = std::max(letras, l.texto.size());
+    int letras = 0;
+    for (const Linha& l : linhas) letras = std::max(letras, letrasDoTexto(l.texto));
     const int m = MARGEM_DO_RESUMO;
-    cenarios::Imagem img(int(letras) * 8 + 2 * m, int(linhas.size()) * ENTRE_AS_LINHAS + 2 * m - 3);
+    cenarios::Imagem img(letras * 8 + 2 * m, int(linhas.size()) * ENTRE_AS_LINHAS + 2 * m - 3);
     cenarios::placa(img, 0, 0, img.largura() - 1, img.altura() - 1, {150, 140, 176});
     for (size_t i = 0; i < linhas.size(); ++i) {
         const cenarios::Cor c = corDoTom(linhas[i].tom);
         img.copiar(letreiroDoTexto(linhas[i].texto, 1, c, c), m - 1, m - 1 + int(i) * ENTRE_AS_LINHAS);
     }
     desenharImagem(destino, img, x, y);
+    // The plate must stay on the screen, and its words on the plate.
+    const CaixaDoTexto placa{x, y, std::min(x + img.largura(), LARGURA_TELA), std::min(y + img.altura(), ALTURA_TELA)};
+    for (size_t i = 0; i < linhas.size(); ++i) {
+        const int yl = y + m + int(i) * ENTRE_AS_LINHAS;
+        anotarTexto(linhas[i].texto, {x + m, yl, x + m + larguraDoLetreiro(linhas[i].texto, 1) - 3, yl + 8}, placa);
+    }
 }
 
 }  // namespace
@@ -51,12 +68,18 @@ void placaDeLinhas(BITMAP* destino, const std::vector<Linha>& linhas, int x, int
 std::vector<Linha> linhasDoTempo(const ResumoDaPartida& r) {
     std::vector<Linha> l;
     if (!r.pronto) return l;
-    l.push_back({coluna(r.reprise ? "REPLAY TIME" : "YOUR TIME", 12) + tempoDeJogo(r.quadros), Linha::CLARO});
+    // The times in one column, a space after the longest of the words before them.
+    // TRANSLATORS: the result of a game: the words before a time, which line up in a column
+    const char* const seu = r.reprise ? _("REPLAY TIME") : _("YOUR TIME");
+    const char* const recorde = _("BEST TIME");
+    const int c = std::max({letrasDoTexto(_("REPLAY TIME")), letrasDoTexto(_("YOUR TIME")), letrasDoTexto(recorde)}) + 1;
+    l.push_back({coluna(seu, c) + tempoDeJogo(r.quadros), Linha::CLARO});
     if (r.recorde.novo)
-        l.push_back({"NEW BEST TIME!", Linha::OURO});
+        l.push_back({_("NEW BEST TIME!"), Linha::OURO});
     else if (r.recorde.recorde > 0)
-        l.push_back({coluna("BEST TIME", 12) + tempoDeJogo(r.recorde.recorde), Linha::OURO});
-    if (!r.semRecorde.empty()) l.push_back({"NO BEST TIME KEPT:", Linha::ATRAS});
+        l.push_back({coluna(recorde, c) + tempoDeJogo(r.recorde.recorde), Linha::OURO});
+    // TRANSLATORS: the reasons why follow, a line each
+    if (!r.semRecorde.empty()) l.push_back({_("NO BEST TIME KEPT:"), Linha::ATRAS});
     for (const std::string& porque : r.semRecorde) l.push_back({maiusculas(porque), Linha::ATRAS});
     return l;
 }
@@ -65,7 +88,9 @@ std::vector<Linha> linhasDasParciais(const ResumoDaPartida& r) {
     std::vector<Linha> l;
     if (!r.pronto || !r.comParciais) return l;
     const bool comQue = temParciais(r.contra);
-    l.push_back({comQue ? (r.contraFantasma ? "SPLITS  VS THE GHOST" : "SPLITS  VS THE BEST") : "SPLITS", Linha::OURO});
+    // TRANSLATORS: the heading of the splits, screen by screen, against the ghost's or the best run's
+    l.push_back({comQue ? (r.contraFantasma ? _("SPLITS  VS THE GHOST") : _("SPLITS  VS THE BEST")) : _("SPLITS"),
+                 Linha::OURO});
     for (int t = 0; t < COLUNAS_DE_TELAS; ++t) {
         const std::string tela = std::to_string(t / TELAS_POR_ESTAGIO + 1) + "-" + std::to_string(t % TELAS_POR_ESTAGIO + 1);
         const long q = r.parciais[size_t(t)], c = r.contra[size_t(t)];

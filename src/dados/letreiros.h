@@ -6,6 +6,7 @@
 #pragma once
 #include <string>
 
+#include "escrita.h"
 #include "imagem.h"
 
 struct BITMAP;
@@ -18,6 +19,18 @@ int alturaDoLetreiro(int escala);
 cenarios::Imagem marcaDoTexto(const std::string& texto, int escala);
 // The whole letreiro of a text.
 cenarios::Imagem letreiroDoTexto(const std::string& texto, int escala, cenarios::Cor cima, cenarios::Cor baixo);
+
+// Words in the built-in font enlarged by a whole scale (a title, a band across
+// the screen), with a shadow one font pixel down and right when `sombra` is a
+// colour (-1: none); x is their left edge, middle or right edge by the alignment.
+// Words wider than the box at that scale take a smaller one. Notes what it
+// wrote, in the box; returns the width drawn.
+int escreverAmpliado(BITMAP* b, const std::string& texto, int x, int y, int escala, int cor, int sombra,
+                     Alinhamento alinhamento, CaixaDoTexto caixa = {});
+
+// The text cut to at most `maximo` letters (not bytes), its last three "..." when
+// it was longer.
+std::string cortadoEmLetras(const std::string& texto, int maximo);
 
 // Draws a picture's pixels other than magenta onto b with their top-left at (x, y).
 void desenharImagem(BITMAP* b, const cenarios::Imagem& imagem, int x, int y);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "anotacao.h"
 #include "controles.h"
 
 struct BITMAP;
@@ -22,3 +23,7 @@ std::vector<int> botoesDeVoltaDoJogador(int jogador, bool doisJogadores, const C
 BITMAP* avisoDeVolta(int jogador, BITMAP* placa);
 // The plate with these words on it, a new bitmap (the plate grows to fit them).
 BITMAP* comporAviso(int jogador, BITMAP* placa, const std::vector<std::string>& linhas);
+// Where each line's letters are on a banner `largura` wide.
+std::vector<CaixaDoTexto> letrasDoAviso(const std::vector<std::string>& linhas, int largura);
+// Notes the words of player n's banner last made, drawn with its top-left at (x, y).
+void anotarAvisoDeVolta(int jogador, int x, int y);

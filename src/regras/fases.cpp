@@ -5,12 +5,12 @@
 
 #include <allegro.h>
 
-#include <cstring>
-
+#include "letreiros.h"
 #include "manifesto.h"
 #include "mundo.h"
 #include "partida.h"
 #include "plataforma.h"
+#include "traducao.h"
 
 static bool vivo(const Heroi& h) { return !h.GetMorto(); }
 
@@ -37,19 +37,13 @@ static void reiniciarHeroisVivos() {
 // a band across the last frame, on the window, while the fanfare plays.
 static void mostrarFimDoEstagio(BITMAP* saida) {
     if (!buffer || !Controle.GetDesenho()) return;
-    const char* const texto = "STAGE 1 CLEAR";
-    const int escala = 3, largura = int(std::strlen(texto)) * 8;
-    BITMAP* letras = create_bitmap(largura, 8);
-    if (!letras) return;
-    clear_to_color(letras, bitmap_mask_color(letras));
-    textout_ex(letras, font, texto, 0, 0, makecol(255, 236, 160), -1);
     const int y = ALTURA_TELA / 2 - 30;
     rectfill(buffer, 0, y, LARGURA_TELA - 1, y + 59, makecol(16, 12, 36));
     hline(buffer, 0, y, LARGURA_TELA - 1, makecol(232, 184, 72));
     hline(buffer, 0, y + 59, LARGURA_TELA - 1, makecol(232, 184, 72));
-    masked_stretch_blit(letras, buffer, 0, 0, largura, 8, (LARGURA_TELA - largura * escala) / 2, y + 18,
-                        largura * escala, 8 * escala);
-    destroy_bitmap(letras);
+    // TRANSLATORS: across the screen at three times the size: 30 letters at most
+    escreverAmpliado(buffer, _("STAGE 1 CLEAR"), LARGURA_TELA / 2, y + 18, 3, makecol(255, 236, 160), -1,
+                     Alinhamento::centro, {16, y + 1, LARGURA_TELA - 16, y + 59});
     Controle.imprimirNaTela(saida, buffer);
 }
 

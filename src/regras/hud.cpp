@@ -8,11 +8,14 @@
 
 #include "avisos.h"
 #include "entrada.h"
+#include "escrita.h"
 #include "letreiro.h"
 #include "letreiros.h"
 #include "mundo.h"
 #include "partida.h"
 #include "plataforma.h"
+#include "preencher.h"
+#include "traducao.h"
 
 static void desenhar(BITMAP* figura, int x, int y) { Controle.DrawOnBuffer(buffer, figura, x, y, true); }
 
@@ -23,17 +26,21 @@ static BITMAP* digito(int n) {
 struct LugaresDoPainel {
     int jogador;
     int slotDoAviso;   // the comeback prompt's plate, which gets the keys in force
-    const char* fimDeJogo;
+    const char* fimDeJogo;   // in English, translated where it is written
     int xAviso, xFim, xIcone, yIcone, xVidas;
+    int fimDoPainel;         // where the player's corner ends (player one's: the stage's name)
 };
 
 static void painelDoHeroi(const Heroi& h, const LugaresDoPainel& l) {
     if (h.GetMorto() && h.GetVidas() > 0) {
         // A banner grown for a long key stays on the screen.
         BITMAP* aviso = avisoDeVolta(l.jogador, Controle.images[LINHA_PAINEL][l.slotDoAviso]);
-        desenhar(aviso, aviso ? std::min(l.xAviso, LARGURA_TELA - aviso->w) : l.xAviso, 0);
+        const int x = aviso ? std::min(l.xAviso, LARGURA_TELA - aviso->w) : l.xAviso;
+        desenhar(aviso, x, 0);
+        anotarAvisoDeVolta(l.jogador, x, 0);
     } else if (h.GetMorto()) {
-        textprintf_ex(buffer, font, l.xFim, 0, makecol(255, 255, 255), modoTexto(), "%s", l.fimDeJogo);
+        escreverTexto(buffer, _(l.fimDeJogo), l.xFim, 0, makecol(255, 255, 255), modoTexto(), Alinhamento::esquerda,
+                      {l.xFim, 0, l.fimDoPainel, 10});
     } else {
         desenhar(Controle.images[h.GetTipo()][SLOT_ICONE], l.xIcone, l.yIcone);
         desenhar(digito(h.GetVidas()), l.xVidas, 60);
@@ -41,11 +48,13 @@ static void painelDoHeroi(const Heroi& h, const LugaresDoPainel& l) {
 }
 
 void imprime_vidas() {
-    painelDoHeroi(player1, {0, SLOT_AVISO_F6, "Player1: GAME OVER", 0, 0, 87, 7, 98});
+    // TRANSLATORS: at the top left corner of play, as far as the stage's name (40 letters)
+    painelDoHeroi(player1, {0, SLOT_AVISO_F6, N_("Player1: GAME OVER"), 0, 0, 87, 7, 98, 320});
     if (doisJogadores())
         // Player two's panel mirrors player one's: the icon at the same height and
         // the number under the icon's middle.
-        painelDoHeroi(player2, {1, SLOT_AVISO_F7, "Player2: GAME OVER", 550, 625, 700, 7, 711});
+        // TRANSLATORS: at the top right corner of play, 21 letters at most
+        painelDoHeroi(player2, {1, SLOT_AVISO_F7, N_("Player2: GAME OVER"), 550, 625, 700, 7, 711, LARGURA_TELA});
 }
 
 void imprime_level() {
@@ -62,21 +71,24 @@ void imprime_life_zuu() {
 }
 
 void desenharCronometro(BITMAP* destino, const std::string& tempo, const std::string& parcial, int sinal) {
-    const int largura = text_length(font, tempo.c_str());
+    const int largura = larguraDoTexto(tempo);
     const int y = ALTURA_TELA - text_height(font) - 4;
-    textout_ex(destino, font, tempo.c_str(), LARGURA_TELA - largura - 4, y, makecol(255, 255, 255), makecol(0, 0, 0));
+    // The bottom right corner, right of the assists' mark.
+    const CaixaDoTexto canto{LARGURA_TELA / 2, y - 2, LARGURA_TELA, ALTURA_TELA};
+    escreverTexto(destino, tempo, LARGURA_TELA - 4, y, makecol(255, 255, 255), makecol(0, 0, 0), Alinhamento::direita,
+                  canto);
     if (parcial.empty()) return;
     const int cor = sinal < 0 ? makecol(72, 232, 96) : sinal > 0 ? makecol(248, 72, 64) : makecol(255, 255, 255);
-    textout_ex(destino, font, parcial.c_str(), LARGURA_TELA - largura - 12 - text_length(font, parcial.c_str()), y, cor,
-               makecol(0, 0, 0));
+    escreverTexto(destino, parcial, LARGURA_TELA - largura - 12, y, cor, makecol(0, 0, 0), Alinhamento::direita, canto);
 }
 
 int velocidadeDasAjudas = 100;
 
 std::vector<std::string> ajudasEmJogo() {
     std::vector<std::string> a;
-    if (velocidadeDasAjudas < 100) a.push_back("SPEED " + std::to_string(velocidadeDasAjudas) + "%");
-    if (partida.vidasInfinitas) a.push_back("INFINITE LIVES");
+    // TRANSLATORS: an assist: the game's speed, per cent
+    if (velocidadeDasAjudas < 100) a.push_back(preencher(_("SPEED %d%%"), velocidadeDasAjudas));
+    if (partida.vidasInfinitas) a.push_back(_("INFINITE LIVES"));
     return a;
 }
 
@@ -84,17 +96,23 @@ void imprime_ajudas() {
     std::string t;
     for (const std::string& a : ajudasEmJogo()) t += (t.empty() ? "" : "  ") + a;
     if (t.empty()) return;
-    textout_ex(buffer, font, t.c_str(), 4, ALTURA_TELA - text_height(font) - 4, makecol(255, 210, 120), makecol(0, 0, 0));
+    const int y = ALTURA_TELA - text_height(font) - 4;
+    escreverTexto(buffer, t, 4, y, makecol(255, 210, 120), makecol(0, 0, 0), Alinhamento::esquerda,
+                  {0, y - 2, LARGURA_TELA / 2, ALTURA_TELA});
 }
 
 std::vector<std::string> linhasDaPausa(const std::vector<int>& botoes, const std::vector<std::string>& ajudas) {
     std::vector<std::string> l;
     std::string pad;
-    for (int b : botoes) pad += (pad.empty() ? "" : " or ") + rotuloDoBotao(b);
-    if (!pad.empty()) l.push_back("or " + pad + " on a pad");
+    for (int b : botoes)
+        // TRANSLATORS: two pads' pause buttons, in the pause's line "or %s on a pad"
+        pad = pad.empty() ? rotuloDoBotao(b) : preencher(_("%s or %s"), pad.c_str(), rotuloDoBotao(b).c_str());
+    // TRANSLATORS: under the pause picture's "Press P to resume": the pads' pause button(s); 40 letters at most
+    if (!pad.empty()) l.push_back(preencher(_("or %s on a pad"), pad.c_str()));
     std::string a;
     for (const std::string& x : ajudas) a += (a.empty() ? "" : ", ") + x;
-    if (!a.empty()) l.push_back("Assists: " + a);
+    // TRANSLATORS: on the pause picture, the assists in force follow
+    if (!a.empty()) l.push_back(preencher(_("Assists: %s"), a.c_str()));
     return l;
 }
 
@@ -113,6 +131,9 @@ void escreverNaPausa(BITMAP* destino) {
         const bool ajuda = i + 1 == linhas.size() && !ajudasEmJogo().empty();
         const Imagem l = ajuda ? letreiroDoTexto(linhas[i], 1, OURO_CLARO, OURO_ESCURO)
                                : letreiroDoTexto(linhas[i], 1, DICA_DA_PAUSA_CIMA, DICA_DA_PAUSA_BAIXO);
-        desenharImagem(destino, l, LARGURA_TELA / 2 - l.largura() / 2, y);
+        const int x = LARGURA_TELA / 2 - l.largura() / 2;
+        desenharImagem(destino, l, x, y);
+        anotarTexto(linhas[i], {x + 1, y + 1, x + l.largura() - 2, y + l.altura() - 2},
+                    {PLACA_DA_PAUSA.x0, PLACA_DA_PAUSA.y0, PLACA_DA_PAUSA.x1 + 1, PLACA_DA_PAUSA.y1 + 1});
     }
 }

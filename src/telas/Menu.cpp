@@ -4,6 +4,7 @@
 
 #include "carregamento.h"
 #include "dicasDoMenu.h"
+#include "escrita.h"
 #include "instrucoes.h"
 #include "janela.h"
 #include "manifesto.h"
@@ -12,6 +13,7 @@
 #include "TelaDePacotes.h"
 #include "construcao.h"
 #include "opcoes.h"
+#include "traducao.h"
 
 void Menu::SetaTudo() {
     telaAtual = PRINCIPAL;
@@ -175,17 +177,21 @@ void Menu::mostrar(BITMAP* figura) {
 // The way to the stage editor, a short line of the built-in font under the way to
 // the options in the top right corner (the dark sky needs no shadow under it).
 namespace {
-constexpr const char* DICA_DO_EDITOR = "E: EDITOR";
+// TRANSLATORS: the title menu's way to the stage editor, E being the key; 20 letters at most
+const char* dicaDoEditor() { return _("E: EDITOR"); }
 constexpr int X_DA_DICA = 782, Y_DA_DICA = 42;   // its right end and its top
+// Under the options button, from the middle of the sky to the screen's edge.
+constexpr CaixaDoTexto CAIXA_DA_DICA{X_DA_DICA - 160, Y_DA_DICA - 2, X_DA_DICA + 8, Y_DA_DICA + 10};
 }  // namespace
 
 bool Menu::noDicaDoEditor(int x, int y) {
-    return x >= X_DA_DICA - text_length(font, DICA_DO_EDITOR) - 4 && x <= X_DA_DICA + 4 && y >= Y_DA_DICA - 4 &&
-           y <= Y_DA_DICA + 12;
+    const int largura = larguraDoTexto(dicaDoEditor(), CAIXA_DA_DICA.x1 - CAIXA_DA_DICA.x0);
+    return x >= X_DA_DICA - largura - 4 && x <= X_DA_DICA + 4 && y >= Y_DA_DICA - 4 && y <= Y_DA_DICA + 12;
 }
 
 void desenharDicaDoEditor(BITMAP* b) {
-    textout_right_ex(b, font, DICA_DO_EDITOR, X_DA_DICA, Y_DA_DICA, makecol(226, 214, 190), -1);
+    escreverTexto(b, dicaDoEditor(), X_DA_DICA, Y_DA_DICA, makecol(226, 214, 190), -1, Alinhamento::direita,
+                  CAIXA_DA_DICA);
 }
 
 // The words that name keys and buttons, with those in force: the options button
@@ -225,12 +231,14 @@ void Menu::irPara(BITMAP* figura, int estado) {
 }
 
 // "Player One" or "Player Two" in black over the left hero (205, 257) or the
-// right one (615, 260).
-void Menu::legenda(const char* texto, bool esquerda) {
+// right one (615, 260), on the hero's ribbon.
+void Menu::legenda(const char* ingles, bool esquerda) {
+    const char* texto = _(ingles);
     legendasDoPasso += texto;
     legendasDoPasso += esquerda ? "<" : ">";
-    textprintf_centre_ex(buffer2, font, esquerda ? 205 : 615, esquerda ? 257 : 260, makecol(0, 0, 0), modoTexto(),
-                         "%s", texto);
+    const int cx = esquerda ? 205 : 615, y = esquerda ? 257 : 260;
+    escreverTexto(buffer2, texto, cx, y, makecol(0, 0, 0), modoTexto(), Alinhamento::centro,
+                  {cx - 96, y - 2, cx + 96, y + 10});
 }
 
 // The region that keeps an item lit is mostly a little larger than the one that
@@ -300,16 +308,16 @@ void Menu::PassoMenu() {
     case SEGUNDO_HEROI:  // the second player's hero lit
         if (Player1 == 1) {
             if (em(498, 731, 21, 273)) {
-                legenda("Player One", true);
-                legenda("Player Two", false);
+                legenda(N_("Player One"), true);
+                legenda(N_("Player Two"), false);
                 if (clique()) FlagJogadores = MODO_DOIS_JOGADORES;
             } else {
                 irPara(SelectPlayer2, HEROI_ESQUERDO);
             }
         } else {
             if (em(87, 320, 22, 269)) {
-                legenda("Player One", false);
-                legenda("Player Two", true);
+                legenda(N_("Player One"), false);
+                legenda(N_("Player Two"), true);
                 if (clique()) FlagJogadores = MODO_DOIS_JOGADORES;
             } else {
                 irPara(SelectPlayer3, HEROI_DIREITO);
@@ -318,7 +326,7 @@ void Menu::PassoMenu() {
         break;
     case ESQUERDO_TOMADO_VOLTAR:  // left hero taken, back lit
         if (em(29, 96, 499, 567)) {
-            legenda("Player One", true);
+            legenda(N_("Player One"), true);
             if (clique()) irPara(MenuInicial, PRINCIPAL);
         } else {
             irPara(SelectPlayer2, HEROI_ESQUERDO);
@@ -326,7 +334,7 @@ void Menu::PassoMenu() {
         break;
     default:  // 13: right hero taken, back lit
         if (em(29, 97, 499, 568)) {
-            legenda("Player One", false);
+            legenda(N_("Player One"), false);
             if (clique()) irPara(MenuInicial, PRINCIPAL);
         } else {
             irPara(SelectPlayer3, HEROI_DIREITO);
@@ -355,7 +363,7 @@ void Menu::passoHeroi(int lado) {
     auto dentro = [this](const int (&r)[4]) { return em(r[0], r[1], r[2], r[3]); };
     if (FlagJogadores == 1 || Player1 == 0) {   // nothing taken yet
         if (dentro(l.heroi)) {
-            legenda("Player One", l.esquerda);
+            legenda(N_("Player One"), l.esquerda);
             if (clique()) {
                 Player1 = l.escolha;
                 if (FlagJogadores == 1) FlagJogadores = MODO_UM_JOGADOR;   // a one-player game is ready
@@ -364,7 +372,7 @@ void Menu::passoHeroi(int lado) {
             irPara(SelectPlayer1, ESCOLHA);
         }
     } else if (Player1 == l.escolha) {          // player one took this hero
-        legenda("Player One", l.esquerda);
+        legenda(N_("Player One"), l.esquerda);
         if (dentro(l.outro)) irPara(SelectPlayer5, SEGUNDO_HEROI);
         else if (dentro(l.voltar)) irPara(l.esquerda ? SelectPlayer6 : SelectPlayer7, l.estadoVoltar);
     }

@@ -8,6 +8,10 @@
 #include <cstdio>
 
 #include "opcoes.h"
+#include "escrita.h"
+#include "letreiros.h"
+#include "preencher.h"
+#include "traducao.h"
 #include "arquivos.h"
 #include "escala.h"
 #include "instrucoes.h"
@@ -24,11 +28,14 @@ namespace {
 constexpr int COLUNA_ESQUERDA = 40, COLUNA_DIREITA = 420;
 constexpr int PASSO_DO_VOLUME = 10;
 constexpr int X_DO_VALOR = 200;   // where a row's value starts, from the row's left edge
+// The language's row leaves more room to its value: a language is named in its
+// own words, and "Português (Brasil)" is longer than any volume or window.
+constexpr int X_DO_VALOR_DO_IDIOMA = 140;
+constexpr const char* IDIOMA_AUTOMATICO = "auto";
 
 using L = TelaDeOpcoes::Linha;
 // The left column: sound and window, then each player's keys; the right one: each
-// pad's buttons, a free space (kept for options of play that may come), then the
-// defaults and Back.
+// pad's buttons, the language, then the defaults and Back.
 const L LINHAS[] = {
     {TelaDeOpcoes::MUSICA, 0, 0, COLUNA_ESQUERDA, 112},
     {TelaDeOpcoes::EFEITOS, 0, 0, COLUNA_ESQUERDA, 130},
@@ -51,6 +58,7 @@ const L LINHAS[] = {
     {TelaDeOpcoes::BOTAO, 1, 1, COLUNA_DIREITA, 244},
     {TelaDeOpcoes::BOTAO, 1, 2, COLUNA_DIREITA, 262},
     {TelaDeOpcoes::BOTAO, 1, 3, COLUNA_DIREITA, 280},
+    {TelaDeOpcoes::IDIOMA, 0, 0, COLUNA_DIREITA, 340},
     {TelaDeOpcoes::PADRAO, 0, 0, COLUNA_DIREITA, 394},
     {TelaDeOpcoes::VOLTAR, 0, 0, COLUNA_DIREITA, 412},
 };
@@ -63,13 +71,21 @@ struct Secao {
     int x, y, fundo;
 };
 const Secao SECOES[] = {
-    {"SOUND AND WINDOW", COLUNA_ESQUERDA, 90, 170},   {"PLAYER ONE'S KEYS", COLUNA_ESQUERDA, 186, 302},
-    {"PLAYER TWO'S KEYS", COLUNA_ESQUERDA, 318, 434}, {"PAD ONE'S BUTTONS", COLUNA_DIREITA, 90, 188},
-    {"PAD TWO'S BUTTONS", COLUNA_DIREITA, 204, 302},  {"", COLUNA_DIREITA, 380, 434},
+    {N_("SOUND AND WINDOW"), COLUNA_ESQUERDA, 90, 170},   {N_("PLAYER ONE'S KEYS"), COLUNA_ESQUERDA, 186, 302},
+    {N_("PLAYER TWO'S KEYS"), COLUNA_ESQUERDA, 318, 434}, {N_("PAD ONE'S BUTTONS"), COLUNA_DIREITA, 90, 188},
+    {N_("PAD TWO'S BUTTONS"), COLUNA_DIREITA, 204, 302},  {N_("LANGUAGE"), COLUNA_DIREITA, 318, 362},
+    {"", COLUNA_DIREITA, 380, 434},
 };
 
-const char* const NOMES_DOS_PADS[2] = {"pad one", "pad two"};
-const char* const NOMES_DOS_JOGADORES[2] = {"player one's", "player two's"};
+// Whole sentences for each player and pad: where the words go differs by language.
+// TRANSLATORS: %s is the job ("Jump"), then the key it has now
+const char* const TECLA_PARA[2] = {N_("Press a key for player one's %s (ESC: keep %s)"),
+                                   N_("Press a key for player two's %s (ESC: keep %s)")};
+// TRANSLATORS: %s is the job ("Jump"), then the button it has now
+const char* const BOTAO_PARA[2] = {N_("Press a button on pad one for %s (ESC: keep %s)"),
+                                   N_("Press a button on pad two for %s (ESC: keep %s)")};
+const char* const LIGUE_O_PAD[2] = {N_("Plug in pad one to choose its buttons"),
+                                    N_("Plug in pad two to choose its buttons")};
 
 int cor(int r, int g, int b) { return makecol(r, g, b); }
 
@@ -84,22 +100,17 @@ int maiorEscala() {
     return n;
 }
 
-void texto(BITMAP* b, const std::string& t, int x, int y, int c) {
-    textout_ex(b, font, t.c_str(), x, y, c, -1);
+// Words from x to the right end of their box, which is as tall as a row.
+void texto(BITMAP* b, const std::string& t, int x, int y, int c, int direita) {
+    escreverTexto(b, t, x, y, c, -1, Alinhamento::esquerda, {x, y - 4, direita, y + 12});
 }
 
-// Text enlarged by a whole factor, with a dark shadow.
+// Text enlarged by a whole factor, with a dark shadow, across the screen.
 void textoGrande(BITMAP* b, const char* t, int cx, int y, int fator, int c) {
-    const int w = text_length(font, t), h = text_height(font);
-    BITMAP* letras = create_bitmap(w, h);
-    if (!letras) return;
-    for (int camada = 0; camada < 2; ++camada) {
-        clear_to_color(letras, bitmap_mask_color(letras));
-        textout_ex(letras, font, t, 0, 0, camada == 0 ? cor(20, 10, 30) : c, -1);
-        const int d = camada == 0 ? fator / 2 + 1 : 0;
-        stretch_sprite(b, letras, cx - w * fator / 2 + d, y + d, w * fator, h * fator);
-    }
-    destroy_bitmap(letras);
+    const int d = fator / 2 + 1;
+    const CaixaDoTexto tela{10, y, LARGURA_TELA - 10, y + 8 * fator + d};
+    escreverAmpliado(b, t, cx + d, y + d, fator, cor(20, 10, 30), -1, Alinhamento::centro, tela);
+    escreverAmpliado(b, t, cx, y, fator, c, -1, Alinhamento::centro, tela);
 }
 
 void painel(BITMAP* b, int x0, int y0, int x1, int y1) {
@@ -135,6 +146,7 @@ void TelaDeOpcoes::SetarOpcoes() {
     mouseXVisto = mouse_x;
     mouseYVisto = mouse_y;
     mouseBVisto = mouse_b;
+    lerIdiomas();
 }
 
 void TelaDeOpcoes::LiberarOpcoes() {
@@ -162,27 +174,47 @@ void TelaDeOpcoes::desenharFundo() {
         vline(fundo, x, longe, ALTURA_TELA - 1, cor(40, 34, 64));
         vline(fundo, x, perto, ALTURA_TELA - 1, cor(22, 36, 34));
     }
-    textoGrande(fundo, "OPTIONS", LARGURA_TELA / 2, 24, 5, cor(240, 190, 80));
+    textoGrande(fundo, _("OPTIONS"), LARGURA_TELA / 2, 24, 5, cor(240, 190, 80));
     for (const Secao& s : SECOES) {
         painel(fundo, s.x - 10, s.y - 8, s.x + LARGURA_DA_LINHA + 10, s.fundo);
-        texto(fundo, s.titulo, s.x, s.y, cor(240, 190, 80));
+        if (*s.titulo) texto(fundo, _(s.titulo), s.x, s.y, cor(240, 190, 80), s.x + LARGURA_DA_LINHA);
     }
     painel(fundo, 30, 452, 770, 520);
+    geracaoDoFundo = geracaoDoIdioma();
+}
+
+// "AUTOMATIC" (the environment's language), then English and each catalogue
+// found, in their own names; a code the settings name but no catalogue has is
+// kept at the end, so that the row still says it.
+void TelaDeOpcoes::lerIdiomas() {
+    idiomas = {{IDIOMA_AUTOMATICO, ""}};
+    for (const IdiomaDisponivel& i : idiomasDisponiveis(pastasDasTraducoes())) idiomas.push_back(i);
+    if (idiomaEscolhido() < 0) idiomas.push_back({config.idioma, config.idioma});
+}
+
+int TelaDeOpcoes::idiomaEscolhido() const {
+    const std::string codigo = config.idioma.empty() ? IDIOMA_AUTOMATICO : config.idioma;
+    for (size_t i = 0; i < idiomas.size(); ++i)
+        if (idiomas[i].codigo == codigo) return int(i);
+    return -1;
 }
 
 std::vector<std::string> TelaDeOpcoes::dicas(const Controles& c, int pads) {
-    std::vector<std::string> d = {"ARROWS: MOVE   ENTER: CHANGE   LEFT/RIGHT: LESS/MORE",
-                                  "ESC: BACK TO THE MENU (EACH CHANGE IS SAVED AT ONCE)"};
+    // TRANSLATORS: the options screen's hints, 90 letters at most a line
+    std::vector<std::string> d = {_("ARROWS: MOVE   ENTER: CHANGE   LEFT/RIGHT: LESS/MORE"),
+                                  _("ESC: BACK TO THE MENU (EACH CHANGE IS SAVED AT ONCE)")};
     // A pad's buttons named after "PAD:", where no key's name is meant.
     auto botoes = [&](int BotoesDoPad::*tarefa) {
         std::string t = rotuloDoBotao(c.botoes[0].*tarefa);
-        if (pads > 1 && c.botoes[1].*tarefa != c.botoes[0].*tarefa) t += " OR " + rotuloDoBotao(c.botoes[1].*tarefa);
+        if (pads > 1 && c.botoes[1].*tarefa != c.botoes[0].*tarefa)
+            t = preencher(_("%s OR %s"), t.c_str(), rotuloDoBotao(c.botoes[1].*tarefa).c_str());
         return t;
     };
     if (pads > 0)
-        d.push_back("PAD: STICK MOVES   " + botoes(&BotoesDoPad::pulo) + ": CHANGE   " + botoes(&BotoesDoPad::pausa) +
-                    ": BACK TO THE MENU");
-    d.push_back("THE MOUSE: POINT AND CLICK; CLICK LEFT OR RIGHT OF A VALUE TO CHANGE IT");
+        // TRANSLATORS: the pad's hint on the options screen: the buttons that change a row, then go back
+        d.push_back(preencher(_("PAD: STICK MOVES   %s: CHANGE   %s: BACK TO THE MENU"),
+                              botoes(&BotoesDoPad::pulo).c_str(), botoes(&BotoesDoPad::pausa).c_str()));
+    d.push_back(_("THE MOUSE: POINT AND CLICK; CLICK LEFT OR RIGHT OF A VALUE TO CHANGE IT"));
     return d;
 }
 
@@ -192,17 +224,26 @@ std::string TelaDeOpcoes::valor(int n) const {
     case MUSICA: return std::to_string(config.volumeMusica) + "%";
     case EFEITOS: return std::to_string(config.volumeEfeitos) + "%";
     case JANELA:
-        if (config.telaCheia) return "FULLSCREEN";
-        if (config.escala == 0) return "BEST FIT";
-        return std::to_string(config.escala) + "X WINDOW";
+        if (config.telaCheia) return _("FULLSCREEN");
+        if (config.escala == 0) return _("BEST FIT");
+        // TRANSLATORS: the window's size, 15 letters at most: "2X WINDOW"
+        return preencher(_("%dX WINDOW"), config.escala);
+    case IDIOMA: {
+        const int i = idiomaEscolhido();
+        if (i <= 0) return _("AUTOMATIC");
+        return idiomas[size_t(i)].nome;
+    }
     case TECLA: return rotuloDaTecla(teclaDaTarefa(config.controles.teclas[l.dono], l.tarefa));
     case BOTAO: return rotuloDoBotao(botaoDaTarefa(config.controles.botoes[l.dono], l.tarefa));
     default: return "";
     }
 }
 
+int TelaDeOpcoes::xDoValor(Tipo tipo) { return tipo == IDIOMA ? X_DO_VALOR_DO_IDIOMA : X_DO_VALOR; }
+
 void TelaDeOpcoes::desenhar() {
     if (!buffer) return;
+    if (geracaoDoFundo != geracaoDoIdioma()) desenharFundo();
     if (fundo) blit(fundo, buffer, 0, 0, 0, 0, LARGURA_TELA, ALTURA_TELA);
     const int claro = cor(236, 228, 210), apagado = cor(170, 160, 190), ouro = cor(240, 190, 80);
     for (int n = 0; n < NUMERO_DE_LINHAS; ++n) {
@@ -215,30 +256,33 @@ void TelaDeOpcoes::desenhar() {
         }
         const int y = l.y + 4;
         const int c = acesa ? cor(255, 250, 210) : claro;
+        const int xv = l.x + xDoValor(l.tipo), fimDaLinha = l.x + LARGURA_DA_LINHA;
+        const int fimDoNome = l.tipo == PADRAO || l.tipo == VOLTAR ? fimDaLinha : xv - 4;
         switch (l.tipo) {
-        case MUSICA: texto(buffer, "Music volume", l.x + 6, y, c); break;
-        case EFEITOS: texto(buffer, "Effects volume", l.x + 6, y, c); break;
-        case JANELA: texto(buffer, "Window", l.x + 6, y, c); break;
-        case TECLA: texto(buffer, nomeDaTarefa(l.tarefa), l.x + 6, y, c); break;
-        case BOTAO: texto(buffer, nomeDaTarefaDoPad(l.tarefa), l.x + 6, y, c); break;
-        case PADRAO: texto(buffer, "Default keys and buttons", l.x + 6, y, c); break;
-        case VOLTAR: texto(buffer, "Back to the menu", l.x + 6, y, c); break;
+        case MUSICA: texto(buffer, _("Music volume"), l.x + 6, y, c, fimDoNome); break;
+        case EFEITOS: texto(buffer, _("Effects volume"), l.x + 6, y, c, fimDoNome); break;
+        case JANELA: texto(buffer, _("Window"), l.x + 6, y, c, fimDoNome); break;
+        case IDIOMA: texto(buffer, _("Language"), l.x + 6, y, c, fimDoNome); break;
+        case TECLA: texto(buffer, nomeDaTarefa(l.tarefa), l.x + 6, y, c, fimDoNome); break;
+        case BOTAO: texto(buffer, nomeDaTarefaDoPad(l.tarefa), l.x + 6, y, c, fimDoNome); break;
+        case PADRAO: texto(buffer, _("Default keys and buttons"), l.x + 6, y, c, fimDoNome); break;
+        case VOLTAR: texto(buffer, _("Back to the menu"), l.x + 6, y, c, fimDoNome); break;
         }
-        const int xv = l.x + X_DO_VALOR;
-        if (l.tipo == MUSICA || l.tipo == EFEITOS || l.tipo == JANELA) {
-            const std::string v = valor(n);
-            texto(buffer, "<", xv, y, acesa ? ouro : apagado);
-            textout_centre_ex(buffer, font, v.c_str(), xv + 70, y, c, -1);
-            texto(buffer, ">", xv + 132, y, acesa ? ouro : apagado);
-            if (l.tipo != JANELA) {   // the volume as a bar under its number
+        if (l.tipo == MUSICA || l.tipo == EFEITOS || l.tipo == JANELA || l.tipo == IDIOMA) {
+            // The value centred between its arrows, the arrows at the row's end.
+            const int direita = fimDaLinha - 8, meio = (xv + 8 + direita) / 2;
+            texto(buffer, "<", xv, y, acesa ? ouro : apagado, xv + 8);
+            escreverTexto(buffer, valor(n), meio, y, c, -1, Alinhamento::centro, {xv + 8, l.y, direita, l.y + 17});
+            texto(buffer, ">", direita, y, acesa ? ouro : apagado, fimDaLinha);
+            if (l.tipo == MUSICA || l.tipo == EFEITOS) {   // the volume as a bar under its number
                 const int v100 = l.tipo == MUSICA ? config.volumeMusica : config.volumeEfeitos;
                 hline(buffer, xv + 12, l.y + 14, xv + 12 + 116 * v100 / 100, ouro);
             }
         } else if (l.tipo == TECLA || l.tipo == BOTAO) {
             if (n == capturando)
-                texto(buffer, l.tipo == TECLA ? "PRESS A KEY" : "PRESS A BUTTON", xv, y, cor(255, 220, 120));
+                texto(buffer, l.tipo == TECLA ? _("PRESS A KEY") : _("PRESS A BUTTON"), xv, y, cor(255, 220, 120), fimDaLinha);
             else
-                desenharTampa(buffer, valor(n), xv, l.y + 1, l.tipo == BOTAO);
+                desenharTampa(buffer, valor(n), xv, l.y + 1, l.tipo == BOTAO, fimDaLinha);
         }
     }
     // Whether each pad is there: its buttons are set either way; the hints name
@@ -247,21 +291,23 @@ void TelaDeOpcoes::desenhar() {
     padsVistos = pads;
     const std::vector<std::string> d = dicas(config.controles, pads);
     for (size_t i = 0; i < d.size(); ++i) {
-        const bool doPad = d[i].compare(0, 4, "PAD:") == 0, doMouse = i + 1 == d.size();
+        const bool doPad = pads > 0 && i == 2, doMouse = i + 1 == d.size();
         texto(buffer, d[i], 40, 462 + 14 * int(i),
-              doPad ? cor(120, 210, 180) : doMouse ? cor(170, 160, 200) : cor(226, 214, 190));
+              doPad ? cor(120, 210, 180) : doMouse ? cor(170, 160, 200) : cor(226, 214, 190), 760);
     }
     for (int p = 0; p < 2; ++p) {
         const Secao& s = SECOES[3 + p];
         const bool ligado = p < pads;
-        textout_right_ex(buffer, font, ligado ? "PLUGGED IN" : "NOT PLUGGED IN", s.x + LARGURA_DA_LINHA, s.y,
-                         ligado ? cor(120, 210, 180) : apagado, -1);
+        // Right of the heading, to the panel's edge.
+        const CaixaDoTexto caixa{s.x + larguraDoTexto(_(s.titulo)) + 8, s.y - 4, s.x + LARGURA_DA_LINHA, s.y + 12};
+        escreverTexto(buffer, ligado ? _("PLUGGED IN") : _("NOT PLUGGED IN"), s.x + LARGURA_DA_LINHA, s.y,
+                      ligado ? cor(120, 210, 180) : apagado, -1, Alinhamento::direita, caixa);
     }
     if (!mensagem.empty()) {
-        std::string m = mensagem;
-        if (m.size() > 94) m = m.substr(0, 91) + "...";
-        textout_centre_ex(buffer, font, m.c_str(), LARGURA_TELA / 2 + 1, 537, cor(10, 6, 16), -1);
-        textout_centre_ex(buffer, font, m.c_str(), LARGURA_TELA / 2, 536, cor(255, 220, 120), -1);
+        const std::string m = cortadoEmLetras(mensagem, 94);
+        const CaixaDoTexto caixa{0, 528, LARGURA_TELA, 548};
+        escreverTexto(buffer, m, LARGURA_TELA / 2 + 1, 537, cor(10, 6, 16), -1, Alinhamento::centro, caixa);
+        escreverTexto(buffer, m, LARGURA_TELA / 2, 536, cor(255, 220, 120), -1, Alinhamento::centro, caixa);
     }
 }
 
@@ -296,6 +342,15 @@ void TelaDeOpcoes::ajustar(int n, int sentido) {
         config.telaCheia = i == maior + 1;
         config.escala = config.telaCheia ? inicial.escala : i;
         aplicarJanela();
+    } else if (l.tipo == IDIOMA) {
+        const int quantos = int(idiomas.size());
+        const int i = (std::max(idiomaEscolhido(), 0) + sentido + quantos) % quantos;
+        config.idioma = idiomas[size_t(i)].codigo;
+        // The screen speaks the new language at once: the next drawing composes
+        // its headings again.
+        const std::vector<std::string> faltas = escolherIdioma(config.idioma, pastasDasTraducoes());
+        if (!faltas.empty()) mensagem = faltas.front();
+        aplicar();
     } else {
         // Left and right beside a row without a value: to the other column.
         const int irmaos = LINHAS[n].x == COLUNA_ESQUERDA ? 1 : -1;
@@ -315,29 +370,28 @@ void TelaDeOpcoes::ativar(int n) {
     switch (l.tipo) {
     case MUSICA:
     case EFEITOS:
-    case JANELA: ajustar(n, 1); break;
+    case JANELA:
+    case IDIOMA: ajustar(n, 1); break;
     case TECLA:
         capturando = n;
         std::copy(key, key + KEY_MAX, teclasAntes);
-        mensagem = std::string("Press a key for ") + NOMES_DOS_JOGADORES[l.dono] + " " + nomeDaTarefa(l.tarefa) +
-                   " (ESC: keep " + valor(n) + ")";
+        mensagem = preencher(_(TECLA_PARA[l.dono]), nomeDaTarefa(l.tarefa), valor(n).c_str());
         break;
     case BOTAO: {
         if (!padEmUso(l.dono)) {
-            mensagem = std::string("Plug in ") + NOMES_DOS_PADS[l.dono] + " to choose its buttons";
+            mensagem = _(LIGUE_O_PAD[l.dono]);
             break;
         }
         capturando = n;
         const JOYSTICK_INFO& pad = *padEmUso(l.dono);
         for (int b = 0; b < BOTOES_DO_PAD; ++b) botoesAntes[b] = b < pad.num_buttons && pad.button[b].b;
-        mensagem = std::string("Press a button on ") + NOMES_DOS_PADS[l.dono] + " for " + nomeDaTarefaDoPad(l.tarefa) +
-                   " (ESC: keep " + valor(n) + ")";
+        mensagem = preencher(_(BOTAO_PARA[l.dono]), nomeDaTarefaDoPad(l.tarefa), valor(n).c_str());
         break;
     }
     case PADRAO:
         config.controles = controlesPadrao();
         aplicar();
-        mensagem = "Every key and button is back to its default";
+        mensagem = _("Every key and button is back to its default");
         break;
     case VOLTAR: sair(); break;
     }
@@ -368,7 +422,7 @@ void TelaDeOpcoes::capturar() {
         const JOYSTICK_INFO* p = padEmUso(l.dono);
         if (!p) {   // pulled out while waiting
             capturando = -1;
-            mensagem = std::string("Plug in ") + NOMES_DOS_PADS[l.dono] + " to choose its buttons";
+            mensagem = _(LIGUE_O_PAD[l.dono]);
             return;
         }
         for (int b = 0; b < BOTOES_DO_PAD; ++b) {
@@ -381,7 +435,8 @@ void TelaDeOpcoes::capturar() {
     }
     if (novo < 0) return;
     if (!recusa.empty()) {
-        mensagem = recusa + ": press another (ESC: keep " + valor(capturando) + ")";
+        // TRANSLATORS: why the key or button is refused, then the one kept
+        mensagem = preencher(_("%s: press another (ESC: keep %s)"), recusa.c_str(), valor(capturando).c_str());
         return;
     }
     *alvo = novo;
@@ -422,7 +477,8 @@ void TelaDeOpcoes::guardar() {
     }
     if (erro != erroAoGuardar) std::fprintf(stderr, "kessarin: %s\n", erro.c_str());
     erroAoGuardar = erro;
-    mensagem = "Not saved: " + erro;
+    // TRANSLATORS: the settings file's fault follows, in English
+    mensagem = preencher(_("Not saved: %s"), erro.c_str());
 }
 
 void TelaDeOpcoes::sair() { fim = true; }
@@ -454,8 +510,8 @@ void TelaDeOpcoes::PassoOpcoes() {
         if ((moveu || clicou) && sob >= 0 && !fim) atual = sob;
         if (clicou && sob >= 0 && !fim) {
             const Tipo t = LINHAS[sob].tipo;
-            if (t == MUSICA || t == EFEITOS || t == JANELA)
-                ajustar(sob, x < LINHAS[sob].x + X_DO_VALOR + 70 ? -1 : 1);
+            if (t == MUSICA || t == EFEITOS || t == JANELA || t == IDIOMA)
+                ajustar(sob, 2 * x < 2 * LINHAS[sob].x + xDoValor(t) + LARGURA_DA_LINHA ? -1 : 1);
             else
                 ativar(sob);
         }

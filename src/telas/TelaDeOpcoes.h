@@ -1,5 +1,6 @@
 // The options screen, reached from the title menu: the music's and the effects'
-// volumes, the window's size, each player's five keys and each pad's buttons, by
+// volumes, the window's size, each player's five keys, each pad's buttons and the
+// language of the game's words (the screen speaks it as soon as it is chosen), by
 // the keyboard, a pad or the mouse. Each change is written into the settings file
 // as it is made (the player's own lines kept), so that a signal, a logout or the
 // display's loss loses none.
@@ -9,6 +10,7 @@
 
 #include "configuracao.h"
 #include "entrada.h"
+#include "traducao.h"
 
 struct BITMAP;
 struct SAMPLE;
@@ -17,7 +19,7 @@ struct Opcoes;
 class TelaDeOpcoes {
 public:
     // The rows of the screen, top to bottom, the left column first.
-    enum Tipo { MUSICA, EFEITOS, JANELA, TECLA, BOTAO, PADRAO, VOLTAR };
+    enum Tipo { MUSICA, EFEITOS, JANELA, TECLA, BOTAO, PADRAO, VOLTAR, IDIOMA };
     struct Linha {
         Tipo tipo;
         int dono;     // the player (TECLA) or the pad (BOTAO)
@@ -57,6 +59,9 @@ private:
     void desenhar();
     void desenharFundo();
     std::string valor(int n) const;
+    static int xDoValor(Tipo tipo);   // where a row's value starts, from its left edge
+    void lerIdiomas();
+    int idiomaEscolhido() const;      // the setting's among `idiomas`, -1 if none
     void mover(int passo);
     void ajustar(int n, int sentido);
     void ativar(int n);
@@ -83,4 +88,6 @@ private:
     bool botoesAntes[32] = {};
     int mouseXVisto = -1, mouseYVisto = -1, mouseBVisto = 0;
     int padsVistos = 0;   // the pads the hints were written for
+    int geracaoDoFundo = -1;   // the language the headings were written in
+    std::vector<IdiomaDisponivel> idiomas;   // the language row's values
 };

@@ -7,34 +7,36 @@
 #include <cstring>
 
 #include "ficha.h"
+#include "escrita.h"
 #include "janela.h"
+#include "letreiros.h"
 #include "manifesto.h"
 #include "plataforma.h"
+#include "preencher.h"
+#include "traducao.h"
 
 const CaixaDoBotao BOTAO_DOS_PACOTES = {10, 6, 214, 36};
 
 namespace {
 
-constexpr const char* ROTULO_DO_BOTAO = "S: STAGE PACKS";
 constexpr int X_DA_LINHA = 60, LARGURA_DA_LINHA = 680;
 constexpr int LETRAS_NA_LINHA = 82;   // of the built-in font, inside a row
 
 int cor(int r, int g, int b) { return makecol(r, g, b); }
 
-// Words in the built-in font with a dark shadow, so that they read over a picture.
-void escrito(BITMAP* b, const std::string& t, int x, int y, int c) {
-    textout_ex(b, font, t.c_str(), x + 1, y + 1, cor(10, 6, 16), -1);
-    textout_ex(b, font, t.c_str(), x, y, c, -1);
+// Words in the built-in font with a dark shadow, so that they read over a picture;
+// the box is the screen's width inside the panes' margins unless it is given.
+constexpr CaixaDoTexto LARGURA_DAS_LINHAS{X_DA_LINHA, 0, X_DA_LINHA + LARGURA_DA_LINHA, ALTURA_TELA};
+void escrito(BITMAP* b, const std::string& t, int x, int y, int c, Alinhamento a = Alinhamento::esquerda,
+             CaixaDoTexto caixa = LARGURA_DAS_LINHAS) {
+    const CaixaDoTexto comSombra{caixa.x0, caixa.y0, caixa.x1 + 1, caixa.y1 + 1};
+    escreverTexto(b, t, x + 1, y + 1, cor(10, 6, 16), -1, a, {caixa.x0 + 1, caixa.y0 + 1, comSombra.x1, comSombra.y1});
+    escreverTexto(b, t, x, y, c, -1, a, caixa);
 }
 
-// Words twice the built-in font's size.
-void escritoEmDobro(BITMAP* b, const std::string& t, int x, int y, int c) {
-    BITMAP* letras = create_bitmap(text_length(font, t.c_str()) + 1, text_height(font) + 1);
-    if (!letras) return;
-    clear_to_color(letras, bitmap_mask_color(letras));
-    escrito(letras, t, 0, 0, c);
-    stretch_sprite(b, letras, x, y, letras->w * 2, letras->h * 2);
-    destroy_bitmap(letras);
+// Words twice the built-in font's size, their shadow with them.
+void escritoEmDobro(BITMAP* b, const std::string& t, int x, int y, int c, Alinhamento a, CaixaDoTexto caixa) {
+    escreverAmpliado(b, t, x, y, 2, c, cor(10, 6, 16), a, caixa);
 }
 
 // A dark pane the picture shows through, rimmed in gold when lit.
@@ -46,21 +48,24 @@ void vidraca(BITMAP* b, int x0, int y0, int x1, int y1, bool aceso) {
     rect(b, x0, y0, x1, y1, aceso ? cor(240, 190, 80) : cor(110, 100, 130));
 }
 
-std::string cortado(const std::string& t) {
-    return t.size() > size_t(LETRAS_NA_LINHA) ? t.substr(0, LETRAS_NA_LINHA - 3) + "..." : t;
-}
+std::string cortado(const std::string& t) { return cortadoEmLetras(t, LETRAS_NA_LINHA); }
 
 }  // namespace
 
 void desenharBotaoDosPacotes(BITMAP* b, bool aceso) {
     const CaixaDoBotao& c = BOTAO_DOS_PACOTES;
     vidraca(b, c.x0, c.y0, c.x1, c.y1, aceso);
-    escritoEmDobro(b, ROTULO_DO_BOTAO, c.x0 + 8, c.y0 + 8, aceso ? cor(255, 240, 170) : cor(236, 228, 210));
+    // TRANSLATORS: the title menu's button to the packs screen, S being the key; it fits a button 200 pixels
+    // wide at twice the size: 11 letters, 22 drawn smaller
+    escritoEmDobro(b, _("S: STAGE PACKS"), c.x0 + 8, c.y0 + 8, aceso ? cor(255, 240, 170) : cor(236, 228, 210),
+                   Alinhamento::esquerda, {c.x0 + 2, c.y0 + 2, c.x1 - 1, c.y1 - 1});
 }
 
 void desenharEstagiosEmJogo(BITMAP* b, const std::string& titulo) {
-    const std::string t = cortado("Stages: " + textoMostravel(titulo));
-    escrito(b, t, (LARGURA_TELA - text_length(font, t.c_str())) / 2, ALTURA_TELA - 16, cor(255, 220, 120));
+    // TRANSLATORS: under the title menu's packs button, the pack in play follows
+    const std::string t = cortado(preencher(_("Stages: %s"), textoMostravel(titulo).c_str()));
+    escrito(b, t, (LARGURA_TELA - larguraDoTexto(t)) / 2, ALTURA_TELA - 16, cor(255, 220, 120), Alinhamento::esquerda,
+            {0, ALTURA_TELA - 20, LARGURA_TELA - 1, ALTURA_TELA - 1});
 }
 
 void TelaDePacotes::SetarPacotes() {
@@ -94,42 +99,65 @@ void TelaDePacotes::desenhar() {
     if (figuraDeFundo) blit(figuraDeFundo, buffer, 0, 0, 0, 0, LARGURA_TELA, ALTURA_TELA);
     vidraca(buffer, 0, 0, LARGURA_TELA - 1, ALTURA_TELA - 1, false);
     vidraca(buffer, 0, 0, LARGURA_TELA - 1, ALTURA_TELA - 1, false);   // twice: the menu behind barely shows
-    escritoEmDobro(buffer, "STAGE PACKS", LARGURA_TELA / 2 - text_length(font, "STAGE PACKS"), 36, cor(240, 190, 80));
-    escrito(buffer, "Twelve screens of someone's making, played with the game's heroes and zombies.", X_DA_LINHA, 74,
+    const char* titulo = _("STAGE PACKS");
+    escritoEmDobro(buffer, titulo, LARGURA_TELA / 2 - text_length(font, titulo), 36, cor(240, 190, 80),
+                   Alinhamento::esquerda, {X_DA_LINHA, 30, X_DA_LINHA + LARGURA_DA_LINHA, 60});
+    // TRANSLATORS: under the packs screen's title, 84 letters at most
+    escrito(buffer, _("Twelve screens of someone's making, played with the game's heroes and zombies."), X_DA_LINHA, 74,
             cor(200, 190, 220));
     for (int v = 0; v < LINHAS_VISIVEIS && primeira + v < numeroDeLinhas(); ++v) {
         const int n = primeira + v, y = Y_DA_PRIMEIRA + v * ALTURA_DA_LINHA;
         const bool aceso = n == atual;
         vidraca(buffer, X_DA_LINHA, y, X_DA_LINHA + LARGURA_DA_LINHA, y + ALTURA_DA_LINHA - 7, aceso);
         const Pacote* p = n == 0 ? nullptr : &pacotes[size_t(n - 1)];
-        const std::string nome = p ? textoMostravel(p->ficha.nome) : "Official stages";
-        const std::string autor = p ? textoMostravel(p->ficha.autor) : "the Kessarin developers";
-        const std::string sobre = p ? textoMostravel(p->ficha.descricao) : "The twelve screens the game comes with.";
-        escrito(buffer, cortado(nome), X_DA_LINHA + 12, y + 9, aceso ? cor(255, 240, 170) : cor(240, 190, 80));
-        if (!autor.empty())
-            textout_right_ex(buffer, font, ("by " + autor).c_str(), X_DA_LINHA + LARGURA_DA_LINHA - 12, y + 9,
-                             cor(200, 190, 220), -1);
-        escrito(buffer, cortado(sobre), X_DA_LINHA + 12, y + 27, cor(226, 214, 190));
-        if (n == emJogo) textout_right_ex(buffer, font, "PLAYING", X_DA_LINHA + LARGURA_DA_LINHA - 12, y + 27,
-                                          cor(120, 210, 180), -1);
+        const std::string nome = p ? textoMostravel(p->ficha.nome) : _("Official stages");
+        const std::string autor = p ? textoMostravel(p->ficha.autor) : _("the Kessarin developers");
+        const std::string sobre = p ? textoMostravel(p->ficha.descricao) : _("The twelve screens the game comes with.");
+        // The author at the right of the name, "PLAYING" at the right of the words
+        // about the pack: each on the row's pane, the left one up to the right one.
+        const int esquerda = X_DA_LINHA + 12, direita = X_DA_LINHA + LARGURA_DA_LINHA - 12;
+        // TRANSLATORS: a pack's author, at the right of its name
+        const std::string deQuem = autor.empty() ? "" : preencher(_("by %s"), autor.c_str());
+        const int xDoAutor = deQuem.empty() ? direita : direita - std::min(larguraDoTexto(deQuem), LARGURA_DA_LINHA / 2);
+        escrito(buffer, cortado(nome), esquerda, y + 9, aceso ? cor(255, 240, 170) : cor(240, 190, 80),
+                Alinhamento::esquerda, {esquerda, y, std::max(esquerda, xDoAutor - 8), y + 20});
+        if (!deQuem.empty())
+            escreverTexto(buffer, deQuem, direita, y + 9, cor(200, 190, 220), -1, Alinhamento::direita,
+                          {xDoAutor, y, direita, y + 20});
+        const char* jogando = _("PLAYING");
+        const int xDoJogando = n == emJogo ? direita - larguraDoTexto(jogando) : direita;
+        escrito(buffer, cortado(sobre), esquerda, y + 27, cor(226, 214, 190), Alinhamento::esquerda,
+                {esquerda, y + 20, xDoJogando - 8, y + 40});
+        if (n == emJogo)
+            escreverTexto(buffer, jogando, direita, y + 27, cor(120, 210, 180), -1, Alinhamento::direita,
+                          {xDoJogando, y + 20, direita, y + 40});
     }
-    if (primeira > 0) escrito(buffer, "^", X_DA_LINHA + LARGURA_DA_LINHA + 10, Y_DA_PRIMEIRA, cor(240, 190, 80));
+    // The arrows beside the rows, in the screen's right margin.
+    const CaixaDoTexto margem{X_DA_LINHA + LARGURA_DA_LINHA + 4, 0, LARGURA_TELA, ALTURA_TELA};
+    if (primeira > 0)
+        escrito(buffer, "^", X_DA_LINHA + LARGURA_DA_LINHA + 10, Y_DA_PRIMEIRA, cor(240, 190, 80), Alinhamento::esquerda,
+                margem);
     if (primeira + LINHAS_VISIVEIS < numeroDeLinhas())
         escrito(buffer, "v", X_DA_LINHA + LARGURA_DA_LINHA + 10, Y_DA_PRIMEIRA + LINHAS_VISIVEIS * ALTURA_DA_LINHA - 16,
-                cor(240, 190, 80));
+                cor(240, 190, 80), Alinhamento::esquerda, margem);
     if (!mensagem.empty())
-        textout_centre_ex(buffer, font, cortado(mensagem).c_str(), LARGURA_TELA / 2, 510, cor(255, 220, 120), -1);
+        escreverTexto(buffer, cortado(mensagem), LARGURA_TELA / 2, 510, cor(255, 220, 120), -1, Alinhamento::centro,
+                      LARGURA_DAS_LINHAS);
     // The keys, and a pad's buttons apart, named only while a pad is in use.
-    escrito(buffer, "ARROWS: CHOOSE   ENTER: PLAY IT   ESC: BACK TO THE MENU", X_DA_LINHA, 548, cor(226, 214, 190));
+    // TRANSLATORS: the packs screen's keys, 85 letters at most
+    escrito(buffer, _("ARROWS: CHOOSE   ENTER: PLAY IT   ESC: BACK TO THE MENU"), X_DA_LINHA, 548, cor(226, 214, 190));
     if (padsEmUso() > 0)
-        escrito(buffer, "PAD: STICK CHOOSES   JUMP: PLAY IT   START: BACK TO THE MENU", X_DA_LINHA, 530,
+        // TRANSLATORS: the packs screen's pad buttons (the pad's jump and Start), 85 letters at most
+        escrito(buffer, _("PAD: STICK CHOOSES   JUMP: PLAY IT   START: BACK TO THE MENU"), X_DA_LINHA, 530,
                 cor(226, 214, 190));
     std::string semCasa;
     std::string pasta = pastaDosPacotes(semCasa);
     if (const char* casa = std::getenv("HOME"); casa && *casa && pasta.compare(0, std::strlen(casa), casa) == 0)
         pasta = "~" + pasta.substr(std::strlen(casa));
     if (!pasta.empty())
-        escrito(buffer, cortado("Packs are installed in " + textoMostravel(pasta) + " ('man 6 kessarin' tells how)."),
+        // TRANSLATORS: %s is a folder; 'man 6 kessarin' is a command, kept as it is
+        escrito(buffer, cortado(preencher(_("Packs are installed in %s ('man 6 kessarin' tells how)."),
+                                          textoMostravel(pasta).c_str())),
                 X_DA_LINHA, 566, cor(170, 160, 200));
 }
 
@@ -137,7 +165,8 @@ void TelaDePacotes::escolher(int linha) {
     if (linha < 0 || linha >= numeroDeLinhas()) return;
     atual = linha;
     aConstruir = linha;
-    mensagem = linha == 0 ? "" : "Building " + textoMostravel(pacotes[size_t(linha - 1)].ficha.nome) + "...";
+    // TRANSLATORS: while a pack's screens are built and proved, its name follows
+    mensagem = linha == 0 ? "" : preencher(_("Building %s..."), textoMostravel(pacotes[size_t(linha - 1)].ficha.nome).c_str());
     mudou = true;
 }
 
@@ -154,7 +183,8 @@ void TelaDePacotes::construir() {
         return;
     }
     if (p && erro.compare(0, p->pasta.size() + 1, p->pasta + "/") == 0) erro = erro.substr(p->pasta.size() + 1);
-    mensagem = "Cannot be played: " + erro;
+    // TRANSLATORS: the pack's fault follows, in English
+    mensagem = preencher(_("Cannot be played: %s"), erro.c_str());
     mudou = true;
 }
 
@@ -189,7 +219,9 @@ void TelaDePacotes::ExecutarPacotes(BITMAP* saida) {
             apresentar(saida, buffer, true, true);
             mudou = false;
         }
-        if (aConstruir < 0) esperarUmPasso();
+        // A rest after "Building..." is shown too, before the build keeps the
+        // game busy: that picture is on the screen until the build ends.
+        esperarUmPasso();
         PassoPacotes();
     }
 }

@@ -5,33 +5,42 @@
 #include "carregamento.h"
 #include "letreiros.h"
 #include "manifesto.h"
+#include "preencher.h"
+#include "traducao.h"
 
 using cenarios::Cor;
 using cenarios::Imagem;
 
 std::string botaoNaDica(int botao) {
     const std::string nome = rotuloDoBotao(botao);
-    return teclaDoNome(nome) >= 0 ? "PAD " + nome : nome;
+    // TRANSLATORS: a pad's button in the title menu's hints, in its lettering: no accents
+    return teclaDoNome(nome) >= 0 ? preencher(_("PAD %s"), nome.c_str()) : nome;
 }
 
 std::string botoesNaDica(const std::vector<int>& botoes) {
     std::string t;
     for (size_t i = 0; i < botoes.size(); ++i)
-        if (i == 0 || botoes[i] != botoes[0]) t += (t.empty() ? "" : " OR ") + botaoNaDica(botoes[i]);
+        if (i == 0 || botoes[i] != botoes[0])
+            t = t.empty() ? botaoNaDica(botoes[i]) : preencher(_("%s OR %s"), t.c_str(), botaoNaDica(botoes[i]).c_str());
     return t;
 }
 
 std::string textoDasOpcoes(const Controles& c) {
-    return "O OR " + botoesNaDica({c.botoes[0].pausa, c.botoes[1].pausa}) + ": OPTIONS";
+    // TRANSLATORS: the title menu's options button, O being the key and %s the pad's button; in the menu's
+    // lettering, which has no accented letters: write it without accents
+    return preencher(_("O OR %s: OPTIONS"), botoesNaDica({c.botoes[0].pausa, c.botoes[1].pausa}).c_str());
 }
 
 std::string textoDaEscolha(const Controles& c, int pads, const cenarios::Letras& letras) {
-    if (pads <= 0) return ESCOLHA_PADRAO;
+    if (pads <= 0) return _(ESCOLHA_PADRAO);
     // After "PAD:" a button's name alone is the pad's.
     std::string botoes = rotuloDoBotao(c.botoes[0].pulo);
-    if (pads > 1 && c.botoes[1].pulo != c.botoes[0].pulo) botoes += " OR " + rotuloDoBotao(c.botoes[1].pulo);
-    const std::string pad = "MOUSE, ARROWS AND ENTER, OR PAD: STICK AND " + botoes + ".";
-    const std::string inteira = "PICK A HERO: " + pad;
+    if (pads > 1 && c.botoes[1].pulo != c.botoes[0].pulo)
+        botoes = preencher(_("%s OR %s"), botoes.c_str(), rotuloDoBotao(c.botoes[1].pulo).c_str());
+    // TRANSLATORS: the hero choice's hint with a pad, %s its buttons; no accents (the menu's lettering)
+    const std::string pad = preencher(_("MOUSE, ARROWS AND ENTER, OR PAD: STICK AND %s."), botoes.c_str());
+    // TRANSLATORS: the same hint whole, when it fits; no accents (the menu's lettering)
+    const std::string inteira = preencher(_("PICK A HERO: %s"), pad.c_str());
     return letras.largura(inteira, ESCALA_DAS_DICAS) <= LARGURA_DA_DICA_DA_ESCOLHA ? inteira : pad;
 }
 
@@ -48,13 +57,16 @@ cenarios::Letras carregarLetrasDoMenu() {
     return letras;
 }
 
-void escreverNoMenu(BITMAP* b, const cenarios::Letras& letras, const std::string& texto, int cx, int y, Cor topo, Cor base) {
+void escreverNoMenu(BITMAP* b, const cenarios::Letras& letras, const std::string& texto, int cx, int y, Cor topo, Cor base,
+                    CaixaDoTexto caixa) {
     const int e = ESCALA_DAS_DICAS, largura = letras.largura(texto, e);
     // A layer with a pixel of room all round for the outline.
     Imagem camada(largura + 2, cenarios::Letras::altura(e) + 2);
     letras.escrever(camada, texto, 1, 1, topo, base, e, e);
     cenarios::contornar(camada, TINTA_DO_MENU, 1);
     desenharImagem(b, camada, cx - largura / 2 - 1, y - 1);
+    if (b && (caixa.x1 <= caixa.x0 || caixa.y1 <= caixa.y0)) caixa = {0, 0, b->w, b->h};
+    anotarTexto(texto, {cx - largura / 2, y, cx - largura / 2 + largura, y + cenarios::Letras::altura(e)}, caixa);
 }
 
 void desenharBotaoDasOpcoes(BITMAP* b, const cenarios::Letras& letras, const std::string& texto, bool aceso) {
@@ -75,7 +87,7 @@ void desenharBotaoDasOpcoes(BITMAP* b, const cenarios::Letras& letras, const std
     }
     const int cx = c.x1 - 8 - largura / 2;
     escreverNoMenu(b, letras, texto, cx, Y_DAS_OPCOES, aceso ? Cor{255, 250, 210} : PERGAMINHO,
-                   aceso ? Cor{255, 214, 90} : LILAS);
+                   aceso ? Cor{255, 214, 90} : LILAS, {c.x0, c.y0, c.x1 + 1, c.y1 + 1});
 }
 
 void escreverDicasDoMenu(BITMAP* b, const cenarios::Letras& letras, PaginaDoMenu pagina, const Controles& c, int pads,
@@ -83,5 +95,7 @@ void escreverDicasDoMenu(BITMAP* b, const cenarios::Letras& letras, PaginaDoMenu
     if (pagina == PaginaDoMenu::PRINCIPAL) desenharBotaoDasOpcoes(b, letras, textoDasOpcoes(c), opcoesAcesas);
     if (pagina == PaginaDoMenu::ESCOLHA)
         escreverNoMenu(b, letras, textoDaEscolha(c, pads, letras), X_DA_DICA_DA_ESCOLHA, Y_DA_DICA_DA_ESCOLHA,
-                       PERGAMINHO, BASE_DA_DICA_DA_ESCOLHA);
+                       PERGAMINHO, BASE_DA_DICA_DA_ESCOLHA,
+                       {X_DA_DICA_DA_ESCOLHA - LARGURA_DA_DICA_DA_ESCOLHA / 2, Y_DA_DICA_DA_ESCOLHA - 4,
+                        X_DA_DICA_DA_ESCOLHA + LARGURA_DA_DICA_DA_ESCOLHA / 2, Y_DA_DICA_DA_ESCOLHA + 18});
 }

@@ -1,15 +1,18 @@
 // The words of the title menu and of the hero choice that name keys and buttons:
 // the generator paints their panels bare, and the game writes them, in the menu's
 // lettering (cenarios/letras.h, read back from the data folder), with the keys
-// and buttons in force. Both take the layout from here; with the default keys and
+// and buttons in force, in the player's language (the lettering has no accented
+// letters: their translations are written without accents). Both take the layout from here; with the default keys and
 // no pad the pictures come out as the generator used to paint them whole.
 #pragma once
 #include <string>
 #include <vector>
 
+#include "anotacao.h"
 #include "controles.h"
 #include "imagem.h"
 #include "letras.h"
+#include "traducao.h"
 
 struct BITMAP;
 
@@ -25,7 +28,9 @@ constexpr const char* OPCOES_PADRAO = "O OR START: OPTIONS";
 // The hero choice's first hint, centred on x 450 at y 519 on its panel.
 constexpr int X_DA_DICA_DA_ESCOLHA = 450, Y_DA_DICA_DA_ESCOLHA = 519;
 constexpr cenarios::Cor BASE_DA_DICA_DA_ESCOLHA{226, 214, 190};
-constexpr const char* ESCOLHA_PADRAO = "PICK A HERO: MOUSE, ARROWS AND ENTER, OR PAD.";
+// TRANSLATORS: the hero choice's hint, in the menu's lettering, which has no accented letters: write it
+// without accents
+constexpr const char* ESCOLHA_PADRAO = N_("PICK A HERO: MOUSE, ARROWS AND ENTER, OR PAD.");
 
 // A pad's button as a hint names it: "PAD A" where the button's name alone could
 // be a key's, else its name ("START").
@@ -33,7 +38,8 @@ std::string botaoNaDica(int botao);
 // The names of these buttons, each once, joined by " OR ".
 std::string botoesNaDica(const std::vector<int>& botoes);
 // The options button's words: O, or the pause button of pad one (that of pad two
-// too when it is another).
+// too when it is another). OPCOES_PADRAO, the English of the default keys, gives
+// the width of the button painted in the picture.
 std::string textoDasOpcoes(const Controles& controles);
 // The hero choice's hint; with pads plugged in (`pads`), their choose buttons, in
 // as few words as fit the hint's panel.
@@ -51,9 +57,10 @@ LugarDoBotao caixaDasOpcoes(const cenarios::Letras& letras, const std::string& t
 // be read: the start-up check has read it before).
 cenarios::Letras carregarLetrasDoMenu();
 // Words in the menu's look centred on cx, their top at y: filled from topo to
-// base, outlined in the menu's ink.
+// base, outlined in the menu's ink; noted in the box they must stay in (an empty
+// one: the bitmap).
 void escreverNoMenu(BITMAP* b, const cenarios::Letras& letras, const std::string& texto, int cx, int y,
-                    cenarios::Cor topo, cenarios::Cor base);
+                    cenarios::Cor topo, cenarios::Cor base, CaixaDoTexto caixa = {});
 // The options button over the main menu's panel, lit or not.
 void desenharBotaoDasOpcoes(BITMAP* b, const cenarios::Letras& letras, const std::string& texto, bool aceso);
 // The words a picture of the menu gets: the options button on the main menu's,

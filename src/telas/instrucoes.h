@@ -23,8 +23,9 @@ constexpr int X_DA_ACAO_DE_AMBOS = 96, Y_DA_PRIMEIRA_DE_AMBOS = 6, ENTRE_AS_DE_A
 constexpr int X_DO_BOTAO_DA_PAUSA = 196;
 
 // A key cap (light) or a pad's button (dark green) around a label, in the
-// built-in font, 15 pixels high; returns its width.
-int desenharTampa(BITMAP* b, const std::string& rotulo, int x, int y, bool doPad);
+// built-in font, 15 pixels high, ending by x `direita` (0: as wide as the label);
+// returns its width.
+int desenharTampa(BITMAP* b, const std::string& rotulo, int x, int y, bool doPad, int direita = 0);
 
 // Writes the keys and pad buttons of `c` onto the instruction page b.
 void desenharTeclasDasInstrucoes(BITMAP* b, const Controles& c);
