@@ -1,8 +1,13 @@
-// The opening with scripted keys: which pictures are shown, with their captions,
-// how long each stays, and the sound under them.
+// The opening with scripted keys: which pictures are shown, with their story and
+// captions, how long each stays, and the sound under them; the story written as
+// the generator used to paint it, and in another language.
 #include <stdexcept>
 
 #include "apresentacao.h"
+#include "historia.h"
+#include "anotacao.h"
+#include "idiomaDeTeste.h"
+#include "imagens.h"
 
 namespace {
 
@@ -21,12 +26,15 @@ const Abertura& aberturaCarregada() {
 
 std::string nomeDaTela(int n) { return "Tela" + std::to_string(n) + ".bmp"; }
 
-// Picture n as the player sees it: the two white captions on the top line, each on
-// a black background (no text mode has been chosen when the opening runs).
+// Picture n as the player sees it: its lines of story in the lower band and the
+// two white captions on the top line, each on a black background (no text mode
+// has been chosen when the opening runs).
 BITMAP* telaEsperada(int n) {
     const int branco = makecol(255, 255, 255), preto = makecol(0, 0, 0);
-    return desenhoEsperado(nomeDaTela(n), {{"(Press Enter to Continue)", 299, 0, branco, preto},
-                                           {"(Press ESC to Skip the opening)", 0, 0, branco, preto}});
+    BITMAP* b = desenhoEsperado(nomeDaTela(n), {{"(Press Enter to Continue)", 299, 0, branco, preto},
+                                                {"(Press ESC to Skip the opening)", 0, 0, branco, preto}});
+    escreverHistoria(b, n - 1);
+    return b;
 }
 
 // Which picture a surface shows, 0 when it is none of the ten as it must be seen.
@@ -150,9 +158,83 @@ TEST_F(AberturaTeste, LegendasBrancasSobreFundoPretoNaLinhaDeCima) {
         EXPECT_EQ((x1 - x0 + 1) * 8, brancos + pixelsDaCor(telaFalsa, preto, x0, 0, x1, 7));
     }
     EXPECT_EQ(51 * 8, pixelsDaCor(telaFalsa, corDaFigura("Tela7.bmp"), 248, 0, 298, 7));
-    EXPECT_EQ(800 * 592, pixelsDaCor(telaFalsa, corDaFigura("Tela7.bmp"), 0, 8, 799, 599));
+    const int faixa = FAIXA_DA_HISTORIA.y0;
+    EXPECT_EQ(800 * (faixa - 8), pixelsDaCor(telaFalsa, corDaFigura("Tela7.bmp"), 0, 8, 799, faixa - 1));
+    EXPECT_LT(pixelsDaCor(telaFalsa, corDaFigura("Tela7.bmp"), 0, faixa, 799, 599), 800 * (600 - faixa))
+        << "the story is written in the lower band";
     EXPECT_FALSE(abertura.GetAberturaEnabled());
     EXPECT_TRUE(gravacao.de("rest").empty());
+}
+
+// The pictures come bare from the generator and the game writes their story: in
+// English, the very pictures the generator painted whole before (their sums).
+TEST(Historia, EmInglesAsFigurasSaoAsDeAntes) {
+    iniciarBibliotecaDeTeste();
+    const uint64_t antes[FIGURAS_DA_HISTORIA] = {
+        0x29f15366f0c2bbf5ull, 0x9cd9f5526537ab53ull, 0x0ae65b7c98963ad8ull, 0x4c53a21b1935c5a9ull,
+        0x6380aa20cb332755ull, 0xe105818ba128de17ull, 0x2146428a8faed132ull, 0xa6cfa500b00365d9ull,
+        0x9716006668b34edcull, 0xe5450995426f5b16ull,
+    };
+    for (int n = 0; n < FIGURAS_DA_HISTORIA; ++n) {
+        SCOPED_TRACE(TELAS_DA_ABERTURA[n]);
+        BITMAP* figura = lerImagem(TELAS_DA_ABERTURA[n]);
+        ASSERT_TRUE(figura);
+        escreverHistoria(figura, n);
+        EXPECT_EQ(antes[n], somaDosPixels(figura));
+        destroy_bitmap(figura);
+    }
+}
+
+// A translation's lines each on a line of their own, in the band and apart: a
+// longer line at the font's own size, a third line fitted in, a single line in
+// the middle.
+TEST(Historia, UmaTraducaoFicaNaFaixaLinhaPorLinha) {
+    iniciarBibliotecaDeTeste();
+    const std::string longa(60, 'a');   // wider than the band at twice the size
+    IdiomaDeTeste idioma({
+        {"Then, one cold night, the graves broke open\nand the dead rose from the earth.",
+         "Então, numa noite fria,\n" + longa + "\ne os mortos se ergueram."},
+        {"Their journey begins tonight!", "A jornada começa esta noite!"},
+    });
+    if (!idioma.emUso()) GTEST_SKIP() << "no msgfmt to make a catalogue with";
+    struct Caso {
+        int figura;
+        std::vector<std::string> linhas;
+        std::vector<int> alturas;   // of each line's letters, in pixels
+    };
+    const Caso casos[] = {
+        {1, {"Então, numa noite fria,", longa, "e os mortos se ergueram."}, {16, 8, 16}},
+        {9, {"A jornada começa esta noite!"}, {16}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.figura);
+        EXPECT_EQ(c.linhas, linhasDaHistoria(c.figura));
+        BITMAP* b = create_bitmap_ex(16, 800, 600);
+        clear_to_color(b, 0);
+        comecarAnotacao();
+        escreverHistoria(b, c.figura);
+        const std::vector<TextoAnotado> escritos = terminarAnotacao();
+        ASSERT_EQ(c.linhas.size(), escritos.size());
+        for (size_t i = 0; i < escritos.size(); ++i) {
+            const TextoAnotado& e = escritos[i];
+            EXPECT_EQ(c.linhas[i], e.texto);
+            EXPECT_EQ(c.alturas[i], e.onde.y1 - e.onde.y0) << e.texto;
+            EXPECT_TRUE(FAIXA_DA_HISTORIA.contem(e.onde)) << e.texto;
+            EXPECT_TRUE(FAIXA_DA_HISTORIA.contem(e.limite)) << e.texto;
+            if (i > 0) {
+                EXPECT_GE(e.onde.y0, escritos[i - 1].onde.y1 + 4) << e.texto;
+            }
+            // Centred, and ink where it says it wrote.
+            EXPECT_LE(std::abs(e.onde.x0 + e.onde.x1 - 800), 1) << e.texto;
+            long tinta = 0;
+            for (int y = e.onde.y0; y < e.onde.y1; ++y)
+                for (int x = e.onde.x0; x < e.onde.x1; ++x) tinta += getpixel(b, x, y) != 0;
+            EXPECT_GT(tinta, 0) << e.texto;
+        }
+        EXPECT_EQ(800L * FAIXA_DA_HISTORIA.y0, pixelsDaCor(b, 0, 0, 0, 799, FAIXA_DA_HISTORIA.y0 - 1))
+            << "nothing above the band";
+        destroy_bitmap(b);
+    }
 }
 
 }  // namespace

@@ -59,6 +59,18 @@ BITMAP* figuraDeTeste(int largura, int altura, int cor) {
     return b;
 }
 
+uint64_t somaDosPixels(BITMAP* b) {
+    uint64_t s = 14695981039346656037ull;
+    auto somar = [&s](uint32_t v) {
+        for (int i = 0; i < 4; ++i) s = (s ^ ((v >> (8 * i)) & 0xFF)) * 1099511628211ull;
+    };
+    somar(uint32_t(b->w));
+    somar(uint32_t(b->h));
+    for (int y = 0; y < b->h; ++y)
+        for (int x = 0; x < b->w; ++x) somar(uint32_t(getpixel(b, x, y)));
+    return s;
+}
+
 bool figuraEm(BITMAP* b, int cor, int x, int y) {
     return getpixel(b, x, y) == COR_MARCA && getpixel(b, x + 1, y) == cor && getpixel(b, x + 1, y - 1) != cor &&
            getpixel(b, x - 1, y) != cor;

@@ -5,6 +5,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -54,6 +55,10 @@ bool figuraEm(BITMAP* b, int cor, int x, int y);
 // White text of the built-in font at (x, y): every glyph pixel white, no other
 // pixel of the text's box white.
 bool textoEm(BITMAP* b, int x, int y, const char* texto);
+// A picture's pixels as the screen holds them, summed (FNV-1a over its size and
+// its pixels, row by row): what a picture the generator used to paint whole is
+// checked against once the game writes its words.
+uint64_t somaDosPixels(BITMAP* b);
 int corDeTeste(int linha, int slot);      // the colour of bank slot (linha, slot)
 int corDaEsfera(int n);
 constexpr int COR_MARCA = 0xFFFF;         // white in 5-6-5

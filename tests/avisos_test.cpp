@@ -14,20 +14,6 @@ protected:
     void SetUp() override { iniciarBibliotecaDeTeste(); }
 };
 
-// A picture's pixels as the screen holds them, summed (FNV-1a over its size and
-// its 16-bit pixels, row by row).
-uint64_t somaDosPixels(BITMAP* b) {
-    uint64_t s = 14695981039346656037ull;
-    auto somar = [&s](uint32_t v) {
-        for (int i = 0; i < 4; ++i) s = (s ^ ((v >> (8 * i)) & 0xFF)) * 1099511628211ull;
-    };
-    somar(uint32_t(b->w));
-    somar(uint32_t(b->h));
-    for (int y = 0; y < b->h; ++y)
-        for (int x = 0; x < b->w; ++x) somar(uint32_t(getpixel(b, x, y)));
-    return s;
-}
-
 Controles remapeados() {
     Controles c = controlesPadrao();
     c.teclas[0].volta = KEY_TAB;

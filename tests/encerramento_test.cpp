@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "apresentacao.h"
+#include "anotacao.h"
+#include "idiomaDeTeste.h"
 
 namespace {
 
@@ -185,6 +187,41 @@ TEST_F(EncerramentoTeste, VitoriaTocaODialogoETerminaOJogo) {
     for (const ChamadaPlataforma& c : gravacao.chamadas)
         if (c.funcao != "rest") sons.push_back(c.funcao);
     EXPECT_EQ((std::vector<std::string>{"stop_midi", "play_sample", "stop_sample"}), sons);
+}
+
+// In another language each line is the translation, in the dialogue's dark band
+// on every picture: a shorter one in its middle, one longer than the band closer
+// together, from its left edge to its right.
+TEST_F(EncerramentoTeste, UmaTraducaoFicaNaFaixaDoDialogo) {
+    const std::string longa(100, 'x');   // 800 pixels at the font's own size, 700 a letter closer
+    IdiomaDeTeste idioma({
+        {DIALOGO[0].texto, "Apareça, Zorvath, e realize o meu desejo!! (Aperte Enter para continuar)"},
+        {DIALOGO[1].texto, longa},
+        {DIALOGO[8].texto, "Hum..."},
+    });
+    if (!idioma.emUso()) GTEST_SKIP() << "no msgfmt to make a catalogue with";
+    segurar({KEY_ENTER});
+    comecarAnotacao();
+    zorvath.ExecutarEncerramento(telaFalsa);
+    const std::vector<TextoAnotado> escritos = terminarAnotacao();
+    ASSERT_EQ(10u, escritos.size());
+    const CaixaDoTexto faixa{36, 545, 744, 559};
+    for (size_t i = 0; i < escritos.size(); ++i) {
+        const TextoAnotado& e = escritos[i];
+        SCOPED_TRACE(e.texto);
+        EXPECT_EQ(548, e.onde.y0);
+        EXPECT_TRUE(faixa.contem(e.limite));
+        EXPECT_TRUE(e.limite.contem(e.onde));
+    }
+    EXPECT_EQ("Apareça, Zorvath, e realize o meu desejo!! (Aperte Enter para continuar)", escritos[0].texto);
+    EXPECT_EQ(DIALOGO[2].texto, escritos[2].texto);   // no translation: the English, where it always was
+    EXPECT_EQ(DIALOGO[2].x, escritos[2].onde.x0);
+    const CaixaDoTexto& curta = escritos[0].onde;
+    EXPECT_LE(std::abs(curta.x0 + curta.x1 - 800), 1);
+    EXPECT_EQ(72 * 8, curta.x1 - curta.x0);   // 72 letters, 'ç' among them
+    EXPECT_EQ(longa, escritos[1].texto);
+    EXPECT_EQ(100 * 7, escritos[1].onde.x1 - escritos[1].onde.x0);
+    EXPECT_EQ("Hum...", escritos[8].texto);
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "pacotesDoJogo.h"
 #include "parciais.h"
 #include "partida.h"
+#include "placas.h"
 #include "ponteiro.h"
 #include "quadro.h"
 #include "plataforma.h"
@@ -239,6 +240,7 @@ void concluirPartida(BITMAP* saida, Desfecho desfecho) {
         // The game-over picture over the last frame, the run's result in its sky,
         // its sound, four seconds.
         Controle.DrawOnBuffer(buffer, Controle.images[LINHA_FIXAS][SLOT_FIM_DE_JOGO], 0, 0, true);
+        escreverNoFimDeJogo(buffer);   // its words, in the player's language
         desenharResumo(buffer, resumoDaPartida, NO_FIM_DE_JOGO);
         tocarAmostra(somGameOver, 240, 0, 900, 0);
         Controle.imprimirNaTela(saida, buffer);

@@ -13,6 +13,7 @@
 #include "letreiros.h"
 #include "mundo.h"
 #include "partida.h"
+#include "placas.h"
 #include "plataforma.h"
 #include "preencher.h"
 #include "traducao.h"
@@ -58,7 +59,8 @@ void imprime_vidas() {
 }
 
 void imprime_level() {
-    desenhar(Controle.images[LINHA_PAINEL][SLOT_ROTULO_DO_ESTAGIO + Controle.GetNumeroEstagio()], 320, 0);
+    const int estagio = Controle.GetNumeroEstagio();
+    desenhar(rotuloDoEstagio(estagio, Controle.images[LINHA_PAINEL][SLOT_ROTULO_DO_ESTAGIO + estagio], 320, 0), 320, 0);
     desenhar(Controle.images[LINHA_PAINEL][SLOT_DIGITO_1 + Controle.GetFaseEstagio()], 460, 5);
 }
 
@@ -125,6 +127,7 @@ std::vector<int> botoesDePausa(const Controles& c) {
 
 void escreverNaPausa(BITMAP* destino) {
     using namespace cenarios;
+    escreverTituloDaPausa(destino);
     const std::vector<std::string> linhas = linhasDaPausa(botoesDePausa(controlesDoJogo), ajudasEmJogo());
     int y = PLACA_DA_PAUSA.y0 + Y_DAS_LINHAS_DA_PAUSA;
     for (size_t i = 0; i < linhas.size(); ++i, y += alturaDoLetreiro(1)) {

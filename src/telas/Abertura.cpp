@@ -4,9 +4,12 @@
 
 #include "carregamento.h"
 #include "entrada.h"
+#include "escrita.h"
+#include "historia.h"
 #include "janela.h"
 #include "manifesto.h"
 #include "plataforma.h"
+#include "traducao.h"
 
 SAMPLE* MusicaAbertura = nullptr;
 
@@ -52,10 +55,15 @@ void Abertura::PararMusicaAbertura() { pararAmostra(MusicaAbertura); }
 
 void Abertura::desenharTela(int IndiceTela) {
     draw_sprite(buffer3, Telas[IndiceTela - 1], 0, 0);
+    escreverHistoria(buffer3, IndiceTela - 1);
     // No text mode has been chosen yet: the captions keep the library's opaque black background.
     const int branco = makecol(255, 255, 255);
-    textout_ex(buffer3, font, "(Press Enter to Continue)", 299, 0, branco, modoTexto());
-    textout_ex(buffer3, font, "(Press ESC to Skip the opening)", 0, 0, branco, modoTexto());
+    // TRANSLATORS: the opening's top line, right of the other hint: at most 37 letters.
+    escreverTexto(buffer3, _("(Press Enter to Continue)"), 299, 0, branco, modoTexto(), Alinhamento::esquerda,
+                  {299, 0, 599, 8});
+    // TRANSLATORS: the opening's top line, from its left edge: at most 37 letters.
+    escreverTexto(buffer3, _("(Press ESC to Skip the opening)"), 0, 0, branco, modoTexto(), Alinhamento::esquerda,
+                  {0, 0, 296, 8});
 }
 
 // The first picture may be on the window already: drawn again the same, it sends

@@ -1,44 +1,20 @@
 // The opening: ten story pictures, Tela1 to Tela10, each a scene between black
-// bands with its lines of story (content/apresentacao/historia.txt) in the lower
-// band. The game writes its two key hints in white on black along the top line,
-// so the upper band stays dark.
+// bands. The game writes the lines of story in the lower band, in the player's
+// language (src/telas/historia.h), and its two key hints in white on black along
+// the top line, so the upper band stays dark.
 #include <cmath>
-#include <fstream>
 #include <iterator>
 
 #include "apresentacao_dragao.h"
 #include "apresentacao_partes.h"
 #include "manifesto.h"
 #include "sprites.h"
-#include "texto.h"
 
 namespace {
 
 constexpr int faixaTopo = 31;       // last row of the upper band
 constexpr int faixaBase = 496;      // first row of the lower band
 constexpr int totalTelas = int(std::size(TELAS_DA_ABERTURA));
-
-std::vector<std::vector<std::string>> lerHistoria(const std::string& arquivo) {
-    std::ifstream f(arquivo);
-    if (!f) falhaGerador(arquivo, "cannot be read");
-    std::vector<std::vector<std::string>> blocos(1);
-    std::string linha;
-    while (std::getline(f, linha)) {
-        if (!linha.empty() && linha[0] == '#') continue;
-        if (linha.empty()) {
-            if (!blocos.back().empty()) blocos.emplace_back();
-            continue;
-        }
-        if (larguraTexto(linha, 2) > 760) falhaGerador(arquivo, "story line too long: " + linha);
-        blocos.back().push_back(linha);
-        if (blocos.back().size() > 2) falhaGerador(arquivo, "a picture holds at most two lines: " + linha);
-    }
-    if (blocos.back().empty()) blocos.pop_back();
-    if (blocos.size() != totalTelas)
-        falhaGerador(arquivo, "has " + std::to_string(blocos.size()) + " pictures of story, the opening shows " +
-                                  std::to_string(totalTelas));
-    return blocos;
-}
 
 // Pello before his fall: the zombie's own picture with the green of death taken
 // out of the skin.
@@ -296,26 +272,23 @@ Imagem subida(const Imagem& cena) {
     return r;
 }
 
-void bandas(Imagem& img, const std::vector<std::string>& linhas) {
+void bandas(Imagem& img) {
     img.retangulo(0, 0, 799, faixaTopo, {0, 0, 0});
     img.retangulo(0, faixaTopo, 799, faixaTopo, {60, 40, 80});
     img.retangulo(0, faixaBase, 799, 599, {0, 0, 0});
     img.retangulo(0, faixaBase, 799, faixaBase, {60, 40, 80});
-    int y = linhas.size() == 1 ? 536 : 522;
-    for (size_t i = 0; i < linhas.size(); ++i)
-        escreverTextoCentrado(img, linhas[i], 400, y + int(i) * 30, i == 0 ? paleta::pergaminho : paleta::lilas, 2);
 }
 
 }  // namespace
 
 void gerarAbertura(const Pastas& p) {
-    auto historia = lerHistoria(p.fonte("apresentacao/historia.txt"));
     Imagem (*const cenas[totalTelas])() = {tela1, tela2, tela3, tela4, tela5, tela6, tela7, tela8, tela9, tela10};
     for (int i = 0; i < totalTelas; ++i) {
         const std::string nome = TELAS_DA_ABERTURA[i];
         Imagem img = subida(cenas[i]());
-        bandas(img, historia[size_t(i)]);
+        bandas(img);
         exigirLuminancia(img, {0, 0, 799, 11}, 0, 40, nome, "the line of the key hints");
+        exigirLuminancia(img, {0, faixaBase + 1, 799, 599}, 0, 40, nome, "the band of the story");
         gravarQuadro(img, p, nome);
     }
 }

@@ -34,20 +34,6 @@ Imagem placaPara(const std::vector<std::string>& linhas, int escala, Cor borda) 
     return img;
 }
 
-// Lines of text centred on a plate.
-Imagem placaComTexto(const std::vector<std::pair<std::string, Cor>>& linhas, int escala, Cor borda) {
-    std::vector<std::string> textos;
-    for (const auto& l : linhas) textos.push_back(l.first);
-    Imagem img = placaPara(textos, escala, borda);
-    int y = cenarios::MARGEM_DA_PLACA;
-    for (const auto& [t, c] : linhas) {
-        const Imagem letras = letreiro(t, escala, c, cenarios::baseDaLetra(c));
-        img.copiar(letras, (img.largura() - letras.largura()) / 2, y);
-        y += letras.altura();
-    }
-    return img;
-}
-
 // The hero's head from its standing picture, doubled, on a round plate.
 Imagem iconeVida(const Imagem& heroi, int x0, int y0, int lado, Cor borda) {
     Imagem cabeca(lado, lado);
@@ -69,10 +55,6 @@ Imagem pausa() {
               y1 = cenarios::PLACA_DA_PAUSA.y1;
     placa(img, x0, y0, x1, y1, BORDA_CLARA);
     img.moldura(x0 + 6, y0 + 6, x1 - 6, y1 - 6, misturar(PLACA, BORDA_CLARA, 0.45));
-    Imagem titulo = letreiro("PAUSED", 5, OURO_CLARO, OURO_ESCURO);
-    img.copiar(titulo, 400 - titulo.largura() / 2, y0 + 24);
-    Imagem dica = letreiro("Press P to resume", 2, cenarios::DICA_DA_PAUSA_CIMA, cenarios::DICA_DA_PAUSA_BAIXO);
-    img.copiar(dica, 400 - dica.largura() / 2, y0 + cenarios::Y_DA_DICA_DA_PAUSA);
     return img;
 }
 
@@ -113,10 +95,6 @@ Imagem fimDeJogo(const Imagem& fantasma) {
             img.retangulo(x - 2, y, x + 22, y + 40, terra);
         }
     }
-    Imagem titulo = letreiro("GAME OVER", 8, {255, 120, 90}, {150, 16, 30});
-    img.copiar(titulo, 400 - titulo.largura() / 2, 60);
-    Imagem linha = letreiro("The Kessarins are lost...", 2, {236, 220, 200}, {170, 140, 150});
-    img.copiar(linha, 400 - linha.largura() / 2, 550);
     return img;
 }
 
@@ -133,9 +111,11 @@ std::map<std::string, Imagem> figurasHud(const std::map<std::string, Imagem>& sp
     r.emplace(FIGURAS_DE_VIDA[1], iconeVida(heroi(VOLTRIX_EM_PE), 13, 0, 21, {240, 160, 32}));
     for (int n = 1; n <= 6; ++n)
         r.emplace(DIGITOS_DO_PAINEL[n - 1], letreiro(std::to_string(n), 3, OURO_CLARO, OURO_ESCURO));
-    r.emplace(ROTULOS_DOS_ESTAGIOS[0], placaComTexto({{"STAGE 1", {255, 255, 255}}}, 2, BORDA_CLARA));
-    r.emplace(ROTULOS_DOS_ESTAGIOS[1], placaComTexto({{"STAGE 2", {255, 255, 255}}}, 2, BORDA_CLARA));
-    r.emplace(ROTULOS_DOS_ESTAGIOS[2], placaComTexto({{"FINAL STAGE", {255, 210, 200}}}, 2, {220, 90, 80}));
+    // The stage labels' plates, sized for their English words, for the game to
+    // write them on in the player's language.
+    r.emplace(ROTULOS_DOS_ESTAGIOS[0], placaPara({"STAGE 1"}, 2, BORDA_CLARA));
+    r.emplace(ROTULOS_DOS_ESTAGIOS[1], placaPara({"STAGE 2"}, 2, BORDA_CLARA));
+    r.emplace(ROTULOS_DOS_ESTAGIOS[2], placaPara({"FINAL STAGE"}, 2, {220, 90, 80}));
     // The comeback banners' plates, for the game to write the keys in force on.
     r.emplace(AVISOS_DE_VOLTA[0], placaPara({"PLAYER 1", "PRESS F6"}, cenarios::ESCALA_DO_AVISO,
                                             cenarios::CORES_DOS_AVISOS[0].borda));

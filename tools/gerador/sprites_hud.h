@@ -1,5 +1,7 @@
-// The heads-up display pictures (life icons, digits, stage labels, comeback
-// prompts) and the pause and game-over screens, lettered with the built-in font.
+// The heads-up display pictures (life icons, digits, the stage labels' and the
+// comeback prompts' plates) and the pause and game-over screens. Only the digits
+// carry letters: the game writes the other words, in the player's language
+// (src/regras/placas.h, src/regras/avisos.h).
 #pragma once
 #include <map>
 #include <string>
