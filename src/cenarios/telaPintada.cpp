@@ -5,6 +5,7 @@
 
 #include "falhaDoCenario.h"
 #include "pintura.h"
+#include "traducao.h"
 
 namespace cenarios {
 
@@ -31,7 +32,7 @@ TelaPintada pintarTela(const Cenario& c, const Mapa& m, int coluna) {
     if (coluna != COLUNA_DA_RESERVA && (coluna < 0 || coluna >= COLUNAS_DE_TELAS))
         throw std::invalid_argument("pintarTela: no screen column " + std::to_string(coluna));
     TelaPintada t{pintarCenario(c, m, coluna), m.texto()};
-    if (t.figura.temMascara()) throw Falha(c.fonte, "the picture has a pixel of the mask colour");
+    if (t.figura.temMascara()) throw Falha(c.fonte, _("the picture has a pixel of the mask colour"));
     return t;
 }
 

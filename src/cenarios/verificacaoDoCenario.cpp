@@ -5,7 +5,9 @@
 #include <stdexcept>
 
 #include "falhaDoCenario.h"
+#include "frase.h"
 #include "manifesto.h"
+#include "traducao.h"
 
 namespace cenarios {
 
@@ -15,8 +17,6 @@ namespace {
 // after a comeback; the screen changes when a hero passes x 700.
 constexpr int LARGURA_ENTRADA = 130;   // kept clear above the ground so arrivals fall onto it
 constexpr int INICIO_SAIDA = 640;      // no pit from here to the right edge
-
-std::string texto(int v) { return std::to_string(v); }
 
 bool caixaLivre(const Mapa& m, int x, int y, int w, int h) {
     for (int j = std::max(0, y); j <= std::min(ALTURA_TELA - 1, y + h); ++j)
@@ -29,29 +29,30 @@ bool caixaLivre(const Mapa& m, int x, int y, int w, int h) {
 
 void verificarEntrada(const Cenario& c, const Mapa& m) {
     int e = c.topo[0];
-    if (e == SEM_CHAO) throw Falha(c.fonte, "no ground at the left edge, where heroes come in");
+    if (e == SEM_CHAO) throw Falha(c.fonte, _("no ground at the left edge, where heroes come in"));
     for (int x = 0; x < LARGURA_ENTRADA; ++x) {
         if (c.topo[size_t(x)] != e)
-            throw Falha(c.fonte, "the ground left of x " + texto(LARGURA_ENTRADA) + " must be flat, where heroes come in (x " + texto(x) + ")");
+            throw Falha(c.fonte, frase(_("the ground left of x %d must be flat, where heroes come in (x %d)"), LARGURA_ENTRADA, x));
         if (!caixaLivre(m, x, 0, 0, e - 1))
-            throw Falha(c.fonte, "something solid above the ground left of x " + texto(LARGURA_ENTRADA) + ", where heroes fall in (x " + texto(x) + ")");
+            throw Falha(c.fonte, frase(_("something solid above the ground left of x %d, where heroes fall in (x %d)"), LARGURA_ENTRADA, x));
     }
 }
 
 void verificarSaida(const Cenario& c, const Cenario* proxima) {
     for (const Buraco& b : c.buracos)
-        if (b.x1 > INICIO_SAIDA) throw Falha(c.fonte, "a pit right of x " + texto(INICIO_SAIDA) + ", where heroes leave the screen");
+        if (b.x1 > INICIO_SAIDA) throw Falha(c.fonte, frase(_("a pit right of x %d, where heroes leave the screen"), INICIO_SAIDA));
     if (!proxima) return;
     int maisBaixo = *std::max_element(c.topo.begin() + INICIO_SAIDA, c.topo.end());
     if (maisBaixo > proxima->topo[0])
-        throw Falha(c.fonte, "the ground at the exit (row " + texto(maisBaixo) + ") is lower than the ground where " +
-                                  proxima->fonte + " lets heroes in (row " + texto(proxima->topo[0]) + ")");
+        // TRANSLATORS: %s is the next screen's description file (tela12.txt).
+        throw Falha(c.fonte, frase(_("the ground at the exit (row %d) is lower than the ground where %s lets heroes in (row %d)"),
+                                   maisBaixo, proxima->fonte, proxima->topo[0]));
 }
 
 void verificarEsfera(const Cenario& c, const Mapa& m, int j) {
     const LugarFixo& e = LUGAR_DA_ESFERA[j];
     if (e.presente && !caixaLivre(m, e.x, e.y, CAIXA_ESFERA.largura, CAIXA_ESFERA.altura))
-        throw Falha(c.fonte, "the sphere at (" + texto(e.x) + ", " + texto(e.y) + ") is inside the ground");
+        throw Falha(c.fonte, frase(_("the sphere at (%d, %d) is inside the ground"), e.x, e.y));
 }
 
 void verificarPedraDoBuraco(const Cenario& c, const Mapa& m, int j) {
@@ -61,13 +62,13 @@ void verificarPedraDoBuraco(const Cenario& c, const Mapa& m, int j) {
         if (b.x1 <= p.x || b.x0 > p.x + CAIXA_PEDREGULHO.largura) continue;
         if (!p.presente) continue;
         if (b.x0 > p.x || b.x1 <= p.x + CAIXA_PEDREGULHO.largura || b.fundo != SEM_CHAO)
-            throw Falha(c.fonte, "the pit at " + texto(b.x0) + ".." + texto(b.x1) + " must hold the whole boulder, open to the bottom");
+            throw Falha(c.fonte, frase(_("the pit at %d..%d must hold the whole boulder, open to the bottom"), b.x0, b.x1));
         temBuraco = true;
     }
     if (!p.presente) return;
-    if (!temBuraco) throw Falha(c.fonte, "no pit under the boulder at x " + texto(p.x));
+    if (!temBuraco) throw Falha(c.fonte, frase(_("no pit under the boulder at x %d"), p.x));
     if (!caixaLivre(m, p.x, p.y, CAIXA_PEDREGULHO.largura, CAIXA_PEDREGULHO.altura))
-        throw Falha(c.fonte, "the boulder at (" + texto(p.x) + ", " + texto(p.y) + ") overlaps something solid");
+        throw Falha(c.fonte, frase(_("the boulder at (%d, %d) overlaps something solid"), p.x, p.y));
 }
 
 void verificarPedras(const Cenario& c, const Mapa& m, int tela) {
@@ -75,7 +76,7 @@ void verificarPedras(const Cenario& c, const Mapa& m, int tela) {
         int x = X_DAS_PEDRAS[tela][k];
         int pouso = m.queda(CAIXA_PEDRA.largura, CAIXA_PEDRA.altura, x, 0);
         if (pouso + CAIXA_PEDRA.altura + 1 >= ALTURA_TELA)
-            throw Falha(c.fonte, "rock " + texto(k + 1) + " at x " + texto(x) + " falls to the bottom edge: give it ground or a ledge");
+            throw Falha(c.fonte, frase(_("rock %d at x %d falls to the bottom edge: give it ground or a ledge"), k + 1, x));
     }
 }
 
@@ -84,22 +85,23 @@ void verificarZumbis(const Cenario& c, const Mapa& m, int j) {
         if (!c.zumbiPresente[size_t(k)] || (k == 0 && c.temChefe)) continue;
         const int x = c.zumbiX[size_t(k)];
         const auto [a, b] = varreduraDoZumbi(x);
-        std::string nome = "zombie " + texto(k) + " at x " + texto(x);
         if (x - PRIMEIRA_VOLTA_ESQ < LARGURA_ENTRADA + 90)  // room to see it and shoot before it comes
-            throw Falha(c.fonte, nome + " comes too near the heroes' way in");
-        if (a < 0 || b > LARGURA_TELA - 1) throw Falha(c.fonte, nome + " patrols " + texto(a) + ".." + texto(b) + " in three minutes, off the screen");
+            throw Falha(c.fonte, frase(_("zombie %d at x %d comes too near the heroes' way in"), k, x));
+        if (a < 0 || b > LARGURA_TELA - 1)
+            throw Falha(c.fonte, frase(_("zombie %d at x %d patrols %d..%d in three minutes, off the screen"), k, x, a, b));
         int chao = c.topo[size_t(x)];
         for (int i = a; i <= b; ++i)
             if (c.topo[size_t(i)] != chao)
-                throw Falha(c.fonte, nome + " patrols " + texto(a) + ".." + texto(b) + " but the ground is not flat there (x " + texto(i) + ")");
+                throw Falha(c.fonte, frase(_("zombie %d at x %d patrols %d..%d but the ground is not flat there (x %d)"), k, x,
+                                           a, b, i));
         if (!caixaLivre(m, a, chao - 1 - ALTURA_ZUMBI, b - a, ALTURA_ZUMBI))
-            throw Falha(c.fonte, nome + " would walk through a platform");
+            throw Falha(c.fonte, frase(_("zombie %d at x %d would walk through a platform"), k, x));
     }
     bool ultima = j == 11;
-    if (c.temChefe != ultima) throw Falha(c.fonte, ultima ? "the last screen needs the boss" : "the boss belongs on the last screen only");
+    if (c.temChefe != ultima) throw Falha(c.fonte, ultima ? _("the last screen needs the boss") : _("the boss belongs on the last screen only"));
     // Slot 0 turns into the boss: kept out of every earlier screen, its patrol
     // counter is still the one it was built with when the boss appears.
-    if (!ultima && c.zumbiPresente[0]) throw Falha(c.fonte, "zombie slot 0 is kept for the boss");
+    if (!ultima && c.zumbiPresente[0]) throw Falha(c.fonte, _("zombie slot 0 is kept for the boss"));
 }
 
 // The ghost walks 189 steps right and 193 left, 3 pixels each, starting from the
@@ -117,16 +119,16 @@ void verificarChefe(const Cenario& c, const Mapa& m) {
         maior = std::max(maior, x);
     }
     if (menor < 0 || maior + LARGURA_CHEFE > LARGURA_TELA - 1)
-        throw Falha(c.fonte, "the boss leaves the screen in the first minutes of the fight (x " + texto(menor) + ".." + texto(maior) + ")");
+        throw Falha(c.fonte, frase(_("the boss leaves the screen in the first minutes of the fight (x %d..%d)"), menor, maior));
     int chao = c.topo[0];
     if (!caixaLivre(m, menor, chao - 1 - ALTURA_CHEFE, maior + LARGURA_CHEFE - menor, ALTURA_CHEFE))
-        throw Falha(c.fonte, "the boss would pass through the ground or a platform");
+        throw Falha(c.fonte, _("the boss would pass through the ground or a platform"));
 }
 
 }  // namespace
 
 void verificarTela(const Cenario& c, const Mapa& m, int j, const Cenario* proxima) {
-    if (j < 0 || j >= COLUNAS_DE_TELAS) throw std::invalid_argument("verificarTela: no screen column " + texto(j));
+    if (j < 0 || j >= COLUNAS_DE_TELAS) throw std::invalid_argument("verificarTela: no screen column " + std::to_string(j));
     verificarEntrada(c, m);
     verificarSaida(c, proxima);
     verificarEsfera(c, m, j);

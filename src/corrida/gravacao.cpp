@@ -5,6 +5,11 @@
 
 #include <zlib.h>
 
+#include "frase.h"
+#include "traducao.h"
+
+using cenarios::frase;
+
 namespace {
 
 const char MAGIA[] = "KESSARIN REPLAY\n";
@@ -46,20 +51,20 @@ uint64_t somaFnv(uint64_t soma, const unsigned char* dados, size_t n) {
 }
 
 std::string lerGravacao(const unsigned char* dados, size_t n, const std::string& nome, Gravacao& g) {
-    const std::string aqui = nome + ": ";
-    if (n == 0) return aqui + "is empty";
+    const char* const aqui = nome.c_str();
+    if (n == 0) return frase(_("%s: is empty"), aqui);
     if (n > TAMANHO_MAXIMO_DA_GRAVACAO)
-        return aqui + "is " + std::to_string(n) + " bytes, a replay is at most " +
-               std::to_string(TAMANHO_MAXIMO_DA_GRAVACAO);
+        return frase(_("%s: is %lld bytes, a replay is at most %zu"), aqui, static_cast<long long>(n),
+                     TAMANHO_MAXIMO_DA_GRAVACAO);
     const size_t comparar = n < TAMANHO_DA_MAGIA ? n : TAMANHO_DA_MAGIA;
-    if (std::memcmp(dados, MAGIA, comparar) != 0) return aqui + "is not a Kessarin replay";
+    if (std::memcmp(dados, MAGIA, comparar) != 0) return frase(_("%s: is not a Kessarin replay"), aqui);
     Cursor c{dados, n};
     c.p = comparar;
-    if (n <= TAMANHO_DA_MAGIA) return aqui + "is truncated";
+    if (n <= TAMANHO_DA_MAGIA) return frase(_("%s: is truncated"), aqui);
     const unsigned formato = c.byte();
     if (formato < FORMATO_DA_GRAVACAO || formato > FORMATO_COM_PACOTE)
-        return aqui + "is a replay of format " + std::to_string(formato) + ", this game reads formats " +
-               std::to_string(FORMATO_DA_GRAVACAO) + " to " + std::to_string(FORMATO_COM_PACOTE);
+        return frase(_("%s: is a replay of format %u, this game reads formats %d to %d"), aqui, formato,
+                     FORMATO_DA_GRAVACAO, FORMATO_COM_PACOTE);
 
     Gravacao lida;
     const size_t tamanhoDaVersao = c.byte();
@@ -90,57 +95,56 @@ std::string lerGravacao(const unsigned char* dados, size_t n, const std::string&
     for (;;) {
         const size_t onde = c.p;
         const unsigned b = c.byte();
-        if (c.curto) return aqui + "is truncated";
+        if (c.curto) return frase(_("%s: is truncated"), aqui);
         if (b == FIM_DOS_QUADROS) break;
         if (b < NOVO_COMANDO) {
             if (lida.trechos.empty())
-                return aqui + "is damaged (byte " + std::to_string(onde) + " repeats a command before the first)";
+                return frase(_("%s: is damaged (byte %zu repeats a command before the first)"), aqui, onde);
             lida.trechos.back().quadros += b + 1;
             lida.quadros += long(b) + 1;
         } else if ((b & 0xC0) == NOVO_COMANDO) {
             const uint16_t comando = uint16_t((b & 0x3F) << 8 | c.byte());
-            if (c.curto) return aqui + "is truncated";
+            if (c.curto) return frase(_("%s: is truncated"), aqui);
             if (!lida.trechos.empty() && lida.trechos.back().comando == comando)
                 ++lida.trechos.back().quadros;
             else
                 lida.trechos.push_back({comando, 1});
             ++lida.quadros;
         } else {
-            return aqui + "is damaged (byte " + std::to_string(onde) + " is not a frame code)";
+            return frase(_("%s: is damaged (byte %zu is not a frame code)"), aqui, onde);
         }
     }
     const long contados = long(c.numero(4));
     const unsigned fim = c.byte();
     const size_t inicioDoCrc = c.p;
     const uint32_t crc = uint32_t(c.numero(4));
-    if (c.curto) return aqui + "is truncated";
-    if (c.p != n) return aqui + "is damaged (" + std::to_string(n - c.p) + " bytes after its end)";
-    if (crc32_z(0, dados, inicioDoCrc) != crc) return aqui + "is damaged (its check sum does not match)";
+    if (c.curto) return frase(_("%s: is truncated"), aqui);
+    if (c.p != n) return frase(_("%s: is damaged (%zu bytes after its end)"), aqui, n - c.p);
+    if (crc32_z(0, dados, inicioDoCrc) != crc) return frase(_("%s: is damaged (its check sum does not match)"), aqui);
     if (contados != lida.quadros)
-        return aqui + "is damaged (it says " + std::to_string(contados) + " frames and holds " +
-               std::to_string(lida.quadros) + ")";
-    if (fim > uint8_t(FimGravado::Vencida)) return aqui + "is damaged (outcome " + std::to_string(fim) + ")";
+        return frase(_("%s: is damaged (it says %ld frames and holds %ld)"), aqui, contados, lida.quadros);
+    if (fim > uint8_t(FimGravado::Vencida)) return frase(_("%s: is damaged (outcome %u)"), aqui, fim);
     lida.fim = FimGravado(fim);
 
     // The header's form.
     const std::string& v = lida.cabecalho.versao;
     bool imprimivel = !v.empty() && v.size() <= VERSAO_MAXIMA;
     for (char ch : v) imprimivel = imprimivel && ch > ' ' && ch < 127;
-    if (!imprimivel) return aqui + "is damaged (the game version in its header is not readable)";
+    if (!imprimivel) return frase(_("%s: is damaged (the game version in its header is not readable)"), aqui);
     if (lida.cabecalho.jogadores != 1 && lida.cabecalho.jogadores != 2)
-        return aqui + "is damaged (" + std::to_string(lida.cabecalho.jogadores) + " players)";
+        return frase(_("%s: is damaged (%d players)"), aqui, lida.cabecalho.jogadores);
     if (lida.cabecalho.heroi != 1 && lida.cabecalho.heroi != 2)
-        return aqui + "is damaged (hero " + std::to_string(lida.cabecalho.heroi) + ")";
+        return frase(_("%s: is damaged (hero %d)"), aqui, lida.cabecalho.heroi);
     if (velocidade < 50 || velocidade > 100 || velocidade % 10 != 0)
-        return aqui + "is damaged (speed " + std::to_string(velocidade) + " %)";
-    if (vidasInfinitas > 1) return aqui + "is damaged (infinite lives " + std::to_string(vidasInfinitas) + ")";
+        return frase(_("%s: is damaged (speed %u %%)"), aqui, velocidade);
+    if (vidasInfinitas > 1) return frase(_("%s: is damaged (infinite lives %u)"), aqui, vidasInfinitas);
     // Format 3 is written only for a game that took F1.
     if (formato == FORMATO_COM_ATALHO ? atalho != 1 : atalho > 1)
-        return aqui + "is damaged (the shortcut " + std::to_string(atalho) + ")";
+        return frase(_("%s: is damaged (the shortcut %u)"), aqui, atalho);
     if (formato == FORMATO_COM_PACOTE) {
         bool legivel = tamanhoDoPacote > 0 && tamanhoDoPacote <= NOME_DO_PACOTE_MAXIMO;
         for (char ch : lida.cabecalho.pacote) legivel = legivel && ch >= ' ' && ch < 127;
-        if (!legivel) return aqui + "is damaged (the stage pack's name in its header is not readable)";
+        if (!legivel) return frase(_("%s: is damaged (the stage pack's name in its header is not readable)"), aqui);
     }
     lida.cabecalho.velocidade = int(velocidade);
     lida.cabecalho.vidasInfinitas = vidasInfinitas == 1;

@@ -16,6 +16,8 @@
 #include "plataforma.h"
 #include "tempos.h"
 #include "versao.h"
+#include "frase.h"
+#include "traducao.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -25,6 +27,8 @@
 #include <mutex>
 
 #include <sys/stat.h>
+
+using cenarios::frase;
 
 namespace {
 
@@ -116,8 +120,12 @@ void fecharGravacao(Desfecho d) {
 void conferirFim(Desfecho d) {
     const FimGravado fim = fimGravado(d);
     if (fim == reprise.fim && partida.quadrosJogados == reprise.quadros) return;
-    std::fprintf(stderr, "kessarin: %s: the game went another way than recorded (%s after %ld frames, played: %s after %ld)\n",
-                 nomeDaGravacao.c_str(), nomeDoFim(reprise.fim), reprise.quadros, nomeDoFim(fim), partida.quadrosJogados);
+    // TRANSLATORS: the outcomes are the words of the game's line on the terminal ("won", "lost", "quit").
+    std::fprintf(stderr, "kessarin: %s\n",
+                 frase(_("%s: the game went another way than recorded (%s after %ld frames, played: %s after %ld)"),
+                       nomeDaGravacao, nomeDoDesfecho(nomeDoFim(reprise.fim)), reprise.quadros,
+                       nomeDoDesfecho(nomeDoFim(fim)), partida.quadrosJogados)
+                     .c_str());
     statusDaReprise = 1;
 }
 
@@ -201,37 +209,37 @@ CabecalhoDaGravacao cabecalhoDestaPartida() {
 }
 
 std::string textoDasAjudas(const CabecalhoDaGravacao& c) {
-    std::string t;
-    if (c.velocidade != 100) t = "speed " + std::to_string(c.velocidade) + " %";
-    if (c.vidasInfinitas) t += std::string(t.empty() ? "" : ", ") + "infinite lives";
-    return t;
+    if (c.velocidade != 100 && c.vidasInfinitas) return frase(_("speed %d %%, infinite lives"), c.velocidade);
+    if (c.velocidade != 100) return frase(_("speed %d %%"), c.velocidade);
+    return c.vidasInfinitas ? _("infinite lives") : "";
 }
 
 // Why a game keeps no best time, in words for the terminal ("" when it may).
 std::string semRecorde(const CabecalhoDaGravacao& c) {
-    std::string t;
-    if (c.temAjudas()) t = "assists were on (" + textoDasAjudas(c) + ")";
-    if (c.atalho) t += std::string(t.empty() ? "" : " and ") + "F1 skipped the first stage";
-    return t;
+    if (c.temAjudas() && c.atalho) return frase(_("assists were on (%s) and F1 skipped the first stage"), textoDasAjudas(c));
+    if (c.temAjudas()) return frase(_("assists were on (%s)"), textoDasAjudas(c));
+    return c.atalho ? _("F1 skipped the first stage") : "";
 }
 
 // The outcome line with the reason its game keeps no best time.
 std::string comMotivo(const std::string& linha, const std::string& motivo) {
     if (motivo.empty()) return linha;
-    return linha.substr(0, linha.size() - (!linha.empty() && linha.back() == '\n' ? 1 : 0)) + "; no best time: " +
-           motivo + "\n";
+    // TRANSLATORS: the outcome line, then why its game keeps no best time.
+    return frase(_("%s; no best time: %s"), linha.substr(0, linha.size() - (!linha.empty() && linha.back() == '\n' ? 1 : 0)),
+                 motivo) +
+           "\n";
 }
 
 // Why no best time is kept, or no best run can be found, when no folder is named.
-const char SEM_PASTA_DOS_RECORDES[] = "neither XDG_DATA_HOME nor HOME is set";
+const char* const SEM_PASTA_DOS_RECORDES = N_("neither XDG_DATA_HOME nor HOME is set");
 
 // Why there is no best run of a mode and hero at `caminho` to watch or race, said
 // alike for --replay and --ghost; "" when there is one.
 std::string semMelhorPartida(const std::string& caminho, int jogadores, int heroi) {
-    if (caminho.empty()) return std::string(SEM_PASTA_DOS_RECORDES) + ", so no best run is kept";
+    if (caminho.empty()) return _("neither XDG_DATA_HOME nor HOME is set, so no best run is kept");
     struct stat info;
     if (stat(caminho.c_str(), &info) != 0 && errno == ENOENT)
-        return "no best run of " + nomeDaMelhorPartida(jogadores, heroi) + " is kept yet";
+        return frase(_("no best run of %s is kept yet"), nomeDaMelhorPartida(jogadores, heroi));
     return "";
 }
 
@@ -241,7 +249,7 @@ std::string caminhoDaMelhor(const std::string& nome, int& jogadores, int& heroi)
     if (!nome.empty()) melhorPartidaDoNome(nome, jogadores, heroi);
     const std::string caminho = caminhoDaMelhorPartida(caminhoDosRecordes(), jogadores, heroi);
     if (const std::string falta = semMelhorPartida(caminho, jogadores, heroi); !falta.empty())
-        falhaFatal(falta + ": nothing to replay");
+        falhaFatal(frase(_("%s: nothing to replay"), falta));
     return caminho;
 }
 
@@ -265,7 +273,7 @@ std::string somarDadosDoJogo(uint64_t& soma) {
     soma = SOMA_INICIAL;
     auto somar = [&soma](const char* nome) -> std::string {
         std::string conteudo;
-        if (!lerArquivoInteiro(nome, conteudo)) return std::string(nome) + ": cannot be read";
+        if (!lerArquivoInteiro(nome, conteudo)) return frase(_("%s: cannot be read"), nome);
         const uint64_t tamanho = conteudo.size();
         unsigned char bytes[8];
         for (int i = 0; i < 8; ++i) bytes[i] = (unsigned char)(tamanho >> (8 * i));
@@ -296,20 +304,21 @@ std::string conferirPacote(const CabecalhoDaGravacao& g, const std::string& paco
                            const std::string& nome) {
     const std::string& de = g.pacote;
     if (de == pacote && g.chaveDoPacote == chave) return "";
-    if (pacote.empty()) return nome + ": was played on the stage pack " + de + ": watch it with --pack " + de;
-    if (de.empty()) return nome + ": was played on the official stages, not on the stage pack " + pacote;
-    if (de == pacote) return nome + ": was played on another version of the stage pack " + de;
-    return nome + ": was played on the stage pack " + de + ", not on " + pacote;
+    // TRANSLATORS: --pack is the command line's option: keep it as it is.
+    if (pacote.empty()) return frase(_("%s: was played on the stage pack %s: watch it with --pack %s"), nome, de, de);
+    if (de.empty()) return frase(_("%s: was played on the official stages, not on the stage pack %s"), nome, pacote);
+    if (de == pacote) return frase(_("%s: was played on another version of the stage pack %s"), nome, de);
+    return frase(_("%s: was played on the stage pack %s, not on %s"), nome, de, pacote);
 }
 
 std::string conferirGravacao(const Gravacao& g, uint64_t soma, const std::string& nome) {
     if (g.cabecalho.versao != KESSARIN_VERSAO)
-        return nome + ": was recorded by Kessarin " + g.cabecalho.versao + ", this is Kessarin " + KESSARIN_VERSAO;
+        return frase(_("%s: was recorded by Kessarin %s, this is Kessarin %s"), nome, g.cabecalho.versao, KESSARIN_VERSAO);
     uint64_t chave = 0;
     const std::string pacote = pacoteDestaPartida(chave);
     if (std::string erro = conferirPacote(g.cabecalho, pacote, chave, nome); !erro.empty()) return erro;
     if (g.cabecalho.somaDosDados != soma)
-        return nome + ": was recorded with other data files (collision maps or zombie placement)";
+        return frase(_("%s: was recorded with other data files (collision maps or zombie placement)"), nome);
     return "";
 }
 
@@ -317,20 +326,20 @@ std::string lerArquivoDeGravacao(const std::string& caminho, const std::string& 
     // A FIFO or a device is refused before it is opened: opening one may wait for
     // ever, and reading one may never end.
     struct stat info;
-    if (stat(caminho.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return nome + ": is not a regular file";
+    if (stat(caminho.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return frase(_("%s: is not a regular file"), nome);
     std::FILE* f = std::fopen(caminho.c_str(), "rb");
-    if (!f) return nome + ": cannot be opened (" + std::strerror(errno) + ")";
+    if (!f) return frase(_("%s: cannot be opened (%s)"), nome, std::strerror(errno));
     std::string erro;
     if (fstat(fileno(f), &info) != 0 || !S_ISREG(info.st_mode))
-        erro = nome + ": is not a regular file";
+        erro = frase(_("%s: is not a regular file"), nome);
     else if (size_t(info.st_size) > TAMANHO_MAXIMO_DA_GRAVACAO)
-        erro = nome + ": is " + std::to_string(info.st_size) + " bytes, a replay is at most " +
-               std::to_string(TAMANHO_MAXIMO_DA_GRAVACAO);
+        erro = frase(_("%s: is %lld bytes, a replay is at most %zu"), nome, static_cast<long long>(info.st_size),
+                     TAMANHO_MAXIMO_DA_GRAVACAO);
     std::string dados;
     if (erro.empty()) {
         dados.resize(TAMANHO_MAXIMO_DA_GRAVACAO + 1);
         dados.resize(std::fread(&dados[0], 1, dados.size(), f));
-        if (std::ferror(f)) erro = nome + ": cannot be read (" + std::strerror(errno) + ")";
+        if (std::ferror(f)) erro = frase(_("%s: cannot be read (%s)"), nome, std::strerror(errno));
     }
     std::fclose(f);
     if (!erro.empty()) return erro;
@@ -344,8 +353,9 @@ void prepararReprise(const Opcoes& opcoes, const std::string& origem) {
     if (opcoes.fantasma && !opcoes.arquivoDoFantasma.empty() && !pedeMelhorPartida(opcoes.arquivoDoFantasma, melhor)) {
         const std::string nome = nomeNaMensagem(opcoes.arquivoDoFantasma);
         if (opcoes.arquivoDoFantasma[0] != '/' && origem.empty())
-            falhaFatal(nome + ": the folder the game was started in is gone, so a name relative to it " +
-                       "cannot be found: give the whole path");
+            falhaFatal(frase(_("%s: the folder the game was started in is gone, so a name relative to it cannot be "
+                               "found: give the whole path"),
+                             nome));
         const std::string erro =
             lerFantasma(replayAchado(opcoes.arquivoDoFantasma, origem), nome, fantasmaLido);
         if (!erro.empty()) falhaFatal(erro);
@@ -372,8 +382,9 @@ void prepararReprise(const Opcoes& opcoes, const std::string& origem) {
     // Without the folder the game was started in, a relative name would be read in
     // the data folder instead.
     if (pedido[0] != '/' && origem.empty())
-        falhaFatal(nomeDaGravacao + ": the folder the game was started in is gone, so a name relative to it " +
-                   "cannot be found: give the whole path");
+        falhaFatal(frase(_("%s: the folder the game was started in is gone, so a name relative to it cannot be "
+                           "found: give the whole path"),
+                         nomeDaGravacao));
     somaDosDados();
     if (!opcoes.reproduzir.empty()) {
         lerReprise(replayAchado(opcoes.reproduzir, origem));
@@ -410,8 +421,8 @@ void prepararCorrida() {
     partida.vidasInfinitas = ajudas.vidasInfinitas;
     velocidadeDasAjudas = ajudas.velocidade;
     Controle.SetVelocidade(emReprise && opcoesDoJogo.foiDada("speed") ? opcoesDoJogo.velocidade : ajudas.velocidade);
-    if (emReprise && ajudas.temAjudas()) escreverNaSaida("replay with assists: " + textoDasAjudas(ajudas) + "\n");
-    if (emReprise && ajudas.atalho) escreverNaSaida("replay of a game in which F1 skipped the first stage\n");
+    if (emReprise && ajudas.temAjudas()) escreverNaSaida(frase(_("replay with assists: %s\n"), textoDasAjudas(ajudas)));
+    if (emReprise && ajudas.atalho) escreverNaSaida(_("replay of a game in which F1 skipped the first stage\n"));
 
     comecarFantasma();
     // The splits are against the ghost raced, else against the best run.
@@ -431,8 +442,9 @@ static void comecarFantasma() {
         const std::string seu = nomeDaMelhorPartida(fantasmaLido.cabecalho.jogadores, fantasmaLido.cabecalho.heroi);
         const std::string deste = nomeDaMelhorPartida(jogadoresEscolhidos(), heroiEscolhido());
         if (seu != deste)
-            std::fprintf(stderr, "kessarin: %s: a game of %s, raced beside this game of %s\n",
-                         nomeDoFantasmaLido.c_str(), seu.c_str(), deste.c_str());
+            // TRANSLATORS: the games' modes and heroes, as the best runs' names say them ("1p-tavo").
+            std::fprintf(stderr, "kessarin: %s\n",
+                         frase(_("%s: a game of %s, raced beside this game of %s"), nomeDoFantasmaLido, seu, deste).c_str());
         fantasmaDaPartida.comecar(fantasmaLido);
         return;
     }
@@ -445,13 +457,13 @@ static void comecarFantasma() {
     // when the ghost was asked for on the command line.
     if (const std::string falta = semMelhorPartida(caminho, jogadores, heroi); !falta.empty()) {
         if (opcoesDoJogo.foiDada("ghost") || opcoesDoJogo.detalhado)
-            std::fprintf(stderr, "kessarin: %s: no ghost this game\n", falta.c_str());
+            std::fprintf(stderr, "kessarin: %s\n", frase(_("%s: no ghost this game"), falta).c_str());
         return;
     }
     Gravacao g;
     const std::string erro = lerFantasma(caminho, nomeNaMensagem(caminho), g);
     if (!erro.empty()) {
-        std::fprintf(stderr, "kessarin: %s: no ghost this game\n", erro.c_str());
+        std::fprintf(stderr, "kessarin: %s\n", frase(_("%s: no ghost this game"), erro).c_str());
         return;
     }
     fantasmaDaPartida.comecar(g);
@@ -523,11 +535,11 @@ bool aoFimDaPartida(Desfecho d) {
         linha = comMotivo(registrarDerrota(caminhoDosRecordes(), jogadoresEscolhidos(), heroiEscolhido(), quadros,
                                            avisos, "won", &r.recorde),
                           semRecorde(cabecalho));
-        if (cabecalho.temAjudas()) r.semRecorde.push_back("assists: " + textoDasAjudas(cabecalho));
-        if (cabecalho.atalho) r.semRecorde.push_back("F1 skipped the first stage");
+        if (cabecalho.temAjudas()) r.semRecorde.push_back(frase(_("assists: %s"), textoDasAjudas(cabecalho)));
+        if (cabecalho.atalho) r.semRecorde.push_back(_("F1 skipped the first stage"));
     } else if (d == Desfecho::Vencida && caminhoDosRecordes().empty()) {
-        linha = comMotivo(linhaDoDesfecho("won", quadros, 0, false), SEM_PASTA_DOS_RECORDES);
-        r.semRecorde.push_back(SEM_PASTA_DOS_RECORDES);
+        linha = comMotivo(linhaDoDesfecho("won", quadros, 0, false), _(SEM_PASTA_DOS_RECORDES));
+        r.semRecorde.push_back(_(SEM_PASTA_DOS_RECORDES));
     } else if (d == Desfecho::Vencida) {
         MelhorPartida melhor;
         std::copy(std::begin(partida.quadrosPorTela), std::end(partida.quadrosPorTela), melhor.parciais.begin());
@@ -571,7 +583,7 @@ int encerrarReprise(Desfecho d) {
     if (d == Desfecho::Abandonada) {
         fecharGravacao(d);
         if (emReprise) {
-            escreverNaSaida(linhaDoDesfecho("quit", partida.quadrosJogados, 0, false));
+            escreverNaSaida(linhaDoDesfecho(nomeDoFim(FimGravado::Abandonada), partida.quadrosJogados, 0, false));
             if (repriseEsgotada) conferirFim(d);
         }
     }

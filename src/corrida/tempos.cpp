@@ -16,6 +16,10 @@
 #include <unistd.h>
 
 #include "arquivoNovo.h"
+#include "frase.h"
+#include "traducao.h"
+
+using cenarios::frase;
 
 namespace {
 
@@ -45,7 +49,7 @@ std::string palavra(const std::string& p) {
     return p.size() > 20 ? r + "..." : r;
 }
 
-std::string porque(int erro) { return std::string("cannot be read (") + std::strerror(erro) + ")"; }
+std::string porque(int erro) { return frase(_("cannot be read (%s)"), std::strerror(erro)); }
 
 // The file as the game found it.
 struct ArquivoDosRecordes {
@@ -76,11 +80,11 @@ ArquivoDosRecordes lerArquivo(const std::string& caminho) {
     if (fstat(fd, &info) != 0)
         falta = porque(errno);
     else if (S_ISDIR(info.st_mode))
-        falta = "is a folder, not a file";
+        falta = _("is a folder, not a file");
     else if (!S_ISREG(info.st_mode))
-        falta = "is not a regular file";
+        falta = _("is not a regular file");
     else if (size_t(info.st_size) > TAMANHO_MAXIMO)
-        falta = "is " + std::to_string(info.st_size) + " bytes, too long for a list of best times";
+        falta = frase(_("is %lld bytes, too long for a list of best times"), static_cast<long long>(info.st_size));
     char bloco[4096];
     while (falta.empty()) {
         const ssize_t n = read(fd, bloco, sizeof bloco);
@@ -88,7 +92,8 @@ ArquivoDosRecordes lerArquivo(const std::string& caminho) {
         if (n < 0) falta = porque(errno);
         if (n <= 0) break;
         a.texto.append(bloco, size_t(n));
-        if (a.texto.size() > TAMANHO_MAXIMO) falta = "is more than " + std::to_string(TAMANHO_MAXIMO) + " bytes, too long for a list of best times";
+        if (a.texto.size() > TAMANHO_MAXIMO)
+            falta = frase(_("is more than %zu bytes, too long for a list of best times"), TAMANHO_MAXIMO);
     }
     close(fd);
     if (!falta.empty()) return ilegivel(falta);
@@ -136,21 +141,20 @@ int travar(const std::string& caminho, std::string& falta) {
     const int fd = open(nome.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0600);
     struct stat info {};
     if (fd < 0 || fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        falta = nomeNaMensagem(nome) + ": " + (fd < 0 ? std::string("cannot be opened (") + std::strerror(errno) + ")"
-                                                      : std::string("is not a regular file"));
+        falta = nomeNaMensagem(nome) + ": " +
+                (fd < 0 ? frase(_("cannot be opened (%s)"), std::strerror(errno)) : std::string(_("is not a regular file")));
         if (fd >= 0) close(fd);
         return -1;
     }
     const auto fim = std::chrono::steady_clock::now() + std::chrono::milliseconds(ESPERA_DA_TRAVA_MS);
     while (flock(fd, LOCK_EX | LOCK_NB) != 0) {
         if (errno != EWOULDBLOCK && errno != EINTR) {
-            falta = nomeNaMensagem(nome) + ": cannot be locked (" + std::strerror(errno) + ")";
+            falta = frase(_("%s: cannot be locked (%s)"), nomeNaMensagem(nome), std::strerror(errno));
             close(fd);
             return -1;
         }
         if (std::chrono::steady_clock::now() >= fim) {
-            falta = nomeNaMensagem(nome) + ": another program has held it for " +
-                    std::to_string(ESPERA_DA_TRAVA_MS / 1000) + " s";
+            falta = frase(_("%s: another program has held it for %d s"), nomeNaMensagem(nome), ESPERA_DA_TRAVA_MS / 1000);
             close(fd);
             return -1;
         }
@@ -172,12 +176,12 @@ LeituraDosRecordes lerRecordes(const std::string& texto, const std::string& nome
     LeituraDosRecordes l;
     if (texto.size() > TAMANHO_MAXIMO) {
         l.texto = false;
-        l.falta = nome + ": is over " + std::to_string(TAMANHO_MAXIMO) + " bytes, too long for a list of best times";
+        l.falta = nome + ": " + frase(_("is over %zu bytes, too long for a list of best times"), TAMANHO_MAXIMO);
         return l;
     }
     if (texto.find('\0') != std::string::npos) {
         l.texto = false;
-        l.falta = nome + ": is not text";
+        l.falta = nome + ": " + _("is not text");
         return l;
     }
     const bool marca = texto.compare(0, 3, "\xEF\xBB\xBF") == 0;   // a byte-order mark, as some editors save
@@ -185,7 +189,8 @@ LeituraDosRecordes lerRecordes(const std::string& texto, const std::string& nome
     std::string linha;
     int faltas = 0;
     for (int numeroDaLinha = 1; std::getline(linhas, linha); ++numeroDaLinha) {
-        const std::string onde = nome + ": line " + std::to_string(numeroDaLinha) + ": ";
+        // TRANSLATORS: the place of a fault in the best times' file: "tempos.txt: line 3: ", a fault follows.
+        const std::string onde = frase(_("%s: line %d: "), nome, numeroDaLinha);
         const size_t comentario = linha.find('#');
         if (comentario != std::string::npos) linha.erase(comentario);
         std::istringstream palavras(linha);
@@ -197,24 +202,23 @@ LeituraDosRecordes lerRecordes(const std::string& texto, const std::string& nome
         std::string falta, faltaDasParciais;
         long jogadores = 0, heroi = 0, quadros = 0;
         if (k != 3 && k != PALAVRAS)
-            falta = onde + "not three numbers (players, hero, frames)";   // nor those and the splits
+            falta = onde + _("not three numbers (players, hero, frames)");   // nor those and the splits
         else if (!numero(p[0], 1, 2, jogadores))
-            falta = onde + "players \"" + palavra(p[0]) + "\" is not 1 or 2";
+            falta = onde + frase(_("players \"%s\" is not 1 or 2"), palavra(p[0]));
         else if (!numero(p[1], 1, 2, heroi))
-            falta = onde + "hero \"" + palavra(p[1]) + "\" is not 1 or 2";
+            falta = onde + frase(_("hero \"%s\" is not 1 or 2"), palavra(p[1]));
         else if (!numero(p[2], 1, QUADROS_MAXIMOS, quadros))
-            falta = onde + "frames \"" + palavra(p[2]) + "\" is not a whole number from 1 to " + std::to_string(QUADROS_MAXIMOS);
+            falta = onde + frase(_("frames \"%s\" is not a whole number from 1 to %ld"), palavra(p[2]), QUADROS_MAXIMOS);
         Parciais parciais{};
         if (falta.empty() && k == PALAVRAS) {
             long soma = 0;
             for (int t = 0; t < COLUNAS_DE_TELAS && faltaDasParciais.empty(); ++t) {
                 if (!numero(p[3 + t], 0, QUADROS_MAXIMOS, parciais[size_t(t)]))
-                    faltaDasParciais = onde + "split \"" + palavra(p[3 + t]) + "\" is not a whole number of frames";
+                    faltaDasParciais = onde + frase(_("split \"%s\" is not a whole number of frames"), palavra(p[3 + t]));
                 soma += parciais[size_t(t)];
             }
             if (faltaDasParciais.empty() && soma != quadros)
-                faltaDasParciais = onde + "the splits add up to " + std::to_string(soma) + " frames, not " +
-                                   std::to_string(quadros);
+                faltaDasParciais = onde + frase(_("the splits add up to %ld frames, not %ld"), soma, quadros);
             if (!faltaDasParciais.empty()) parciais = Parciais{};
         }
         if (falta.empty()) falta = faltaDasParciais;
@@ -228,7 +232,7 @@ LeituraDosRecordes lerRecordes(const std::string& texto, const std::string& nome
             l.recordes.parciaisDe(int(jogadores), int(heroi)) = parciais;
         }
     }
-    if (faltas > 1) l.falta += " (and " + std::to_string(faltas - 1) + " more lines that cannot be read)";
+    if (faltas > 1) l.falta = frase(_("%s (and %d more lines that cannot be read)"), l.falta, faltas - 1);
     return l;
 }
 
@@ -296,16 +300,31 @@ std::string textoDaParcial(long quadros, long doRecorde, int& sinal) {
 }
 
 std::string comParciais(const std::string& linha, const Parciais& parciais) {
-    std::string l = linha.substr(0, linha.size() - (!linha.empty() && linha.back() == '\n' ? 1 : 0)) + "; splits";
-    for (long q : parciais) l += q > 0 ? " " + segundosDeJogo(q) : std::string(" -");
-    return l + "\n";
+    std::string tempos;
+    for (long q : parciais) tempos += (tempos.empty() ? "" : " ") + (q > 0 ? segundosDeJogo(q) : std::string("-"));
+    // TRANSLATORS: the outcome line, then each screen's time ("7.12 6.50 - ...").
+    return frase(_("%s; splits %s"), linha.substr(0, linha.size() - (!linha.empty() && linha.back() == '\n' ? 1 : 0)),
+                 tempos) +
+           "\n";
+}
+
+const char* nomeDoDesfecho(const char* desfecho) {
+    const std::string d = desfecho;
+    // TRANSLATORS: how a game ended, at the head of its line on the terminal ("won: 1234 frames, 00:55.53").
+    if (d == "won") return C_("a game's outcome", "won");
+    if (d == "lost") return C_("a game's outcome", "lost");
+    if (d == "quit") return C_("a game's outcome", "quit");
+    return desfecho;
 }
 
 std::string linhaDoDesfecho(const char* desfecho, long quadros, long recorde, bool novo) {
-    std::string l = std::string(desfecho) + ": " + std::to_string(quadros) + " frames, " + tempoDeJogo(quadros);
-    if (recorde > 0) l += "; best: " + tempoDeJogo(recorde);
-    if (novo) l += " (new best)";
-    return l + "\n";
+    const char* const como = nomeDoDesfecho(desfecho);
+    const std::string tempo = tempoDeJogo(quadros);
+    if (recorde > 0 && novo)
+        return frase(_("%s: %ld frames, %s; best: %s (new best)\n"), como, quadros, tempo, tempoDeJogo(recorde));
+    if (recorde > 0) return frase(_("%s: %ld frames, %s; best: %s\n"), como, quadros, tempo, tempoDeJogo(recorde));
+    if (novo) return frase(_("%s: %ld frames, %s (new best)\n"), como, quadros, tempo);
+    return frase(_("%s: %ld frames, %s\n"), como, quadros, tempo);
 }
 
 // The outcome line, and what it shows told apart.
@@ -322,8 +341,8 @@ std::string registrarVitoria(const std::string& caminho, int jogadores, int hero
     std::string falta;
     const int trava = travar(caminho, falta);
     if (trava < 0) {
-        avisos += "kessarin: " + falta + ": the best time is not kept\n";
-        if (mostrado) mostrado->naoGuardado = "the best times' lock cannot be had";
+        avisos += "kessarin: " + frase(_("%s: the best time is not kept"), falta) + "\n";
+        if (mostrado) mostrado->naoGuardado = _("the best times' lock cannot be had");
         return linhaDoDesfecho("won", quadros, 0, false);
     }
     // Read again under the lock: a game that ended meanwhile has written its time.
@@ -334,16 +353,16 @@ std::string registrarVitoria(const std::string& caminho, int jogadores, int hero
     std::string aviso, naoGuardado;
     bool guardado = false;
     if (a.estado == ArquivoDosRecordes::Ilegivel) {
-        aviso = a.falta + ": the file is left as it is and this time is not kept";
-        naoGuardado = "the best times' file cannot be read";
+        aviso = frase(_("%s: the file is left as it is and this time is not kept"), a.falta);
+        naoGuardado = _("the best times' file cannot be read");
     } else if (!novo) {
-        if (a.estado == ArquivoDosRecordes::EmParte) aviso = a.falta + ": that line is left as it is";
+        if (a.estado == ArquivoDosRecordes::EmParte) aviso = frase(_("%s: that line is left as it is"), a.falta);
     } else {
         std::string copia;
         if (a.estado == ArquivoDosRecordes::EmParte) copia = guardarComoEstava(caminho, a.texto);
         if (a.estado == ArquivoDosRecordes::EmParte && copia.empty()) {
-            aviso = a.falta + ": the file cannot be kept aside, so it is left as it is and this time is not kept";
-            naoGuardado = "the best times' file cannot be kept aside";
+            aviso = frase(_("%s: the file cannot be kept aside, so it is left as it is and this time is not kept"), a.falta);
+            naoGuardado = _("the best times' file cannot be kept aside");
         } else {
             const long antes = recorde;
             const Parciais parciaisAntes = r.parciaisDe(jogadores, heroi);
@@ -377,19 +396,23 @@ std::string registrarVitoria(const std::string& caminho, int jogadores, int hero
                 recorde = antes;
                 r.parciaisDe(jogadores, heroi) = parciaisAntes;
                 if (!copia.empty()) unlink(copia.c_str());
-                aviso = nomeNaMensagem(onde) + ": " + erro + "; the new best time and its run are not kept" +
-                        (antes > 0 ? ", the old best (" + tempoDeJogo(antes) + ") stays as it was" : "");
+                aviso = antes > 0 ? frase(_("%s: %s; the new best time and its run are not kept, the old best (%s) stays as "
+                                            "it was"),
+                                          nomeNaMensagem(onde), erro, tempoDeJogo(antes))
+                                  : frase(_("%s: %s; the new best time and its run are not kept"), nomeNaMensagem(onde), erro);
                 naoGuardado = nomeNaMensagem(onde.substr(onde.rfind('/') + 1)) + ": " + erro;
             } else if (!copia.empty()) {
-                aviso = a.falta + ": the file as it was is kept as " + nomeNaMensagem(copia);
+                aviso = frase(_("%s: the file as it was is kept as %s"), a.falta, nomeNaMensagem(copia));
             }
             // A new best without its run (a game too long to keep): an old run
             // left there would be another game's.
             struct stat info {};
             if (guardado && melhor && !comPartida) {
                 if (lstat(doPar.c_str(), &info) == 0 && S_ISREG(info.st_mode)) unlink(doPar.c_str());
-                avisos += "kessarin: " + nomeNaMensagem(doPar) +
-                          ": this game is too long to keep as the best run: its best time is kept without one\n";
+                avisos += "kessarin: " +
+                          frase(_("%s: this game is too long to keep as the best run: its best time is kept without one"),
+                                nomeNaMensagem(doPar)) +
+                          "\n";
             }
         }
     }
@@ -405,8 +428,9 @@ std::string registrarDerrota(const std::string& caminho, int jogadores, int hero
     if (mostrado) *mostrado = {};
     if (caminho.empty()) return linhaDoDesfecho(desfecho, quadros, 0, false);
     const ArquivoDosRecordes a = lerArquivo(caminho);
-    if (a.estado == ArquivoDosRecordes::Ilegivel) avisos += "kessarin: " + a.falta + "; best times ignored\n";
-    if (a.estado == ArquivoDosRecordes::EmParte) avisos += "kessarin: " + a.falta + ": that line is left out\n";
+    if (a.estado == ArquivoDosRecordes::Ilegivel) avisos += "kessarin: " + frase(_("%s; best times ignored"), a.falta) + "\n";
+    if (a.estado == ArquivoDosRecordes::EmParte)
+        avisos += "kessarin: " + frase(_("%s: that line is left out"), a.falta) + "\n";
     return linhaMostrada(desfecho, quadros, a.lidos.recordes.de(jogadores, heroi), false, mostrado);
 }
 

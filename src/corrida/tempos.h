@@ -59,6 +59,9 @@ std::string caminhoDosRecordes();
 // official stages', in the file they always had).
 void usarRecordesDoPacote(const std::string& chave);
 
+// How a game ended ("won", "lost", "quit": the words the code and the replays
+// use) as the player reads it.
+const char* nomeDoDesfecho(const char* desfecho);
 // The line said when a game ends: outcome, frames and time. `recorde` is the best
 // time to show beside it (0: none), `novo` when this game set it.
 std::string linhaDoDesfecho(const char* desfecho, long quadros, long recorde, bool novo);

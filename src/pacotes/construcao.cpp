@@ -10,10 +10,12 @@
 #include "arquivos.h"      // usarTelasDe
 #include "descricao.h"
 #include "falhaDoCenario.h"
+#include "frase.h"
 #include "manifesto.h"
 #include "mapaDoCenario.h"
 #include "pastaNova.h"
 #include "telaPintada.h"
+#include "traducao.h"
 #include "verificacaoDoCenario.h"
 #include "versao.h"
 
@@ -102,7 +104,7 @@ std::string entradaDoCache(const DescricoesDoPacote& d) {
 
 std::string pastaDoCache(std::string& erro) {
     const std::string base = pastaXdg("XDG_CACHE_HOME", ".cache");
-    erro = base.empty() ? "neither XDG_CACHE_HOME nor HOME tells where the game may build stage packs" : "";
+    erro = base.empty() ? _("neither XDG_CACHE_HOME nor HOME tells where the game may build stage packs") : "";
     return base;
 }
 
@@ -128,7 +130,7 @@ std::string construirPacoteEm(const DescricoesDoPacote& d, const std::string& de
     } catch (const Falha& f) {
         return f.what();
     } catch (const std::exception& e) {
-        return nomeNaMensagem(destino) + ": the pack cannot be built (" + e.what() + ")";
+        return frase(_("%s: the pack cannot be built (%s)"), nomeNaMensagem(destino), e.what());
     }
     std::string erro;
     switch (nova.concluir(erro)) {
@@ -154,10 +156,10 @@ std::string construirPacote(const DescricoesDoPacote& d, std::string& pasta, boo
     // it is built again.
     struct stat info {};
     if (::lstat(pasta.c_str(), &info) == 0 && !removerPastaDeArquivos(pasta))
-        return nomeNaMensagem(pasta) + ": is not a stage pack built by this game, and cannot be removed";
+        return frase(_("%s: is not a stage pack built by this game, and cannot be removed"), nomeNaMensagem(pasta));
     erro = construirPacoteEm(d, pasta);
     if (erro.empty() && !estaConstruido(pasta, d.temReserva))
-        erro = nomeNaMensagem(pasta) + ": the pack was built, but its files are not all there";
+        erro = frase(_("%s: the pack was built, but its files are not all there"), nomeNaMensagem(pasta));
     return erro;
 }
 

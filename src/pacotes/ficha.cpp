@@ -1,5 +1,10 @@
 #include "ficha.h"
 
+#include "frase.h"
+#include "traducao.h"
+
+using cenarios::frase;
+
 namespace {
 
 struct Chave {
@@ -50,8 +55,7 @@ std::string_view aparar(std::string_view t) {
 std::string lerFicha(std::string_view texto, const std::string& arquivo, FichaDoPacote& ficha) {
     ficha = FichaDoPacote{};
     if (texto.size() > TAMANHO_MAXIMO_DA_FICHA)
-        return arquivo + ": is " + std::to_string(texto.size()) + " bytes, a pack's card is at most " +
-               std::to_string(TAMANHO_MAXIMO_DA_FICHA);
+        return frase(_("%s: is %zu bytes, a pack's card is at most %zu"), arquivo, texto.size(), TAMANHO_MAXIMO_DA_FICHA);
     if (texto.substr(0, 3) == "\xEF\xBB\xBF") texto.remove_prefix(3);
     bool vistas[3] = {};
     int numero = 0;
@@ -65,33 +69,34 @@ std::string lerFicha(std::string_view texto, const std::string& arquivo, FichaDo
         for (size_t i = 0; i < linha.size();) {
             const unsigned char c = static_cast<unsigned char>(linha[i]);
             if ((c < 32 && c != '\t') || c == 127) {
-                static const char HEX[] = "0123456789abcdef";
-                return onde + "a byte 0x" + HEX[c >> 4] + HEX[c & 15] + " that is not text";
+                return onde + frase(_("a byte 0x%02x that is not text"), c);
             }
             const size_t n = sequenciaUtf8(linha, i);
-            if (n == 0) return onde + "a byte that is not UTF-8 text";
+            if (n == 0) return onde + _("a byte that is not UTF-8 text");
             i += n;
         }
         linha = aparar(linha);
         if (linha.empty() || linha.front() == '#') continue;
         const size_t doisPontos = linha.find(':');
         if (doisPontos == std::string_view::npos)
-            return onde + "\"" + mostrar(linha) + "\" is not \"key: value\" (name, author or description)";
+            // TRANSLATORS: "key: value", name, author and description are what the card's file says: keep them.
+            return onde + frase(_("\"%s\" is not \"key: value\" (name, author or description)"), mostrar(linha));
         const std::string_view chave = aparar(linha.substr(0, doisPontos));
         const std::string_view valor = aparar(linha.substr(doisPontos + 1));
         size_t k = 0;
         while (k < 3 && chave != CHAVES[k].nome) ++k;
-        if (k == 3) return onde + "\"" + mostrar(chave) + "\" is not a key of a pack's card (name, author, description)";
-        if (vistas[k]) return onde + CHAVES[k].nome + " is given twice";
+        if (k == 3)
+            return onde + frase(_("\"%s\" is not a key of a pack's card (name, author, description)"), mostrar(chave));
+        // TRANSLATORS: %s is a key of the card's file (name, author, description), as the file says it.
+        if (vistas[k]) return onde + frase(_("%s is given twice"), CHAVES[k].nome);
         vistas[k] = true;
         if (valor.size() > CHAVES[k].maximo)
-            return onde + CHAVES[k].nome + " is " + std::to_string(valor.size()) + " bytes long, at most " +
-                   std::to_string(CHAVES[k].maximo);
+            return onde + frase(_("%s is %zu bytes long, at most %zu"), CHAVES[k].nome, valor.size(), CHAVES[k].maximo);
         ficha.*CHAVES[k].campo = std::string(valor);
     }
     if (ficha.nome.empty()) {
         ficha = FichaDoPacote{};
-        return arquivo + ": gives no name (a line \"name: ...\")";
+        return frase(_("%s: gives no name (a line \"name: ...\")"), arquivo);
     }
     return "";
 }

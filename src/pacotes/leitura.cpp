@@ -8,13 +8,17 @@
 #include <unistd.h>
 
 #include "arquivoNovo.h"   // nomeNaMensagem
+#include "frase.h"
+#include "traducao.h"
+
+using cenarios::frase;
 
 namespace {
 
 std::string tipoRecusado(mode_t modo) {
-    if (S_ISLNK(modo)) return "is a link: a pack holds plain files only";
-    if (S_ISDIR(modo)) return "is a folder, not a regular file";
-    return "is not a regular file";
+    if (S_ISLNK(modo)) return _("is a link: a pack holds plain files only");
+    if (S_ISDIR(modo)) return _("is a folder, not a regular file");
+    return _("is not a regular file");
 }
 
 // What is left once the file is open: whether it is still a regular file, its
@@ -25,13 +29,14 @@ Leitura lerAberto(int fd, size_t maximo, const char* oQue, const std::string& mo
     // The name may have changed hands between the look and the open.
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        erro = mostrado + ": is not a regular file";
+        erro = frase(_("%s: is not a regular file"), mostrado);
         return Leitura::Recusado;
     }
     if (uint64_t(info.st_size) > maximo) {
         ::close(fd);
-        erro = mostrado + ": is " + std::to_string(info.st_size) + " bytes, " + oQue + " is at most " +
-               std::to_string(maximo);
+        // TRANSLATORS: the second %s is what the file is meant to be ("a pack's card", "a screen description").
+        erro = frase(_("%s: is %lld bytes, %s is at most %zu"), mostrado, static_cast<long long>(info.st_size), oQue,
+                     maximo);
         return Leitura::Recusado;
     }
     // Never more than the size allowed, even of a file that grows meanwhile.
@@ -40,13 +45,12 @@ Leitura lerAberto(int fd, size_t maximo, const char* oQue, const std::string& mo
         const ssize_t n = ::read(fd, bloco, sizeof bloco);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
-            erro = mostrado + ": cannot be read (" + std::strerror(errno) + ")";
+            erro = frase(_("%s: cannot be read (%s)"), mostrado, std::strerror(errno));
             break;
         }
         if (n == 0) break;
         if (conteudo.size() + size_t(n) > maximo) {
-            erro = mostrado + ": grew past " + std::to_string(maximo) + " bytes while it was read, " + oQue +
-                   " is at most that";
+            erro = frase(_("%s: grew past %zu bytes while it was read, %s is at most that"), mostrado, maximo, oQue);
             break;
         }
         conteudo.append(bloco, size_t(n));
@@ -71,10 +75,11 @@ std::string abrirPasta(const std::string& caminho, bool seguirLigacao, const std
     if (fd >= 0) return "";
     const int e = errno;
     struct stat info {};
-    if (e == ENOENT) return mostrado + ": is missing";
+    if (e == ENOENT) return frase(_("%s: is missing"), mostrado);
     if (::lstat(caminho.c_str(), &info) == 0 && (S_ISLNK(info.st_mode) ? !seguirLigacao : !S_ISDIR(info.st_mode)))
-        return mostrado + (S_ISLNK(info.st_mode) ? ": is a link, not the pack's own folder" : ": is not a folder");
-    return mostrado + ": cannot be opened (" + std::strerror(e) + ")";
+        return frase(S_ISLNK(info.st_mode) ? _("%s: is a link, not the pack's own folder") : _("%s: is not a folder"),
+                     mostrado);
+    return frase(_("%s: cannot be opened (%s)"), mostrado, std::strerror(e));
 }
 
 namespace {
@@ -88,7 +93,7 @@ Leitura lerEm(int pasta, const std::string& nome, bool seguir, size_t maximo, co
     struct stat info {};
     if (::fstatat(pasta, nome.c_str(), &info, seguir ? 0 : AT_SYMLINK_NOFOLLOW) != 0) {
         if (errno == ENOENT) return Leitura::Ausente;
-        erro = mostrado + ": cannot be read (" + std::strerror(errno) + ")";
+        erro = frase(_("%s: cannot be read (%s)"), mostrado, std::strerror(errno));
         return Leitura::Recusado;
     }
     // Judged before it is opened: opening a FIFO or a device may wait or act.
@@ -99,7 +104,7 @@ Leitura lerEm(int pasta, const std::string& nome, bool seguir, size_t maximo, co
     const int fd = ::openat(pasta, nome.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (seguir ? 0 : O_NOFOLLOW));
     if (fd < 0) {
         const int e = errno;
-        erro = mostrado + ": " + (e == ELOOP ? tipoRecusado(S_IFLNK) : "cannot be read (" + std::string(std::strerror(e)) + ")");
+        erro = e == ELOOP ? mostrado + ": " + tipoRecusado(S_IFLNK) : frase(_("%s: cannot be read (%s)"), mostrado, std::strerror(e));
         return Leitura::Recusado;
     }
     return lerAberto(fd, maximo, oQue, mostrado, conteudo, erro);

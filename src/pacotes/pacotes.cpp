@@ -11,9 +11,13 @@
 
 #include "arquivoNovo.h"   // nomeNaMensagem
 #include "descricao.h"     // the largest description
+#include "frase.h"
 #include "leitura.h"
 #include "pastaNova.h"
 #include "telaPintada.h"   // the descriptions' names
+#include "traducao.h"
+
+using cenarios::frase;
 
 namespace {
 
@@ -28,8 +32,8 @@ struct Pasta {
 std::string lerFichaDaPasta(int fd, const std::string& pasta, FichaDoPacote& ficha) {
     const std::string mostrado = nomeNaPasta(pasta, ARQUIVO_DA_FICHA);
     std::string texto, erro;
-    switch (lerDaPasta(fd, ARQUIVO_DA_FICHA, TAMANHO_MAXIMO_DA_FICHA, "a pack's card", mostrado, texto, erro)) {
-    case Leitura::Ausente: return mostrado + ": is missing (a pack's card: its name, author and description)";
+    switch (lerDaPasta(fd, ARQUIVO_DA_FICHA, TAMANHO_MAXIMO_DA_FICHA, _("a pack's card"), mostrado, texto, erro)) {
+    case Leitura::Ausente: return frase(_("%s: is missing (a pack's card: its name, author and description)"), mostrado);
     case Leitura::Recusado: return erro;
     case Leitura::Lido: break;
     }
@@ -53,18 +57,19 @@ std::string lerDescricoesDe(const std::string& pasta, bool seguirLigacao, Descri
         const std::string arquivo = cenarios::nomeDaDescricao(j);
         std::string& nome = d.nomes[size_t(j)];
         nome = nomeNaPasta(pasta, arquivo);
-        switch (lerDaPasta(p.fd, arquivo, cenarios::MAIOR_DESCRICAO, "a screen description", nome,
+        switch (lerDaPasta(p.fd, arquivo, cenarios::MAIOR_DESCRICAO, _("a screen description"), nome,
                            d.telas[size_t(j)], erro)) {
         case Leitura::Ausente:
-            return nome + ": is missing (a pack holds the twelve screens, tela11.txt to tela16.txt and tela21.txt "
-                          "to tela26.txt)";
+            return frase(_("%s: is missing (a pack holds the twelve screens, tela11.txt to tela16.txt and tela21.txt "
+                           "to tela26.txt)"),
+                         nome);
         case Leitura::Recusado: return erro;
         case Leitura::Lido: break;
         }
     }
     const std::string reserva = cenarios::nomeDaDescricao(cenarios::COLUNA_DA_RESERVA);
     d.nomeDaReserva = nomeNaPasta(pasta, reserva);
-    switch (lerDaPasta(p.fd, reserva, cenarios::MAIOR_DESCRICAO, "a screen description", d.nomeDaReserva, d.reserva,
+    switch (lerDaPasta(p.fd, reserva, cenarios::MAIOR_DESCRICAO, _("a screen description"), d.nomeDaReserva, d.reserva,
                        erro)) {
     case Leitura::Ausente: break;   // the spare screen is the official one
     case Leitura::Recusado: return erro;
@@ -91,7 +96,7 @@ std::string pastaXdg(const char* variavel, const char* naCasa) {
 std::string pastaDosPacotes(std::string& erro) {
     const std::string base = pastaXdg("XDG_DATA_HOME", ".local/share");
     if (base.empty()) {
-        erro = "neither XDG_DATA_HOME nor HOME tells where stage packs are installed";
+        erro = _("neither XDG_DATA_HOME nor HOME tells where stage packs are installed");
         return "";
     }
     erro.clear();
@@ -99,9 +104,9 @@ std::string pastaDosPacotes(std::string& erro) {
 }
 
 std::string faltaNoNome(const std::string& nome) {
-    if (nome.empty()) return "a pack's name cannot be empty";
+    if (nome.empty()) return _("a pack's name cannot be empty");
     if (nome.size() > 40 || nome[0] == '-' || !std::all_of(nome.begin(), nome.end(), letraDoNome))
-        return "is not a pack's name (1 to 40 letters, digits, '-' and '_', not beginning with '-')";
+        return _("is not a pack's name (1 to 40 letters, digits, '-' and '_', not beginning with '-')");
     return "";
 }
 
@@ -143,15 +148,16 @@ std::string acharPacote(const std::string& pedido, Pacote& pacote) {
         return lerPacoteDaPasta(pedido, true, pacote);
     }
     if (const std::string falta = faltaNoNome(pedido); !falta.empty())
-        return nomeNaMensagem(pedido) + ": " + falta + "; a pack's folder is given with a '/', as ./DIR";
+        // TRANSLATORS: the second %s is what is wrong with the name; ./DIR stays as it is.
+        return frase(_("%s: %s; a pack's folder is given with a '/', as ./DIR"), nomeNaMensagem(pedido), falta);
     std::string erro;
     const std::string pasta = pastaDosPacotes(erro);
     if (pasta.empty()) return pedido + ": " + erro;
     pacote.nome = pedido;
     struct stat info {};
     if (::lstat((pasta + "/" + pedido).c_str(), &info) != 0 && errno == ENOENT)
-        return pedido + ": no stage pack of that name is installed (in " + nomeNaMensagem(pasta) +
-               "); a pack's folder is given with a '/', as ./" + pedido;
+        return frase(_("%s: no stage pack of that name is installed (in %s); a pack's folder is given with a '/', as ./%s"),
+                     pedido, nomeNaMensagem(pasta), pedido);
     return lerPacoteDaPasta(pasta + "/" + pedido, false, pacote);
 }
 
@@ -173,8 +179,12 @@ std::string instalarPacote(const std::string& nome, const std::string& ficha, co
     const std::string pasta = pastaDosPacotes(erro);
     if (pasta.empty()) return nome + ": " + erro;
     const std::string destino = pasta + "/" + nome;
-    const std::string jaHa =
-        nome + ": a stage pack of that name is already installed (" + nomeNaMensagem(destino) + ")" + comoSeguir;
+    // TRANSLATORS: the last %s is what to do about it ("remove that folder, or rename ...").
+    const std::string jaHa = comoSeguir.empty()
+                                 ? frase(_("%s: a stage pack of that name is already installed (%s)"), nome,
+                                         nomeNaMensagem(destino))
+                                 : frase(_("%s: a stage pack of that name is already installed (%s): %s"), nome,
+                                         nomeNaMensagem(destino), comoSeguir);
     struct stat info {};
     if (::lstat(destino.c_str(), &info) == 0) return jaHa;
     PastaNova nova;
@@ -198,7 +208,8 @@ std::string criarPacote(const std::string& nome, Pacote& criado) {
     if (const std::string falta = faltaNoNome(nome); !falta.empty()) return nomeNaMensagem(nome) + ": " + falta;
     DescricoesDoPacote oficiais;
     if (std::string erro = lerDescricoesOficiais(oficiais); !erro.empty()) return erro;
-    FichaDoPacote ficha{nome, "", "A copy of the official stages."};
+    // TRANSLATORS: the description a new pack's card is given, which the packs screen shows.
+    FichaDoPacote ficha{nome, "", _("A copy of the official stages.")};
     if (const char* quem = std::getenv("USER"); quem && nomeDePacoteValido(quem)) ficha.autor = quem;
     if (std::string erro = instalarPacote(nome, textoDaFicha(ficha), oficiais, ""); !erro.empty()) return erro;
     return acharPacote(nome, criado);

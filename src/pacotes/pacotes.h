@@ -66,6 +66,7 @@ std::string lerDescricoesOficiais(DescricoesDoPacote& descricoes);
 // so that a pack is there whole or not at all. "" and the pack, or one line.
 std::string criarPacote(const std::string& nome, Pacote& criado);
 // Installs the pack `nome` with these files, whole or not at all; one already
-// installed is never replaced (the line says so, then comoSeguir).
+// installed is never replaced (the line says so, then comoSeguir, what to do
+// about it, if any).
 std::string instalarPacote(const std::string& nome, const std::string& ficha, const DescricoesDoPacote& descricoes,
                            const std::string& comoSeguir);

@@ -11,11 +11,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "frase.h"
+#include "traducao.h"
+
+using cenarios::frase;
+
 namespace {
 
 const char MARCA[] = ".kessarin-";   // between the target's name and mkdtemp's six letters
 
-std::string falha(int erro) { return std::string("cannot be written (") + std::strerror(erro) + ")"; }
+std::string falha(int erro) { return frase(_("cannot be written (%s)"), std::strerror(erro)); }
 
 std::string pastaDe(const std::string& caminho) {
     const size_t barra = caminho.rfind('/');

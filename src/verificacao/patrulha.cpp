@@ -4,10 +4,14 @@
 
 #include "Inimigos.h"
 #include "consultas.h"
+#include "frase.h"
 #include "manifesto.h"
 #include "partida.h"
+#include "traducao.h"
 
 namespace {
+
+using cenarios::frase;
 
 // Why the zombie's box at x is no place for it, with the cell that shows it.
 struct LugarRuim {
@@ -29,13 +33,15 @@ LugarRuim lugarRuim(const Inimigos& z, int x, bool flutua) {
     return {};
 }
 
-std::string descricao(const LugarRuim& l) {
-    const std::string celula = "(" + std::to_string(l.celulaX) + ", " + std::to_string(l.celulaY) + ")";
+// The whole sentence, so that a translation may order it as its language wants.
+std::string descricao(const LugarRuim& l, int x, int quadro) {
     switch (l.falta) {
-    case FaltaDaPatrulha::FORA_DA_TELA: return "leaves the screen";
-    case FaltaDaPatrulha::PAREDE: return "walks into a wall at " + celula;
-    case FaltaDaPatrulha::PLATAFORMA: return "walks into a platform at " + celula;
-    case FaltaDaPatrulha::NO_AR: return "walks on air at x " + std::to_string(l.celulaX);
+    case FaltaDaPatrulha::FORA_DA_TELA: return frase(_("at x %d after %d frames it leaves the screen"), x, quadro);
+    case FaltaDaPatrulha::PAREDE:
+        return frase(_("at x %d after %d frames it walks into a wall at (%d, %d)"), x, quadro, l.celulaX, l.celulaY);
+    case FaltaDaPatrulha::PLATAFORMA:
+        return frase(_("at x %d after %d frames it walks into a platform at (%d, %d)"), x, quadro, l.celulaX, l.celulaY);
+    case FaltaDaPatrulha::NO_AR: return frase(_("at x %d after %d frames it walks on air at x %d"), x, quadro, l.celulaX);
     case FaltaDaPatrulha::NENHUMA: break;
     }
     return "";
@@ -75,7 +81,7 @@ ProvaDaPatrulha provarPatrulha(const Inimigos& zumbi, const std::vector<int>& fa
         pior = q;
         p.falta = ruim.falta;
         p.x = x, p.quadro = q, p.celulaX = ruim.celulaX, p.celulaY = ruim.celulaY;
-        p.falha = "at x " + std::to_string(x) + " after " + std::to_string(q) + " frames it " + descricao(ruim);
+        p.falha = descricao(ruim, x, q);
     }
     return p;
 }

@@ -6,13 +6,19 @@
 #include <optional>
 
 #include "Heroi.h"
+#include "frase.h"
 #include "manifesto.h"
 #include "mundo.h"
 #include "partida.h"
+#include "traducao.h"
 
 namespace {
 
-const char* const NOME_DO_HEROI[2] = {"the tall hero", "the small hero"};
+using cenarios::frase;
+
+// TRANSLATORS: the heroes as the checker's faults name them, at the head of a sentence ("the tall hero
+// cannot reach the exit: ...").
+const char* const NOME_DO_HEROI[2] = {N_("the tall hero"), N_("the small hero")};
 
 // ---- The ways out of the screens before, kept ---------------------------------------
 
@@ -106,20 +112,21 @@ Falha falhaDoHeroi(TipoDeFalha tipo, int t, const EstadoDoHeroi& e, const Regiao
 
 void falhasDoHeroi(const Heroi& h, const ProvaDaTravessia& r, bool ultima, std::vector<Falha>& falhas) {
     const int t = h.GetTipo() & 1;
-    const std::string nome = NOME_DO_HEROI[t];
+    const char* const nome = _(NOME_DO_HEROI[t]);
     if (!r.completa) {
         falhas.push_back(falhaDoHeroi(TipoDeFalha::GRANDE_DEMAIS, t, {0, 0}, {0, 0, LARGURA_TELA - 1, ALTURA_TELA - 1},
-                                      nome + " has more than " + std::to_string(Exploracao::LIMITE_DE_ESTADOS) +
-                                          " ways to be on this screen: too many to prove it"));
+                                      frase(_("%s has more than %zu ways to be on this screen: too many to prove it"),
+                                            nome, Exploracao::LIMITE_DE_ESTADOS)));
         return;
     }
     if (!ultima && r.quadrosAteSaida < 0) {
         const EstadoDoHeroi& l = r.maisLonge;
         Regiao area = caixaDe(l, h);
-        std::string texto = nome + " cannot reach the exit: it gets no further than " + ponto(l.x, l.y);
+        std::string texto = frase(_("%s cannot reach the exit: it gets no further than %s"), nome, ponto(l.x, l.y));
         EstadoDoHeroi lugar = l;
         if (paredeAFrente(l, h, area)) {
-            texto += ", below the ledge at " + ponto(area.x, area.y);
+            texto = frase(_("%s cannot reach the exit: it gets no further than %s, below the ledge at %s"), nome,
+                          ponto(l.x, l.y), ponto(area.x, area.y));
             lugar.x = area.x, lugar.y = area.y;
         }
         falhas.push_back(falhaDoHeroi(TipoDeFalha::SEM_SAIDA, t, lugar, area, texto));
@@ -134,19 +141,21 @@ void falhasDoHeroi(const Heroi& h, const ProvaDaTravessia& r, bool ultima, std::
             }
             const size_t n = r.chegadasPresas.size();
             falhas.push_back(falhaDoHeroi(TipoDeFalha::CHEGADA_SEM_SAIDA, t, c, area,
-                                          nome + " coming in at " + ponto(c.x, c.y) +
-                                              " from the previous screen cannot reach the exit" +
-                                              (n > 1 ? " (nor from " + std::to_string(n - 1) + " more places)" : "")));
+                                          n > 1 ? frase(_("%s coming in at %s from the previous screen cannot reach the "
+                                                          "exit (nor from %zu more places)"),
+                                                        nome, ponto(c.x, c.y), n - 1)
+                                                : frase(_("%s coming in at %s from the previous screen cannot reach the exit"),
+                                                        nome, ponto(c.x, c.y))));
         }
         if (r.presos > 0)
             falhas.push_back(falhaDoHeroi(TipoDeFalha::HEROI_PRESO, t, r.preso, r.areaPresa,
-                                          nome + " can get stuck at " + ponto(r.preso.x, r.preso.y) +
-                                              ", with no way on (" + std::to_string(r.presos) + " places)"));
+                                          frase(_("%s can get stuck at %s, with no way on (%d places)"), nome,
+                                                ponto(r.preso.x, r.preso.y), r.presos)));
     }
     if (r.esferaPresente && !r.esferaTocada) {
         const Regiao area{kessarin.GetX(), kessarin.GetY(), kessarin.GetWidth(), kessarin.GetHeight()};
         falhas.push_back(falhaDoHeroi(TipoDeFalha::ESFERA_INALCANCAVEL, t, {area.x, area.y}, area,
-                                      nome + " cannot touch the sphere at " + ponto(area.x, area.y)));
+                                      frase(_("%s cannot touch the sphere at %s"), nome, ponto(area.x, area.y))));
     }
 }
 
@@ -161,9 +170,12 @@ void falhaDaPatrulha(const PatrulhaDaTela& p, const Inimigos& z, std::vector<Fal
     case FaltaDaPatrulha::PAREDE:
     case FaltaDaPatrulha::PLATAFORMA: break;
     }
-    const std::string nome = p.chefe ? "the boss" : "zombie " + std::to_string(p.zumbi);
+    const std::string nome = p.chefe ? _("the boss") : frase(_("zombie %d"), p.zumbi);
+    // TRANSLATORS: a zombie ("zombie 3", "the boss") and what goes wrong in its patrol ("at x 560 after 300
+    // frames it walks into a wall at (700, 476)").
+    std::string texto = frase(C_("a zombie and its patrol's fault", "%s %s"), nome, prova.falha);
     falhas.push_back({tipo, -1, p.zumbi, {prova.celulaX, prova.celulaY}, {prova.x, z.GetY(), largura, altura},
-                      prova.menor, prova.maior + largura, nome + " " + prova.falha});
+                      prova.menor, prova.maior + largura, std::move(texto)});
 }
 
 std::vector<Ponto> trilhaDe(const ProvaDaTravessia& r, const Heroi& h) {

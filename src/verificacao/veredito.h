@@ -59,7 +59,7 @@ struct Falha {
     //    place, lugar the cell that is wrong.  GRANDE_DEMAIS: the whole screen.
     Regiao area;
     int deX = 0, ateX = 0;   // a patrol's sweep, the zombie's width included (else area's columns)
-    std::string texto;     // one line of English
+    std::string texto;     // one line, in the player's language
 };
 
 // One zombie's patrol, as the checker's table shows it.
