@@ -5,9 +5,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cortesDoTexto.h"
 #include "janela.h"
+#include "letreiros.h"
 #include "manifesto.h"
 #include "plataforma.h"
+#include "preencher.h"
+#include "sombreado.h"
+#include "traducao.h"
 
 namespace {
 
@@ -15,23 +20,13 @@ constexpr int X_DAS_LINHAS = 100, Y_DAS_LINHAS = 150, ALTURA_DA_LINHA = 22, LARG
 
 int cor(int r, int g, int b) { return makecol(r, g, b); }
 
-void texto(BITMAP* b, const std::string& t, int x, int y, int c) {
-    textout_ex(b, font, t.c_str(), x + 1, y + 1, cor(10, 6, 16), -1);
-    textout_ex(b, font, t.c_str(), x, y, c, -1);
-}
-
-// The title enlarged with a shadow, as the options screen writes its own.
-void titulo(BITMAP* b, const char* t, int y) {
-    const int w = text_length(font, t), h = text_height(font), fator = 4;
-    BITMAP* letras = create_bitmap(w, h);
-    if (!letras) return;
-    for (int camada = 0; camada < 2; ++camada) {
-        clear_to_color(letras, bitmap_mask_color(letras));
-        textout_ex(letras, font, t, 0, 0, camada == 0 ? cor(20, 10, 30) : cor(240, 190, 80), -1);
-        const int d = camada == 0 ? 3 : 0;
-        stretch_sprite(b, letras, LARGURA_TELA / 2 - w * fator / 2 + d, y + d, w * fator, h * fator);
-    }
-    destroy_bitmap(letras);
+// The title four times the font's size with a shadow three pixels off, as the
+// options screen writes its own; a longer one at a smaller size.
+void titulo(BITMAP* b, const std::string& t, int y) {
+    const CaixaDoTexto caixa{8, y, LARGURA_TELA - 8, y + 40};
+    escreverAmpliado(b, t, LARGURA_TELA / 2 + 3, y + 3, 4, cor(20, 10, 30), -1, Alinhamento::centro,
+                     {caixa.x0 + 3, caixa.y0 + 3, caixa.x1 + 3, caixa.y1 + 3});
+    escreverAmpliado(b, t, LARGURA_TELA / 2, y, 4, cor(240, 190, 80), -1, Alinhamento::centro, caixa);
 }
 
 }  // namespace
@@ -70,7 +65,7 @@ void EscolhaDoPacote::escolher() {
         return;
     }
     if (nomeNovo.empty()) {
-        mensagem = "Type a name for the new pack (letters, digits, - and _), then Enter";
+        mensagem = _("Type a name for the new pack (letters, digits, - and _), then Enter");
         return;
     }
     Pacote novo;
@@ -115,9 +110,9 @@ void EscolhaDoPacote::desenhar() {
     }
     for (int x = 0; x < LARGURA_TELA; ++x)
         vline(buffer, x, 520 + int(18 * std::sin(x / 51.0 + 2) + 8 * std::sin(x / 17.0)), ALTURA_TELA - 1, cor(22, 36, 34));
-    titulo(buffer, "YOUR OWN STAGES", 36);
-    texto(buffer, "Choose a pack to edit, or type a name for a new one (a copy of the official stages)", 62, 110,
-          cor(226, 214, 190));
+    titulo(buffer, _("YOUR OWN STAGES"), 36);
+    escreverSombreado(buffer, _("Choose a pack to edit, or type a name for a new one (a copy of the official stages)"), 62,
+                      110, cor(226, 214, 190), caixaDaLinha(62, LARGURA_TELA - 8, 110));
     const int ouro = cor(240, 190, 80);
     for (int n = 0; n < linhas(); ++n) {
         const int y = Y_DAS_LINHAS + n * ALTURA_DA_LINHA;
@@ -128,19 +123,27 @@ void EscolhaDoPacote::desenhar() {
         const int c = n == atual ? cor(255, 250, 210) : cor(236, 228, 210);
         if (n < int(pacotes.size())) {
             const Pacote& p = pacotes[size_t(n)];
-            std::string linha = p.nome + "  " + textoMostravel(p.ficha.nome);
-            if (!p.ficha.autor.empty()) linha += ", by " + textoMostravel(p.ficha.autor);
-            texto(buffer, linha.substr(0, 74), X_DAS_LINHAS, y, c);
+            const std::string titulo = textoMostravel(p.ficha.nome), autor = textoMostravel(p.ficha.autor);
+            const std::string linha =
+                autor.empty()
+                    // TRANSLATORS: a pack in the list: its folder's name, two spaces, the title its card gives.
+                    ? preencher(_("%s  %s"), p.nome.c_str(), titulo.c_str())
+                    // TRANSLATORS: a pack in the list: its folder's name, two spaces, its title and its author.
+                    : preencher(_("%s  %s, by %s"), p.nome.c_str(), titulo.c_str(), autor.c_str());
+            escreverSombreado(buffer, comecoDoTexto(linha, 74), X_DAS_LINHAS, y, c, caixaDaLinha(X_DAS_LINHAS, X_DAS_LINHAS + LARGURA_DA_LINHA, y));
         } else {
             const bool piscando = (relogioMs() / 500) % 2 == 0 && n == atual;
-            texto(buffer, "New pack: " + nomeNovo + (piscando ? "_" : ""), X_DAS_LINHAS, y, n == atual ? ouro : c);
+            // TRANSLATORS: the list's last row; %s is the name being typed, with the typing cursor.
+            escreverSombreado(buffer, preencher(_("New pack: %s"), (nomeNovo + (piscando ? "_" : "")).c_str()), X_DAS_LINHAS,
+                              y, n == atual ? ouro : c, caixaDaLinha(X_DAS_LINHAS, X_DAS_LINHAS + LARGURA_DA_LINHA, y));
         }
     }
     if (!mensagem.empty()) {
-        std::string m = mensagem.size() > 94 ? mensagem.substr(0, 91) + "..." : mensagem;
-        textout_centre_ex(buffer, font, m.c_str(), LARGURA_TELA / 2, 500, cor(255, 220, 120), -1);
+        escreverTexto(buffer, cortarTexto(mensagem, 94), LARGURA_TELA / 2, 500, cor(255, 220, 120), -1, Alinhamento::centro,
+                      caixaDaLinha(8, LARGURA_TELA - 8, 500));
     }
-    texto(buffer, "ARROWS OR MOUSE: CHOOSE   ENTER OR CLICK: OPEN   ESC: BACK", 160, 560, cor(170, 160, 200));
+    escreverSombreado(buffer, _("ARROWS OR MOUSE: CHOOSE   ENTER OR CLICK: OPEN   ESC: BACK"), 160, 560, cor(170, 160, 200),
+                      caixaDaLinha(160, LARGURA_TELA - 8, 560));
 }
 
 bool EscolhaDoPacote::ExecutarEscolha(BITMAP*& saida, Pacote& escolhido) {

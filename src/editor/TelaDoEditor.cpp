@@ -11,7 +11,9 @@
 #include "janela.h"
 #include "manifesto.h"
 #include "plataforma.h"
+#include "preencher.h"
 #include "telaPintada.h"
+#include "traducao.h"
 #include "veredito.h"
 #include "vereditoNoEditor.h"
 
@@ -24,6 +26,11 @@ constexpr int PASSO_LIVRE = 2;          // a key's step without the grid
 int arredondar(int v, int passo) { return v >= 0 ? (v + passo / 2) / passo * passo : -((-v + passo / 2) / passo * passo); }
 
 std::string nomeDaColuna(int coluna) { return std::to_string(coluna / 6 + 1) + "-" + std::to_string(coluna % 6 + 1); }
+
+// What a tool places, for the player: the prop's own name for the prop tool.
+const char* nomeDoQueColoca(AcaoDoEditor ferramenta, int prop) {
+    return ferramenta == ENFEITE ? _(PROPS[prop].nome) : _(nomeDaFerramenta(Ferramenta(int(ferramenta) - int(CHAO))));
+}
 
 }  // namespace
 
@@ -53,7 +60,10 @@ void TelaDoEditor::SetarEditor(const std::string& pastaDoPacote, const std::stri
     atual = 0;
     fim = false;
     botoes = botoesDoPainel();
-    avisar("Editing " + nome + ": choose a tool below, place with a click, F5 or F6 plays the screen", false);
+    geracaoDosBotoes = geracaoDoIdioma();
+    // TRANSLATORS: the stage editor's first message; %s is the pack's name. At most 86 letters with it.
+    avisar(preencher(_("Editing %s: choose a tool below, place with a click, F5 or F6 plays the screen"), nome.c_str()),
+           false);
     gestos.ignorarOQueEstaSeguro();
     cursorX = std::clamp(ponteiroX(), 0, LARGURA_TELA - 1);
     cursorY = std::clamp(ponteiroY(), 0, ALTURA_TELA - 1);
@@ -146,8 +156,9 @@ void TelaDoEditor::irParaTela(int coluna) {
     atual = coluna;
     selecionada = -1;
     const TelaEditada& t = telas[size_t(atual)];
-    avisar("Stage " + std::to_string(atual / 6 + 1) + ", screen " + std::to_string(atual % 6 + 1) +
-               (t.le ? std::string() : ": " + t.falha), !t.le);
+    if (t.le) avisar(preencher(_("Stage %d, screen %d"), atual / 6 + 1, atual % 6 + 1), false);
+    // TRANSLATORS: %s is why the screen's description does not read.
+    else avisar(preencher(_("Stage %d, screen %d: %s"), atual / 6 + 1, atual % 6 + 1, t.falha.c_str()), true);
     if (!t.pintada) mudancaEm = relogioMs();
     desenhoPendente = true;
 }
@@ -181,24 +192,28 @@ void TelaDoEditor::adicionar() {
         cenarios::lerCenarioDeTexto(nova.texto(), cenarios::nomeDaDescricao(atual));
     } catch (const cenarios::Falha& f) {
         if (t.le) {   // a text that reads stays one that reads
-            avisar(std::string("Not placed: ") + f.falha(), true);
+            // TRANSLATORS: %s is the screen language reader's fault with the new thing.
+            avisar(preencher(_("Not placed: %s"), f.falha().c_str()), true);
             return;
         }
     }
     t.descricao = nova;
     selecionada = linha;
-    avisar(std::string(ferramenta == ENFEITE ? PROPS[prop].nome : nomeDaFerramenta(Ferramenta(int(ferramenta) - int(CHAO)))) +
-               " placed: drag it, or Shift and the arrows move it, Ctrl and the arrows size it", false);
+    // TRANSLATORS: %s is what was placed: a tool's or a prop's name (Ground, Pit, Tree...).
+    avisar(preencher(_("%s placed: drag it, or Shift and the arrows move it, Ctrl and the arrows size it"),
+                     nomeDoQueColoca(ferramenta, prop)),
+           false);
     mudou();
 }
 
 void TelaDoEditor::apagar() {
     if (selecionada < 0) {
-        avisar("Choose something to delete first", true);
+        avisar(_("Choose something to delete first"), true);
         return;
     }
     TelaEditada& t = telas[size_t(atual)];
-    avisar("Deleted: " + t.descricao.linha(selecionada).texto + " (Ctrl+Z brings it back)", false);
+    // TRANSLATORS: %s is the deleted line of the screen's description, as the file has it.
+    avisar(preencher(_("Deleted: %s (Ctrl+Z brings it back)"), t.descricao.linha(selecionada).texto.c_str()), false);
     t.descricao.remover(selecionada);
     selecionada = -1;
     mudou();
@@ -247,7 +262,7 @@ void TelaDoEditor::largarArrasto(bool desfazer) {
     } else if (t.descricao.texto() != t.historico.agora()) {
         t.historico.registrar(t.descricao.texto());
     }
-    if (carregando && !desfazer) avisar("Put down", false);
+    if (carregando && !desfazer) avisar(_("Put down"), false);
     arrastando = carregando = false;
     linhaArrastada = -1;
     desenhoPendente = true;
@@ -259,13 +274,14 @@ void TelaDoEditor::moverSelecionada(Alca alca, int dx, int dy) {
     TelaEditada& t = telas[size_t(atual)];
     DescricaoEditavel nova = t.descricao;
     if (!arrastar(nova, selecionada, alca, dx, dy, t.cenario)) {
-        avisar("This cannot be sized that way", true);
+        avisar(_("This cannot be sized that way"), true);
         return;
     }
     try {
         cenarios::lerCenarioDeTexto(nova.texto(), cenarios::nomeDaDescricao(atual));
     } catch (const cenarios::Falha& f) {
-        avisar(std::string("No further: ") + f.falha(), true);
+        // TRANSLATORS: %s is the screen language reader's fault with the move.
+        avisar(preencher(_("No further: %s"), f.falha().c_str()), true);
         return;
     }
     t.descricao = nova;
@@ -285,7 +301,8 @@ void TelaDoEditor::definirTema() {
             if (agora == NOMES_DOS_TEMAS[i]) tema = NOMES_DOS_TEMAS[(i + 1) % NUMERO_DE_TEMAS];
         t.descricao.definirPalavra(n, 0, tema);
     }
-    avisar("Theme: " + tema, false);
+    // TRANSLATORS: %s is the theme's word in the screen language (campo, serra, arena), as the file has it.
+    avisar(preencher(_("Theme: %s"), tema.c_str()), false);
     mudou();
 }
 
@@ -299,7 +316,7 @@ void TelaDoEditor::mudarSemente(int sentido) {
     int v = 1;
     t.descricao.numero(n, 0, v);
     t.descricao.definirNumero(n, 0, std::clamp(v + sentido, 0, 1 << 30));
-    avisar("Seed " + t.descricao.linha(n).palavras[0] + ": the texture and the far hills change", false);
+    avisar(preencher(_("Seed %s: the texture and the far hills change"), t.descricao.linha(n).palavras[0].c_str()), false);
     mudou();
 }
 
@@ -307,14 +324,15 @@ void TelaDoEditor::mudarEstilo() {
     TelaEditada& t = telas[size_t(atual)];
     if (selecionada < 0 || (t.descricao.linha(selecionada).comando != "chao" &&
                             t.descricao.linha(selecionada).comando != "plataforma")) {
-        avisar("Choose a ground or a platform to change its look", true);
+        avisar(_("Choose a ground or a platform to change its look"), true);
         return;
     }
     const DescricaoEditavel::Linha& l = t.descricao.linha(selecionada);
     const std::string novo = proximoEstilo(l.palavras.size() > 3 ? l.palavras[3] : "");
     if (novo.empty()) t.descricao.cortarPalavras(selecionada, 3);
     else t.descricao.definirPalavra(selecionada, 3, novo);
-    avisar("Look: " + (novo.empty() ? std::string("the theme's own") : novo), false);
+    // TRANSLATORS: %s is the surface style's word in the screen language, as the file has it.
+    avisar(novo.empty() ? std::string(_("Look: the theme's own")) : preencher(_("Look: %s"), novo.c_str()), false);
     mudou();
 }
 
@@ -350,20 +368,27 @@ void TelaDoEditor::salvar() {
         return;
     }
     verificar(atual);
-    const std::string salvo = salvas == 0 ? "Nothing new to save" : "Saved " + std::to_string(salvas) + (salvas == 1 ? " screen" : " screens");
-    avisar(salvo + ". " + palavraDoVeredito(), telas[size_t(atual)].veredito <= 0);
+    // TRANSLATORS: %s is the checker's word on the screen shown (a sentence of its own).
+    const std::string salvo = salvas == 0   ? preencher(_("Nothing new to save. %s"), palavraDoVeredito().c_str())
+                              : salvas == 1 ? preencher(_("Saved 1 screen. %s"), palavraDoVeredito().c_str())
+                                            : preencher(_("Saved %d screens. %s"), salvas, palavraDoVeredito().c_str());
+    avisar(salvo, telas[size_t(atual)].veredito <= 0);
     desenhoPendente = true;
 }
 
 // The checker's word on the screen shown, in a line.
 std::string TelaDoEditor::palavraDoVeredito() const {
     const TelaEditada& t = telas[size_t(atual)];
-    if (!t.le) return "A draft: " + t.falha;
+    // TRANSLATORS: %s is why the screen's description does not read.
+    if (!t.le) return preencher(_("A draft: %s"), t.falha.c_str());
+    const std::string tela = nomeDaColuna(atual);
     if (t.veredito > 0)
-        return "Screen " + nomeDaColuna(atual) + " passes: both heroes cross it" +
-               (LUGAR_DA_ESFERA[atual].presente ? " and reach its sphere" : "");
-    return "Screen " + nomeDaColuna(atual) + ": " + std::to_string(t.falhas.size()) +
-           (t.falhas.size() == 1 ? " fault" : " faults") + ", boxed in red where it is";
+        return LUGAR_DA_ESFERA[atual].presente
+                   // TRANSLATORS: %s names the screen: its stage and its place in it, as 1-3.
+                   ? preencher(_("Screen %s passes: both heroes cross it and reach its sphere"), tela.c_str())
+                   : preencher(_("Screen %s passes: both heroes cross it"), tela.c_str());
+    if (t.falhas.size() == 1) return preencher(_("Screen %s: 1 fault, boxed in red where it is"), tela.c_str());
+    return preencher(_("Screen %s: %d faults, boxed in red where it is"), tela.c_str(), int(t.falhas.size()));
 }
 
 void TelaDoEditor::verificar(int coluna) {
@@ -440,22 +465,30 @@ void TelaDoEditor::ensaiar(int heroi) {
     TelaEditada& t = telas[size_t(atual)];
     if (arrastando || carregando) largarArrasto(false);
     if (!t.le) {
-        avisar("The screen does not read: " + t.falha, true);
+        // TRANSLATORS: %s is why the screen's description does not read.
+        avisar(preencher(_("The screen does not read: %s"), t.falha.c_str()), true);
         return;
     }
     pintarSePreciso();
     if (!quadro || !t.retrato.figura || !t.retrato.mapa) {
-        avisar("Test play is not available here", true);
+        avisar(_("Test play is not available here"), true);
         return;
     }
     if (const std::string erro = carregarNoJogo(atual); !erro.empty()) return avisar(erro, true);
     const ResultadoDoEnsaio r = ensaiarTela(saida ? saida : screen, t.retrato.figura, atual, heroi, quadro);
-    const std::string quem = heroi == 0 ? "The first hero" : "The second hero";
-    char segundos[32];
-    std::snprintf(segundos, sizeof segundos, "%.1f", double(r.ms) / 1000);
-    if (r.fim == ResultadoDoEnsaio::ATRAVESSOU) avisar(quem + " crossed the screen in " + segundos + " s", false);
-    else if (r.fim == ResultadoDoEnsaio::PERDEU) avisar(quem + " lost every life", true);
-    else avisar("Back from test play", false);
+    // The seconds with the language's decimal mark.
+    std::string segundos = preencher("%.1f", double(r.ms) / 1000);
+    if (const size_t ponto = segundos.find('.'); ponto != std::string::npos)
+        // TRANSLATORS: the decimal mark of a number of seconds, as 12.5 s.
+        segundos.replace(ponto, 1, C_("decimal mark", "."));
+    if (r.fim == ResultadoDoEnsaio::ATRAVESSOU)
+        // TRANSLATORS: %s is a number of seconds, as 12.5.
+        avisar(preencher(heroi == 0 ? _("The first hero crossed the screen in %s s") : _("The second hero crossed the screen in %s s"),
+                         segundos.c_str()),
+               false);
+    else if (r.fim == ResultadoDoEnsaio::PERDEU)
+        avisar(heroi == 0 ? _("The first hero lost every life") : _("The second hero lost every life"), true);
+    else avisar(_("Back from test play"), false);
     gestos.ignorarOQueEstaSeguro();   // the keys that ended the play do not act here
     desenhoPendente = true;
 }
@@ -463,7 +496,8 @@ void TelaDoEditor::ensaiar(int heroi) {
 void TelaDoEditor::sair() {
     std::string quais;
     if (telasPorSalvar(quais) && !avisouSaida) {
-        avisar("Not saved: " + quais + ". Ctrl+S saves, ESC again leaves without saving", true);
+        // TRANSLATORS: %s lists the screens not saved, as 1-2, 2-6.
+        avisar(preencher(_("Not saved: %s. Ctrl+S saves, ESC again leaves without saving"), quais.c_str()), true);
         avisouSaida = true;
         return;
     }
@@ -482,15 +516,17 @@ void TelaDoEditor::agir(AcaoDoEditor a) {
     case CHEFE:
     case ENFEITE:
         ferramenta = a;
-        avisar(a == SELECIONAR ? "Click or press Enter on a thing to choose it; drag it to move it or its edges to size it"
-                                   : std::string("Click or press Enter to place: ") +
-                                         (a == ENFEITE ? PROPS[prop].nome : nomeDaFerramenta(Ferramenta(int(a) - int(CHAO)))), false);
+        // TRANSLATORS: cut after 86 letters in the status line: keep it shorter.
+        avisar(a == SELECIONAR ? _("Click or press Enter on a thing to choose it; drag it to move it or its edges to size it")
+                               // TRANSLATORS: %s is what the tool places: a tool's or a prop's name (Ground, Pit, Tree...).
+                               : preencher(_("Click or press Enter to place: %s"), nomeDoQueColoca(a, prop)),
+               false);
         break;
     case PROP_ANTERIOR:
     case PROP_SEGUINTE:
         prop = (prop + (a == PROP_SEGUINTE ? 1 : NUMERO_DE_PROPS - 1)) % NUMERO_DE_PROPS;
         ferramenta = ENFEITE;
-        avisar(std::string("Click or press Enter to place: ") + PROPS[prop].nome, false);
+        avisar(preencher(_("Click or press Enter to place: %s"), nomeDoQueColoca(ENFEITE, prop)), false);
         break;
     case TEMA: definirTema(); break;
     case SEMENTE_MENOS: mudarSemente(-1); break;
@@ -500,18 +536,18 @@ void TelaDoEditor::agir(AcaoDoEditor a) {
     case DESFAZER:
     case REFAZER: {
         if (a == DESFAZER ? !t.historico.podeDesfazer() : !t.historico.podeRefazer()) {
-            avisar(a == DESFAZER ? "Nothing to undo" : "Nothing to redo", true);
+            avisar(a == DESFAZER ? _("Nothing to undo") : _("Nothing to redo"), true);
             break;
         }
         t.descricao = DescricaoEditavel(a == DESFAZER ? t.historico.desfazer() : t.historico.refazer());
         selecionada = -1;
-        avisar(a == DESFAZER ? "Undone" : "Redone", false);
+        avisar(a == DESFAZER ? _("Undone") : _("Redone"), false);
         mudou(false);
         break;
     }
     case GRADE:
         grade = !grade;
-        avisar(grade ? "Grid on: things snap to 10 pixels" : "Grid off: things move a pixel at a time", false);
+        avisar(grade ? _("Grid on: things snap to 10 pixels") : _("Grid off: things move a pixel at a time"), false);
         break;
     case ESCONDER: escondido = !escondido; break;
     case SALVAR: salvar(); break;
@@ -523,11 +559,11 @@ void TelaDoEditor::agir(AcaoDoEditor a) {
     case JOGAR_2: ensaiar(1); break;
     case COMENTAR:
         if (t.le || t.linhaDaFalha <= 0 || t.linhaDaFalha > t.descricao.linhas()) {
-            avisar("Only a line that does not read is put aside", true);
+            avisar(_("Only a line that does not read is put aside"), true);
             break;
         }
         t.descricao.comentar(t.linhaDaFalha - 1);
-        avisar("Line " + std::to_string(t.linhaDaFalha) + " is now a comment", false);
+        avisar(preencher(_("Line %d is now a comment"), t.linhaDaFalha), false);
         mudou();
         break;
     case SAIR: sair(); break;
@@ -574,10 +610,10 @@ void TelaDoEditor::pressionarNoCursor() {
     if (linha >= 0 && linha == selecionada) {
         comecarArrasto(linha, alca);   // carried until the next press
         carregando = true;
-        avisar("Carrying it: move the cursor, Enter puts it down, ESC puts it back", false);
+        avisar(_("Carrying it: move the cursor, Enter puts it down, ESC puts it back"), false);
     } else if (linha >= 0) {
         selecionada = linha;
-        avisar("Chosen: Enter again picks it up (by an edge: sizes it); Delete removes it", false);
+        avisar(_("Chosen: Enter again picks it up (by an edge: sizes it); Delete removes it"), false);
     } else if (ferramenta != SELECIONAR) {
         adicionar();
     } else {
@@ -677,6 +713,12 @@ void TelaDoEditor::tratarPad(const GestosDoEditor& g) {
 }
 
 void TelaDoEditor::PassoEditor() {
+    // The panel laid out again by the words of a language chosen since.
+    if (geracaoDosBotoes != geracaoDoIdioma()) {
+        botoes = botoesDoPainel();
+        geracaoDosBotoes = geracaoDoIdioma();
+        desenhoPendente = true;
+    }
     const GestosDoEditor g = gestos.ler();
     tratarMouse(g);
     for (const TeclaDoEditor& t : g.teclas) tratarTecla(t);
@@ -716,10 +758,12 @@ VistaDoEditor TelaDoEditor::vista() const {
     v.estado = mensagem;
     v.estadoDeFalha = mensagemDeFalha;
     if (selecionada >= 0 && (mensagem.empty() || mensagemVencida)) {
-        v.estado = "Line " + std::to_string(selecionada + 1) + ": " + t.descricao.linha(selecionada).texto;
+        // TRANSLATORS: the status line over the thing chosen: its line's number and its text, as the file has it.
+        v.estado = preencher(_("Line %d: %s"), selecionada + 1, t.descricao.linha(selecionada).texto.c_str());
         v.estadoDeFalha = false;
     } else if (!t.le && (mensagem.empty() || mensagemVencida)) {
-        v.estado = t.falha + " (C puts the line aside)";
+        // TRANSLATORS: %s is why the screen's description does not read; C is the key.
+        v.estado = preencher(_("%s (C puts the line aside)"), t.falha.c_str());
         v.estadoDeFalha = true;
     }
     return v;

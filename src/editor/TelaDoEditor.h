@@ -126,6 +126,7 @@ private:
     bool ocioso = false;
     bool aquecido = false;              // every way out the stages' verdicts take is kept
     std::vector<BotaoDoEditor> botoes;
+    int geracaoDosBotoes = -1;          // the language's generation they were laid out in
     BITMAP* buffer = nullptr;
     BITMAP* saida = nullptr;            // where the editor is shown, and test play
     // The time from a change to its picture on the screen.

@@ -7,8 +7,13 @@
 #include <vector>
 
 #include "Controle.h"
+#include "cortesDoTexto.h"
+#include "escrita.h"
 #include "manifesto.h"
 #include "partida.h"   // the game's pictures, in Controle
+#include "preencher.h"
+#include "sombreado.h"
+#include "traducao.h"
 #include "verificacaoDoCenario.h"
 
 namespace {
@@ -21,11 +26,6 @@ int claro() { return cor(236, 228, 210); }
 int apagado() { return cor(170, 160, 190); }
 int vermelho() { return cor(240, 70, 60); }
 int verde() { return cor(120, 220, 150); }
-
-void texto(BITMAP* b, const std::string& t, int x, int y, int c) {
-    textout_ex(b, font, t.c_str(), x + 1, y + 1, cor(10, 6, 16), -1);
-    textout_ex(b, font, t.c_str(), x, y, c, -1);
-}
 
 void painel(BITMAP* b, int x0, int y0, int x1, int y1, int opacidade = 170) {
     drawing_mode(DRAW_MODE_TRANS, nullptr, 0, 0);
@@ -47,16 +47,6 @@ void moldura(BITMAP* b, int x0, int y0, int x1, int y1, int c) {
     rect(b, x0, y0, x1, y1, c);
 }
 
-const char* nomeDoTema(cenarios::Tema t) {
-    return t == cenarios::Tema::campo ? "FIELDS" : t == cenarios::Tema::serra ? "PASS" : "ARENA";
-}
-
-// The prop's name in capitals, as the panel writes its words.
-std::string maiusculas(std::string s) {
-    for (char& c : s) c = char(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-    return s;
-}
-
 
 // Lines every 20 pixels, every 100 a little stronger; over the picture by dots.
 void desenharGrade(BITMAP* b) {
@@ -73,14 +63,16 @@ void desenharFixos(BITMAP* b, const VistaDoEditor& v) {
     // The way in: heroes come onto a screen at x 3, and back after a lost life at
     // (10, 10), falling.
     tracejada(b, X_DA_CHEGADA, ALTURA_DA_FAIXA + 4, X_DA_CHEGADA, ALTURA_TELA - 1, azul);
-    texto(b, "< IN", 8, ALTURA_DA_FAIXA + 14, azul);
+    // TRANSLATORS: the stage editor's mark of the screen's left edge, where the heroes come in.
+    escreverSombreado(b, _("< IN"), 8, ALTURA_DA_FAIXA + 14, azul);
     for (int i = 0; i < 5; ++i) hline(b, 12 - i, ALTURA_DA_FAIXA + 10 - i, 12 + i, azul);   // the drop after a lost life
     // The way out: past x 700 the screen changes; the last screen has none.
     if (v.atual < COLUNAS_DE_TELAS - 1) {
         tracejada(b, X_DA_SAIDA, ALTURA_DA_FAIXA + 4, X_DA_SAIDA, ALTURA_TELA - 1, azul);
-        texto(b, "OUT >", X_DA_SAIDA + 6, ALTURA_DA_FAIXA + 14, azul);
+        // TRANSLATORS: the stage editor's mark past which the screen changes, 94 pixels from the right edge.
+        escreverSombreado(b, _("OUT >"), X_DA_SAIDA + 6, ALTURA_DA_FAIXA + 14, azul, caixaDaLinha(X_DA_SAIDA + 6, LARGURA_TELA, ALTURA_DA_FAIXA + 14));
     } else {
-        texto(b, "NO WAY OUT: THE BOSS", 620, ALTURA_DA_FAIXA + 14, azul);
+        escreverSombreado(b, _("NO WAY OUT: THE BOSS"), 620, ALTURA_DA_FAIXA + 14, azul, caixaDaLinha(620, LARGURA_TELA, ALTURA_DA_FAIXA + 14));
     }
     // The rocks of the second stage fall at fixed columns onto whatever is there.
     if (v.atual >= 6) {
@@ -92,7 +84,7 @@ void desenharFixos(BITMAP* b, const VistaDoEditor& v) {
             if (pedra) draw_sprite(b, pedra, x, y);
             else moldura(b, x, y, x + CAIXA_PEDRA.largura, y + CAIXA_PEDRA.altura, cor(255, 170, 90));
         }
-        texto(b, "FALLING ROCKS", X_DAS_PEDRAS[v.atual % 6][0] - 30, ALTURA_DA_FAIXA + 26, cor(255, 170, 90));
+        escreverSombreado(b, _("FALLING ROCKS"), X_DAS_PEDRAS[v.atual % 6][0] - 30, ALTURA_DA_FAIXA + 26, cor(255, 170, 90));
     }
     const LugarFixo& pedregulho = LUGAR_DO_PEDREGULHO[v.atual];
     if (pedregulho.presente) {
@@ -185,29 +177,30 @@ void desenharVeredito(BITMAP* b, const VistaDoEditor& v) {
         const std::string n = std::to_string(i + 1);
         const int x = m.x + antes * 14, y = std::max(m.y - 11, ALTURA_DA_FAIXA + 2);
         rectfill(b, x, y, x + 8 * int(n.size()) + 3, y + 10, vermelho());
-        textout_ex(b, font, n.c_str(), x + 2, y + 1, cor(255, 255, 255), -1);
+        escreverTexto(b, n, x + 2, y + 1, cor(255, 255, 255), -1, Alinhamento::esquerda, {x, y, x + 8 * int(n.size()) + 4, y + 11});
     }
-    // The faults' lines above the panel, each on two lines at most.
+    // The faults' lines above the panel, 98 letters a line, wrapped at a space.
+    constexpr int LETRAS = 98;
     std::vector<std::string> linhas;
     for (size_t i = 0; i < t.falhas.size() && linhas.size() < 6; ++i) {
-        std::string l = std::to_string(i + 1) + ". " + t.falhas[i];
-        if (l.size() > 2 + std::to_string(i + 1).size()) {
-            char& primeira = l[2 + std::to_string(i + 1).size()];
-            if (primeira >= 'a' && primeira <= 'z') primeira = char(primeira - 'a' + 'A');
+        std::string l = std::to_string(i + 1) + ". " + comMaiuscula(t.falhas[i]);
+        while (letrasDoTexto(l) > LETRAS && linhas.size() < 5) {
+            const size_t espaco = l.rfind(' ', comecoDoTexto(l, LETRAS + 1).size() - 1);
+            int corte = espaco == std::string::npos ? -1 : letrasDoTexto(l.substr(0, espaco));
+            if (corte < 40) corte = LETRAS;
+            linhas.push_back(comecoDoTexto(l, corte));
+            l = "   " + restoDoTexto(l, corte + 1);
         }
-        while (l.size() > 98 && linhas.size() < 5) {
-            size_t corte = l.rfind(' ', 98);
-            if (corte == std::string::npos || corte < 40) corte = 98;
-            linhas.push_back(l.substr(0, corte));
-            l = "   " + l.substr(corte + 1);
-        }
-        linhas.push_back(l.size() > 98 ? l.substr(0, 95) + "..." : l);
+        linhas.push_back(cortarTexto(l, LETRAS));
     }
     const int y0 = v.escondido ? ALTURA_TELA - 14 : Y_DO_PAINEL - 2;
     if (linhas.empty()) return;   // the status line and the strip's green dot say it passed
     const int n = int(linhas.size());
     painel(b, 0, y0 - 4 - 12 * n, LARGURA_TELA - 1, y0 - 2, 140);
-    for (int i = 0; i < n; ++i) texto(b, linhas[size_t(i)], 6, y0 - 12 * (n - i) - 1, cor(255, 150, 130));
+    for (int i = 0; i < n; ++i) {
+        const int y = y0 - 12 * (n - i) - 1;
+        escreverSombreado(b, linhas[size_t(i)], 6, y, cor(255, 150, 130), caixaDaLinha(6, LARGURA_TELA - 6, y));
+    }
 }
 
 // The twelve screens in two stages; the one shown framed in gold, a screen not
@@ -229,7 +222,8 @@ void desenharFaixa(BITMAP* b, const VistaDoEditor& v) {
         const std::string rotulo = std::to_string(j / 6 + 1) + "-" + std::to_string(j % 6 + 1) +
                                    (t.descricao.texto() != t.salvo ? "*" : "");
         rectfill(b, x, y, x + 8 * int(rotulo.size()) + 1, y + 8, cor(16, 10, 28));
-        textout_ex(b, font, rotulo.c_str(), x + 1, y + 1, aqui ? ouro() : claro(), -1);
+        escreverTexto(b, rotulo, x + 1, y + 1, aqui ? ouro() : claro(), -1, Alinhamento::esquerda,
+                      {x, y, x + LARGURA_MINIATURA, y + ALTURA_MINIATURA});
         if (t.veredito != 0)
             circlefill(b, x + LARGURA_MINIATURA - 6, y + 5, 3, t.veredito > 0 ? verde() : vermelho());
     }
@@ -250,20 +244,23 @@ void desenharPainel(BITMAP* b, const VistaDoEditor& v) {
             rect(b, bt.x - 3, bt.y - 3, bt.x + bt.largura + 2, bt.y - 4 + ALTURA_DO_BOTAO, ligado ? ouro() : apagado());
         }
         std::string r = bt.rotulo;
-        if (bt.acao == ENFEITE) r = std::string("6 ") + maiusculas(PROPS[v.prop].nome);
-        if (bt.acao == TEMA) r = std::string("T THEME ") + nomeDoTema(t.cenario.tema);
-        texto(b, r, bt.x, bt.y, ligado ? cor(255, 250, 210) : claro());
-        if (bt.acao == SEMENTE_MENOS) {
-            const std::string semente = "SEED " + std::to_string(t.cenario.semente);
-            texto(b, semente, bt.x + bt.largura + (LARGURA_DA_SEMENTE - text_length(font, semente.c_str())) / 2, bt.y,
-                  claro());
+        if (bt.acao == ENFEITE) r = rotuloDoEnfeite(v.prop);
+        if (bt.acao == TEMA) r = rotuloDoTema(t.cenario.tema);
+        escreverSombreado(b, r, bt.x, bt.y, ligado ? cor(255, 250, 210) : claro(), caixaDaLinha(bt.x, bt.x + bt.largura, bt.y));
+        if (bt.acao == SEMENTE_MENOS && i + 1 < botoes.size()) {
+            // The seed between [ and ], in the middle of the room up to ].
+            const int x0 = bt.x + bt.largura, largura = botoes[i + 1].x - x0;
+            const std::string semente = rotuloDaSemente(t.cenario.semente);
+            escreverSombreado(b, semente, x0 + (largura - larguraDoTexto(semente, largura)) / 2, bt.y, claro(),
+                  caixaDaLinha(x0, x0 + largura, bt.y));
         }
     }
-    std::string estado = v.estado;
-    if (estado.size() > 86) estado = estado.substr(0, 83) + "...";
-    texto(b, estado, 8, Y_DAS_LINHAS_DO_PAINEL[2], v.estadoDeFalha ? cor(255, 150, 130) : cor(255, 220, 120));
+    // The status line, and the cursor's place at its right end ("799,599" at most).
+    const int y = Y_DAS_LINHAS_DO_PAINEL[2], xDoLugar = LARGURA_TELA - 6 - 8 * 7;
+    escreverSombreado(b, cortarTexto(v.estado, 86), 8, y, v.estadoDeFalha ? cor(255, 150, 130) : cor(255, 220, 120),
+          caixaDaLinha(8, xDoLugar - 8, y));
     const std::string onde = std::to_string(v.cursorX) + "," + std::to_string(v.cursorY);
-    textout_right_ex(b, font, onde.c_str(), LARGURA_TELA - 6, Y_DAS_LINHAS_DO_PAINEL[2], apagado(), -1);
+    escreverTexto(b, onde, LARGURA_TELA - 6, y, apagado(), -1, Alinhamento::direita, caixaDaLinha(xDoLugar, LARGURA_TELA - 6, y));
 }
 
 // A cross over the picture, dark-edged so that it shows on any ground.
@@ -286,20 +283,20 @@ void desenharCursor(BITMAP* b, const VistaDoEditor& v) {
 // fault, that one lit.
 void desenharTextoQueNaoLe(BITMAP* b, const TelaEditada& t) {
     clear_to_color(b, cor(24, 16, 36));
-    textout_centre_ex(b, font, "THIS SCREEN DOES NOT READ", LARGURA_TELA / 2, 150, ouro(), -1);
-    std::string falha = t.falha.size() > 96 ? t.falha.substr(0, 93) + "..." : t.falha;
-    textout_centre_ex(b, font, falha.c_str(), LARGURA_TELA / 2, 170, cor(255, 150, 130), -1);
+    const CaixaDoTexto tela{8, 0, LARGURA_TELA - 8, ALTURA_TELA};
+    escreverTexto(b, _("THIS SCREEN DOES NOT READ"), LARGURA_TELA / 2, 150, ouro(), -1, Alinhamento::centro, tela);
+    escreverTexto(b, cortarTexto(t.falha, 96), LARGURA_TELA / 2, 170, cor(255, 150, 130), -1, Alinhamento::centro, tela);
     const int n = t.linhaDaFalha - 1, de = std::max(0, n - 4), ate = std::min(t.descricao.linhas(), n + 5);
     for (int i = de; i < ate; ++i) {
         const int y = 210 + (i - de) * 14;
         if (i == n) rectfill(b, 90, y - 3, 710, y + 10, cor(110, 40, 50));
-        std::string l = std::to_string(i + 1) + "  " + t.descricao.linha(i).texto;
-        if (l.size() > 76) l = l.substr(0, 73) + "...";
-        texto(b, l, 100, y, i == n ? cor(255, 250, 210) : claro());
+        // TRANSLATORS: a line of a screen's description: its number, then its text as the file has it.
+        const std::string l = preencher(_("%d  %s"), i + 1, t.descricao.linha(i).texto.c_str());
+        escreverSombreado(b, cortarTexto(l, 76), 100, y, i == n ? cor(255, 250, 210) : claro(), caixaDaLinha(100, 710, y));
     }
     if (n >= 0 && n < t.descricao.linhas())
-        textout_centre_ex(b, font, "C PUTS THE LINE ASIDE AS A COMMENT; CTRL+Z UNDOES A CHANGE", LARGURA_TELA / 2,
-                          210 + 10 * 14, apagado(), -1);
+        escreverTexto(b, _("C PUTS THE LINE ASIDE AS A COMMENT; CTRL+Z UNDOES A CHANGE"), LARGURA_TELA / 2, 210 + 10 * 14,
+                      apagado(), -1, Alinhamento::centro, tela);
 }
 
 }  // namespace
@@ -321,7 +318,7 @@ void desenharEditor(BITMAP* b, const VistaDoEditor& v) {
         desenharFaixa(b, v);
         desenharPainel(b, v);
     } else {
-        texto(b, "H: SHOW THE PANELS", 8, ALTURA_TELA - 12, apagado());
+        escreverSombreado(b, _("H: SHOW THE PANELS"), 8, ALTURA_TELA - 12, apagado());
     }
     desenharCursor(b, v);
 }

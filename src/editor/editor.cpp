@@ -6,6 +6,8 @@
 
 #include "EscolhaDoPacote.h"
 #include "TelaDoEditor.h"
+#include "preencher.h"
+#include "traducao.h"
 
 std::string prepararPacoteEditado(const std::string& pedido, Pacote& pacote) {
     // A folder is edited where it is; an installed pack by its name.
@@ -31,9 +33,10 @@ void executarEditor(BITMAP*& saida, const Pacote& pacote, QuadroDoJogo quadro, b
     editor.SetarEditor(p.pasta, p.nome.empty() ? p.pasta : p.nome);
     editor.ExecutarEditor(saida);
     if (detalhado)
-        std::fprintf(stderr,
-                     "kessarin: editor: a change was on the screen within %.0f ms (the last in %.0f ms), the "
-                     "checker's verdict within %.0f ms\n",
-                     editor.GetPiorDemora(), editor.GetUltimaDemora(), editor.GetPiorVeredito());
+        std::fprintf(stderr, "kessarin: %s\n",
+                     preencher(_("editor: a change was on the screen within %.0f ms (the last in %.0f ms), the "
+                                 "checker's verdict within %.0f ms"),
+                               editor.GetPiorDemora(), editor.GetUltimaDemora(), editor.GetPiorVeredito())
+                         .c_str());
     editor.LiberarEditor();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "manifesto.h"
+#include "traducao.h"
 
 using cenarios::Cenario;
 using cenarios::SEM_CHAO;
@@ -11,7 +12,8 @@ namespace {
 
 constexpr int PEGA = 4;   // how near an edge the cursor grips it, in pixels
 
-const char* const NOMES_DAS_FERRAMENTAS[NUMERO_DE_FERRAMENTAS] = {"Ground", "Pit", "Platform", "Zombie", "Boss", "Prop"};
+const char* const NOMES_DAS_FERRAMENTAS[NUMERO_DE_FERRAMENTAS] = {N_("Ground"), N_("Pit"),  N_("Platform"),
+                                                                  N_("Zombie"), N_("Boss"), N_("Prop")};
 const char* const COMANDOS[NUMERO_DE_FERRAMENTAS] = {"chao", "buraco", "plataforma", "zumbi", "chefe", ""};
 
 int chaoEm(const Cenario& c, int x) {
@@ -45,27 +47,29 @@ const char* nomeDaFerramenta(Ferramenta f) { return NOMES_DAS_FERRAMENTAS[int(f)
 // The boxes follow the painter: a prop stands on the ground under its x (a house
 // under its middle), the far chapel on the far layers, a crow in the air.
 const Prop PROPS[] = {
-    {"arvore", "Tree", -40, 80, 0, Prop::ALTURA, 150, 0},
-    {"pinheiro", "Pine", -30, 60, 0, Prop::ALTURA, 120, 0},
-    {"cerca", "Fence", 0, 0, 42, Prop::LARGURA, 120, 0},
-    {"casa", "House", 0, 0, 148, Prop::LARGURA, 170, 0},
-    {"lapide", "Gravestone", -18, 36, 36, Prop::NENHUMA, 0, 0},
-    {"cruz", "Cross", -10, 24, 40, Prop::NENHUMA, 0, 0},
-    {"espantalho", "Scarecrow", -26, 55, 78, Prop::NENHUMA, 0, 0},
-    {"abobora", "Pumpkin", -12, 25, 16, Prop::NENHUMA, 0, 0},
-    {"feno", "Hay bale", -34, 69, 44, Prop::NENHUMA, 0, 0},
-    {"moinho", "Windmill", -50, 100, 200, Prop::NENHUMA, 0, 0},
-    {"igreja", "Far chapel", 0, 60, 80, Prop::NENHUMA, 0, 0},
-    {"placa", "Signpost", -14, 44, 56, Prop::NENHUMA, 0, 0},
-    {"aviso", "Rockfall sign", -19, 42, 96, Prop::NENHUMA, 0, 0},
-    {"rochedo", "Crag", 0, 0, 0, Prop::RAIO, 30, 0},
-    {"tocha", "Torch", -4, 12, 84, Prop::NENHUMA, 0, 0},
-    {"coluna", "Column", -16, 33, 0, Prop::ALTURA, 200, 0},
-    {"ossos", "Bones", -14, 37, 12, Prop::NENHUMA, 0, 0},
-    {"caveira", "Skull", -6, 13, 12, Prop::NENHUMA, 0, 0},
-    {"corvo", "Crow", -7, 15, 8, Prop::Y, 0, 0},
-    {"ponte", "Broken bridge", 0, 0, 46, Prop::LARGURA, 200, 0},
-    {"penhasco", "Cliff face", 0, 0, 0, Prop::LARGURA_E_ALTURA, 200, 220},
+    // TRANSLATORS: a prop the stage editor places, named in its messages and, in capitals, on a
+    // button with its key (6 TREE): about 15 letters at most.
+    {"arvore", N_("Tree"), -40, 80, 0, Prop::ALTURA, 150, 0},
+    {"pinheiro", N_("Pine"), -30, 60, 0, Prop::ALTURA, 120, 0},
+    {"cerca", N_("Fence"), 0, 0, 42, Prop::LARGURA, 120, 0},
+    {"casa", N_("House"), 0, 0, 148, Prop::LARGURA, 170, 0},
+    {"lapide", N_("Gravestone"), -18, 36, 36, Prop::NENHUMA, 0, 0},
+    {"cruz", N_("Cross"), -10, 24, 40, Prop::NENHUMA, 0, 0},
+    {"espantalho", N_("Scarecrow"), -26, 55, 78, Prop::NENHUMA, 0, 0},
+    {"abobora", N_("Pumpkin"), -12, 25, 16, Prop::NENHUMA, 0, 0},
+    {"feno", N_("Hay bale"), -34, 69, 44, Prop::NENHUMA, 0, 0},
+    {"moinho", N_("Windmill"), -50, 100, 200, Prop::NENHUMA, 0, 0},
+    {"igreja", N_("Far chapel"), 0, 60, 80, Prop::NENHUMA, 0, 0},
+    {"placa", N_("Signpost"), -14, 44, 56, Prop::NENHUMA, 0, 0},
+    {"aviso", N_("Rockfall sign"), -19, 42, 96, Prop::NENHUMA, 0, 0},
+    {"rochedo", N_("Crag"), 0, 0, 0, Prop::RAIO, 30, 0},
+    {"tocha", N_("Torch"), -4, 12, 84, Prop::NENHUMA, 0, 0},
+    {"coluna", N_("Column"), -16, 33, 0, Prop::ALTURA, 200, 0},
+    {"ossos", N_("Bones"), -14, 37, 12, Prop::NENHUMA, 0, 0},
+    {"caveira", N_("Skull"), -6, 13, 12, Prop::NENHUMA, 0, 0},
+    {"corvo", N_("Crow"), -7, 15, 8, Prop::Y, 0, 0},
+    {"ponte", N_("Broken bridge"), 0, 0, 46, Prop::LARGURA, 200, 0},
+    {"penhasco", N_("Cliff face"), 0, 0, 0, Prop::LARGURA_E_ALTURA, 200, 220},
 };
 const int NUMERO_DE_PROPS = int(sizeof PROPS / sizeof PROPS[0]);
 
@@ -231,13 +235,13 @@ NovoObjeto novoObjeto(Ferramenta f, int prop, int x, int y, const Cenario& c, bo
     case Ferramenta::ZUMBI: {
         int k = 1;
         while (k <= 4 && c.zumbiPresente[size_t(k)]) ++k;
-        if (k > 4) o.recusa = "All four zombies are placed: move or delete one";
+        if (k > 4) o.recusa = _("All four zombies are placed: move or delete one");
         palavras({k, std::clamp(x - CAIXA_ZUMBI.largura / 2, 0, LARGURA_TELA - 1)});
         break;
     }
     case Ferramenta::CHEFE:
-        if (!ultimaTela) o.recusa = "The boss fights on the last screen only";
-        else if (c.temChefe) o.recusa = "The boss is already placed: drag it";
+        if (!ultimaTela) o.recusa = _("The boss fights on the last screen only");
+        else if (c.temChefe) o.recusa = _("The boss is already placed: drag it");
         palavras({std::clamp(x - CAIXA_CHEFE.largura / 2, 0, LARGURA_TELA - 1)});
         break;
     case Ferramenta::ENFEITE:

@@ -13,12 +13,12 @@
 // What the editor adds; the props are one kind, chosen among PROPS.
 enum class Ferramenta { CHAO, BURACO, PLATAFORMA, ZUMBI, CHEFE, ENFEITE };
 constexpr int NUMERO_DE_FERRAMENTAS = 6;
-const char* nomeDaFerramenta(Ferramenta f);   // for the player: "Ground", "Pit"...
+const char* nomeDaFerramenta(Ferramenta f);   // for the player, in English: "Ground", "Pit"... (translate with _())
 
 // A prop of the screen language, how it stands at its x, and what its sizes are.
 struct Prop {
     const char* comando;        // the word of the language
-    const char* nome;           // for the player
+    const char* nome;           // for the player, in English (translate with _())
     int esquerda, largura;      // its box: from x + esquerda, this wide...
     int altura;                 // ...and this tall above the ground (when it has no size of its own)
     enum Medida { NENHUMA, ALTURA, LARGURA, RAIO, Y, LARGURA_E_ALTURA } medida;

@@ -8,6 +8,8 @@
 #include "falhaDoCenario.h"
 #include "manifesto.h"
 #include "pintura.h"
+#include "preencher.h"
+#include "traducao.h"
 
 namespace {
 
@@ -44,9 +46,10 @@ std::string pintarRetrato(const cenarios::Cenario& c, int coluna, Retrato& r) {
     try {
         cenarios::Mapa mapa(c);
         const cenarios::Imagem figura = cenarios::pintarCenario(c, mapa, coluna);
-        if (figura.temMascara()) return c.fonte + ": the picture has a pixel of the mask colour";
+        // TRANSLATORS: %s is the screen description's file name.
+        if (figura.temMascara()) return preencher(_("%s: the picture has a pixel of the mask colour"), c.fonte.c_str());
         if (!r.figura) r.figura = create_bitmap(LARGURA_TELA, ALTURA_TELA);
-        if (!r.figura) return "no memory for the screen's picture";
+        if (!r.figura) return _("no memory for the screen's picture");
         copiar(figura, r.figura);
         r.mapa = std::move(mapa);
     } catch (const cenarios::Falha& f) {

@@ -2,6 +2,8 @@
 
 #include "falhaDoCenario.h"
 #include "manifesto.h"
+#include "preencher.h"
+#include "traducao.h"
 #include "veredito.h"
 #include "verificacaoDoCenario.h"
 
@@ -21,8 +23,9 @@ VereditoNoEditor julgarTela(const std::vector<const cenarios::Cenario*>& estagio
     const int primeira = coluna / TELAS_POR_ESTAGIO * TELAS_POR_ESTAGIO;
     for (size_t i = 0; i + 1 < estagio.size(); ++i) {
         if (!estagio[i]) {
-            v.faltas.push_back({0, 0, 0, 0, "screen " + std::to_string(coluna / 6 + 1) + "-" + std::to_string(int(i) + 1) +
-                                                " before it does not read: heroes come in from it"});
+            // TRANSLATORS: %d-%d names a screen: its stage and its place in it, as 1-3. A fault of the checker's list.
+            v.faltas.push_back({0, 0, 0, 0, preencher(_("screen %d-%d before it does not read: heroes come in from it"),
+                                                      coluna / 6 + 1, int(i) + 1)});
             return v;
         }
         if (const std::string erro = carregar(primeira + int(i)); !erro.empty()) {
