@@ -1,13 +1,23 @@
-# cmake -DMODELO=... -DSAIDA=... -DMSGFMT=... -DPASTA_PO=... -DIDIOMAS="pt_BR ..."
-#       -DKESSARIN_ID=... -DPROJECT_VERSION=... -P metainfo.cmake
+# cmake -DMODELO=... -DSAIDA=... -DMSGFMT=... -DMSGMERGE=... -DMODELO_POT=...
+#       -DPASTA_PO=... -DIDIOMAS="pt_BR ..." -DKESSARIN_ID=... -DPROJECT_VERSION=...
+#       -P metainfo.cmake
 # The AppStream metainfo from its template: the version and the id filled in, the
-# languages declared with how much of each catalogue is translated (as msgfmt
-# counts it), then the summary, description and keywords of every language put
+# languages declared with how much of the game's words each catalogue translates
+# (as msgfmt counts it, against the template po/kessarin.pot), then the summary, description and keywords of every language put
 # beside the English by msgfmt with gettext's own rules for metainfo.
 separate_arguments(IDIOMAS UNIX_COMMAND "${IDIOMAS}")
 set(KESSARIN_IDIOMAS "")
+get_filename_component(pasta ${SAIDA} DIRECTORY)
+file(MAKE_DIRECTORY ${pasta}/modelo)
 foreach(idioma IN LISTS IDIOMAS)
-  execute_process(COMMAND ${MSGFMT} --statistics -o /dev/null ${PASTA_PO}/${idioma}.po
+  # Counted against the template of today's words, not the catalogue's own.
+  set(junto ${pasta}/modelo/${idioma}.po)
+  execute_process(COMMAND ${MSGMERGE} --quiet --no-fuzzy-matching ${PASTA_PO}/${idioma}.po ${MODELO_POT} -o ${junto}
+                  RESULT_VARIABLE estado)
+  if(NOT estado EQUAL 0)
+    message(FATAL_ERROR "msgmerge could not merge ${PASTA_PO}/${idioma}.po with ${MODELO_POT}")
+  endif()
+  execute_process(COMMAND ${MSGFMT} --statistics -o /dev/null ${junto}
                   ERROR_VARIABLE contagem RESULT_VARIABLE estado)
   if(NOT estado EQUAL 0)
     message(FATAL_ERROR "${PASTA_PO}/${idioma}.po: ${contagem}")
@@ -35,7 +45,6 @@ if(KESSARIN_IDIOMAS)
 endif()
 
 # msgfmt picks gettext's rules by the file's name (*.metainfo.xml).
-get_filename_component(pasta ${SAIDA} DIRECTORY)
 set(modelo ${pasta}/modelo/${KESSARIN_ID}.metainfo.xml)
 configure_file(${MODELO} ${modelo} @ONLY)
 execute_process(COMMAND ${MSGFMT} --xml --template ${modelo} -d ${PASTA_PO} -o ${SAIDA}
