@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # instalar.sh BUILD_DIR
 # Installs the game into a temporary prefix and, staged, under DESTDIR; checks the
-# layout and the desktop entry; then starts each installed launcher from another
-# folder, as an ordinary user where the test runs as root, in its own virtual
-# display, and quits with ESC (once for the opening, once for the menu).
+# layout (the catalogues of the languages the game ships among it) and the desktop
+# entry; then starts each installed launcher from another folder, as an ordinary
+# user where the test runs as root, in its own virtual display, and quits with ESC
+# (once for the opening, once for the menu).
 set -euo pipefail
 build="$1"
 tmp="$(mktemp -d)"
@@ -30,6 +31,11 @@ for raiz in "$prefixo" "$tmp/palco/usr"; do
         [[ -e "$raiz/$arquivo" ]] || falha "$raiz/$arquivo was not installed"
     done
     [[ ! -e "$raiz/share/games/kessarin/.gerado" ]] || falha "the build stamp was installed"
+    # The catalogue of each language the game ships, and never the pseudo-language's.
+    for idioma in $(sed 's/#.*//' "$(dirname "${BASH_SOURCE[0]}")/../../po/LINGUAS"); do
+        [[ -s "$raiz/share/locale/$idioma/LC_MESSAGES/kessarin.mo" ]] || falha "$raiz has no catalogue of $idioma"
+    done
+    [[ ! -e "$raiz/share/locale/qps" ]] || falha "the pseudo-language was installed"
 done
 desktop-file-validate "$prefixo/share/applications/org.kessarin.kessarin.desktop" || falha "the desktop entry does not validate"
 for tamanho in 16 24 32 48 64 128 256; do

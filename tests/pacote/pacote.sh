@@ -4,14 +4,17 @@
 # dpkg-buildpackage from a copy of the tree (it builds in place), with Debian's
 # default flags and the package's own tests on, and checks them: lintian of all
 # three without errors or warnings; the versions of the packages, the changelog,
-# the metainfo and the man page are the project's; the desktop entry and the
-# metainfo validate (pedantically); no address the project does not have; the man
-# page lints clean, names the installed folders and every long option of --help,
+# the metainfo and the man pages are the project's; the desktop entry and the
+# metainfo validate (pedantically), and speak every language the game ships,
+# whose catalogues kessarin-data holds (never the pseudo-language's); no address
+# the project does not have; each man page (English, Brazilian Portuguese) lints
+# clean, names the installed folders and every long option of --help,
 # whose text keeps to 79 columns, lists -h and -V and ends with where to report a
 # problem, and --version says the copyright and the licence; the icons at every
 # size and scalable; the build depends on no benchmark library; and the two
 # packages together hold exactly what `cmake --install` of BUILD_DIR installs, the
-# game in kessarin and the data, byte for byte the same, in kessarin-data.
+# game in kessarin and the data, byte for byte the same, and the catalogues in
+# kessarin-data.
 set -euo pipefail
 fonte="$1"
 build="$2"
@@ -110,30 +113,51 @@ grep -q '^## Reporting a problem$' "$fonte/README.md" || falha "README.md has no
     { cat "$tmp/versao.txt" >&2; falha "--version does not give the version, the copyright and the licence"; }
 cmp -s <("$build/kessarin" -h) "$tmp/ajuda.txt" && cmp -s <("$build/kessarin" -V) "$tmp/versao.txt" ||
     falha "-h and -V do not do what --help and --version do"
-pagina="$tmp/kessarin.6"
-zcat "$tmp/jogo/usr/share/man/man6/kessarin.6.gz" > "$pagina"
-grep -q "^\.TH .*\"Kessarin $versao\"" "$pagina" || falha "the man page is not of version $versao"
-mandoc -T lint "$pagina" > "$tmp/mandoc.txt" 2>&1 || { cat "$tmp/mandoc.txt" >&2; falha "mandoc -T lint finds faults in the man page"; }
-LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$pagina" 2>&1 > /dev/null | tee "$tmp/man.txt" >&2
-[[ ! -s "$tmp/man.txt" ]] || falha "man --warnings complains about the man page"
-texto="$(sed 's/\\-/-/g' "$pagina")"   # the page's source: no line breaks inside a name
-for opcao in $(grep -o -E -- '--[a-z][a-z-]*' "$tmp/ajuda.txt" | sort -u); do
-    grep -q -- "$opcao" <<< "$texto" || falha "the man page does not describe $opcao, which --help lists"
+# The man pages, the English one and each translation: of this version, lint
+# clean, describing every option of --help and giving the environment, the exit
+# statuses and the installed files; the sections by their English names in the
+# English page.
+for manual in man6 pt_BR/man6; do
+    pagina="$tmp/$(tr / _ <<< "$manual").6"
+    zcat "$tmp/jogo/usr/share/man/$manual/kessarin.6.gz" > "$pagina" 2>/dev/null ||
+        falha "no man page usr/share/man/$manual/kessarin.6.gz"
+    qual="the man page in $manual"
+    grep -q "^\.TH .*\"Kessarin $versao\"" "$pagina" || falha "$qual is not of version $versao"
+    mandoc -T lint "$pagina" > "$tmp/mandoc.txt" 2>&1 || { cat "$tmp/mandoc.txt" >&2; falha "mandoc -T lint finds faults in $qual"; }
+    LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$pagina" 2>&1 > /dev/null | tee "$tmp/man.txt" >&2
+    [[ ! -s "$tmp/man.txt" ]] || falha "man --warnings complains about $qual"
+    texto="$(sed 's/\\-/-/g' "$pagina")"   # the page's source: no line breaks inside a name
+    for opcao in $(grep -o -E -- '--[a-z][a-z-]*' "$tmp/ajuda.txt" | sort -u); do
+        grep -q -- "$opcao" <<< "$texto" || falha "$qual does not describe $opcao, which --help lists"
+    done
+    if [[ "$manual" == man6 ]]; then
+        for secao in SYNOPSIS OPTIONS SETTINGS ENVIRONMENT FILES "EXIT STATUS"; do
+            grep -q "^\.SH \"\?$secao\"\?$" "$pagina" || falha "$qual has no $secao section"
+        done
+    fi
+    for variavel in DISPLAY HOME XDG_CONFIG_HOME XDG_DATA_HOME; do
+        grep -q "^\.B $variavel$" "$pagina" || falha "$qual's environment does not name $variavel"
+    done
+    for status in 0 1 2 130; do
+        grep -q "^\.B $status$" "$pagina" || falha "$qual's exit statuses do not give $status"
+    done
+    for caminho in /usr/games/kessarin /usr/lib/games/kessarin/kessarin /usr/share/games/kessarin/ \
+                   /usr/share/doc/kessarin/examples/kessarin.cfg; do
+        grep -q "^\.I $caminho$" "$pagina" || falha "$qual's files do not give $caminho"
+        [[ -e "$tmp/jogo$caminho" || -e "$tmp/dados$caminho" ]] || falha "$qual names $caminho, which the packages do not hold"
+    done
 done
-for secao in SYNOPSIS OPTIONS SETTINGS ENVIRONMENT FILES "EXIT STATUS"; do
-    grep -q "^\.SH \"\?$secao\"\?$" "$pagina" || falha "the man page has no $secao section"
+
+# The catalogues of every language the game ships (po/LINGUAS), in the data
+# package, which the desktop entry and the metainfo speak too; the pseudo-language
+# nowhere.
+for idioma in $(sed 's/#.*//' "$fonte/po/LINGUAS"); do
+    catalogo="$tmp/dados/usr/share/locale/$idioma/LC_MESSAGES/kessarin.mo"
+    msgunfmt "$catalogo" > /dev/null 2>&1 || falha "kessarin-data has no catalogue of $idioma (usr/share/locale/$idioma/LC_MESSAGES/kessarin.mo)"
+    grep -q "^Comment\[$idioma\]=." "$entrada" || falha "the desktop entry has no comment in $idioma"
+    grep -q ">$idioma</lang>" "$metainfo" || falha "the metainfo does not declare $idioma"
 done
-for variavel in DISPLAY HOME XDG_CONFIG_HOME XDG_DATA_HOME; do
-    grep -q "^\.B $variavel$" "$pagina" || falha "the man page's ENVIRONMENT does not name $variavel"
-done
-for status in 0 1 2 130; do
-    grep -q "^\.B $status$" "$pagina" || falha "the man page's EXIT STATUS does not give $status"
-done
-for caminho in /usr/games/kessarin /usr/lib/games/kessarin/kessarin /usr/share/games/kessarin/ \
-               /usr/share/doc/kessarin/examples/kessarin.cfg; do
-    grep -q "^\.I $caminho$" "$pagina" || falha "the man page's FILES does not give $caminho"
-    [[ -e "$tmp/jogo$caminho" || -e "$tmp/dados$caminho" ]] || falha "the man page names $caminho, which the packages do not hold"
-done
+[[ -z "$(find "$tmp/jogo" "$tmp/dados" -path '*/qps/*')" ]] || falha "the pseudo-language is in a package"
 # The benchmark is built only when asked for: no Google Benchmark in the package build.
 grep -q -i benchmark "$fonte/debian/control" && falha "debian/control depends on a benchmark library"
 grep -q "kessarin-bench" "$tmp/construcao.txt" && falha "the package build built the benchmark"
@@ -143,8 +167,9 @@ DESTDIR="$tmp/promessa" cmake --install "$build" --prefix /usr > /dev/null
 listar() { (cd "$1" && find . -type f ! -path './usr/share/doc/*' ! -path './usr/share/lintian/*' | sed 's/\.6\.gz$/.6/' | sort); }
 diff <(listar "$tmp/promessa") <(sort -u <(listar "$tmp/jogo") <(listar "$tmp/dados")) > "$tmp/diferenca.txt" ||
     { cat "$tmp/diferenca.txt" >&2; falha "the packages do not hold what the install layout promises (< promised, > packaged)"; }
-[[ -z "$(listar "$tmp/jogo" | grep '^\./usr/share/games/')" ]] || falha "kessarin holds data files"
-[[ -z "$(listar "$tmp/dados" | grep -v '^\./usr/share/games/kessarin/')" ]] || falha "kessarin-data holds files outside the data folder"
+[[ -z "$(listar "$tmp/jogo" | grep -E '^\./usr/share/(games|locale)/')" ]] || falha "kessarin holds data files or catalogues"
+[[ -z "$(listar "$tmp/dados" | grep -v -E '^\./usr/share/(games/kessarin/|locale/[^/]+/LC_MESSAGES/kessarin\.mo$)')" ]] ||
+    falha "kessarin-data holds files outside the data folder and the catalogues"
 diff -r "$tmp/promessa/usr/share/games/kessarin" "$tmp/dados/usr/share/games/kessarin" > /dev/null ||
     falha "the packaged data differs from this build's: the generator is not deterministic under Debian's flags"
 for d in kessarin kessarin-data; do
