@@ -10,8 +10,10 @@ goes through the catalogue. Fails (exit 1), naming each fault by file and line, 
     placeholders and the escapes are set aside) in what a call shows, outside
     _(), N_() or C_(): the words written on a screen (escreverTexto,
     letreiroDoTexto, anotarTexto), printed (printf, fprintf, puts, fputs,
-    std::cout and std::cerr), thrown as an exception, or handed to the game's own
-    message routines (falhaFatal, escreverNaSaida, the editor's avisar).
+    std::cout and std::cerr), thrown as an exception (but the standard library's
+    logic errors, a bug told to the developers), or handed to the game's own
+    message routines (falhaFatal, escreverNaSaida, the editor's avisar) or to
+    preencher, which fills in a sentence's blanks.
 A literal that is no word for a player (the program's name that begins its lines
 on standard error, a file's name) is let through by the short list below, each
 with its reason.
@@ -31,8 +33,12 @@ MOSTRAM = {
     "escreverTexto": (1, None), "letreiroDoTexto": (0, None), "anotarTexto": (0, None),
     "printf": (0, "..."), "fprintf": (1, "..."), "puts": (0, None), "fputs": (0, None),
     "falhaFatal": (0, None), "escreverNaSaida": (0, None), "avisar": (0, None),
+    "preencher": (0, None),   # a sentence with its blanks filled in (base/preencher.h)
 }
 FLUXOS = {"cout", "cerr"}
+# The exceptions that tell the developers of a bug in the code (a screen column
+# out of range): their words are for whoever fixes it, in English.
+ERROS_DO_PROGRAMA = {"logic_error", "invalid_argument", "out_of_range", "domain_error", "length_error"}
 # What the catalogue tools read: anything inside these is in the catalogue.
 MARCAS = {"_", "N_", "C_", "traduzir", "traduzirNoContexto"}
 
@@ -181,6 +187,13 @@ def fim_da_instrucao(s, i):
     return j
 
 
+def erro_do_programa(s, i):
+    """Whether the throw at s[i] is of the standard library's logic errors: a
+    caller's bug told to the game's developers, never something a player did."""
+    nomes = [t.texto for t in s[i + 1:i + 5]]
+    return nomes[:3] == ["std", ":", ":"] and len(nomes) > 3 and nomes[3] in ERROS_DO_PROGRAMA
+
+
 def verificar(fonte, nome):
     """The faults of one file (its text, and its path under src/): (line, message)."""
     s = simbolos(fonte)
@@ -207,7 +220,7 @@ def verificar(fonte, nome):
                     soltos(a, b, t.texto)
         elif t.texto in FLUXOS and i + 1 < len(s) and s[i + 1].texto == "<":
             soltos(i, fim_da_instrucao(s, i), "std::" + t.texto)
-        elif t.texto == "throw":
+        elif t.texto == "throw" and not erro_do_programa(s, i):
             soltos(i, fim_da_instrucao(s, i), "an exception")
     return sorted(faltas)
 

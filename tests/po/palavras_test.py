@@ -41,8 +41,11 @@ class Palavras(unittest.TestCase):
         # Exceptions and the game's own message routines.
         (TELA, 'throw Falha(arquivo, linha, "no ground here");', [(1, "no ground")]),
         (TELA, 'throw std::runtime_error(_("no ground here"));', []),
+        (TELA, 'throw std::runtime_error("no ground here");', [(1, "no ground")]),
+        (TELA, 'throw std::invalid_argument("pintarTela: no screen column " + std::to_string(j));', []),
         (TELA, 'falhaFatal(nome + ": cannot be read");', [(1, "cannot be read")]),
         (TELA, 'falhaFatal(std::string("Mapa11.txt") + ": " + _("cannot be read"));', []),
+        (TELA, 'std::string t = preencher("%d lives", n);\nstd::string s = preencher("%.1f", x);', [(1, "lives")]),
         (TELA, 'tela.avisar("Choose a tool", false);\nescreverNaSaida("done\\n");', [(1, "Choose"), (2, "done")]),
         # Words that are not shown are the code's own business.
         (TELA, 'const char* chave = "language";\nif (nome == "auto") abrir("Mapa11.txt");', []),
