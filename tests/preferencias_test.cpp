@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "ambiente.h"
+#include "anotacao.h"
 #include "apresentacao.h"
 #include "preferencias.h"
 #include "TelaDeOpcoes.h"
@@ -512,6 +513,56 @@ TEST_F(Preferencias, TelaDeOpcoesPeloPad) {
     EXPECT_EQ(90, lida.configuracao.volumeMusica);
     EXPECT_EQ(70, lida.configuracao.volumeEfeitos);
     EXPECT_EQ(2, lida.configuracao.controles.botoes[0].pulo);
+}
+
+// The language row: each value in its own name, and the one chosen spoken at once
+// (the screen's own title written again in it) and kept in the settings file.
+TEST_F(Preferencias, TelaDeOpcoesFalaOIdiomaEscolhidoNaHora) {
+    const std::vector<IdiomaDisponivel> idiomas = idiomasDisponiveis(pastasDasTraducoes());
+    if (idiomas.size() < 2) GTEST_SKIP() << "no catalogue beside the data folder";
+    const IdiomaDisponivel& outro = idiomas[1];   // the first after English
+    struct Ingles {
+        ~Ingles() { voltarAoIngles(); }
+    } depois;
+    TelaDeOpcoes tela;
+    tela.SetarOpcoes();
+    auto passo = [&](int tecla) {
+        segurar({tecla});
+        tela.PassoOpcoes();
+        segurar({});
+        tela.PassoOpcoes();
+    };
+    for (int i = 0; i < 3; ++i) passo(KEY_UP);   // round from the top: Back, the defaults, the language
+    ASSERT_EQ(TelaDeOpcoes::IDIOMA, TelaDeOpcoes::linha(tela.GetLinhaAtual()).tipo);
+    EXPECT_EQ("auto", tela.GetConfiguracao().idioma);
+    passo(KEY_RIGHT);   // English, then the other
+    EXPECT_EQ("en", tela.GetConfiguracao().idioma);
+    passo(KEY_RIGHT);
+    EXPECT_EQ(outro.codigo, tela.GetConfiguracao().idioma);
+    EXPECT_EQ(outro.codigo, idiomaEmUso());
+    EXPECT_EQ(outro.codigo, configuracaoDoJogo.idioma);
+    EXPECT_NE(std::string::npos, conteudo(arquivo).find("language = " + outro.codigo)) << conteudo(arquivo);
+    // Drawn once, then left: the title in the language, the row naming it.
+    std::vector<TextoAnotado> notas;
+    gravacao.aoDescansar = [&](int) {
+        if (notas.empty()) notas = terminarAnotacao();
+        segurar({KEY_ESC});
+    };
+    comecarAnotacao();
+    BITMAP* saida = telaFalsa;
+    tela.ExecutarOpcoes(saida);
+    gravacao.aoDescansar = nullptr;
+    terminarAnotacao();
+    segurar({});
+    auto escrito = [&](const std::string& t) {
+        return std::any_of(notas.begin(), notas.end(), [&](const TextoAnotado& n) { return n.texto == t; });
+    };
+    EXPECT_TRUE(escrito(_("OPTIONS"))) << _("OPTIONS");
+    if (std::string(_("OPTIONS")) != "OPTIONS") {
+        EXPECT_FALSE(escrito("OPTIONS"));
+    }
+    EXPECT_TRUE(escrito(outro.nome)) << outro.nome;
+    tela.LiberarOpcoes();
 }
 
 // Each change on the options screen is in the file as soon as it is made, not

@@ -59,13 +59,16 @@ cenarios::Letras carregarLetrasDoMenu() {
 
 void escreverNoMenu(BITMAP* b, const cenarios::Letras& letras, const std::string& texto, int cx, int y, Cor topo, Cor base,
                     CaixaDoTexto caixa) {
-    const int e = ESCALA_DAS_DICAS, largura = letras.largura(texto, e);
+    if (b && (caixa.x1 <= caixa.x0 || caixa.y1 <= caixa.y0)) caixa = {0, 0, b->w, b->h};
+    const int e = ESCALA_DAS_DICAS;
+    // Words longer than their box (a longer translation) take letters half as
+    // wide, as tall as the others.
+    const int ex = letras.largura(texto, e) > caixa.x1 - caixa.x0 ? 1 : e, largura = letras.largura(texto, ex);
     // A layer with a pixel of room all round for the outline.
     Imagem camada(largura + 2, cenarios::Letras::altura(e) + 2);
-    letras.escrever(camada, texto, 1, 1, topo, base, e, e);
+    letras.escrever(camada, texto, 1, 1, topo, base, ex, e);
     cenarios::contornar(camada, TINTA_DO_MENU, 1);
     desenharImagem(b, camada, cx - largura / 2 - 1, y - 1);
-    if (b && (caixa.x1 <= caixa.x0 || caixa.y1 <= caixa.y0)) caixa = {0, 0, b->w, b->h};
     anotarTexto(texto, {cx - largura / 2, y, cx - largura / 2 + largura, y + cenarios::Letras::altura(e)}, caixa);
 }
 
