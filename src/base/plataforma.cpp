@@ -1,6 +1,8 @@
 // The platform under the game: the clock, the waits, the sounds, the display's
 // events and the one fatal error.
 #include "plataforma.h"
+#include "preencher.h"
+#include "traducao.h"
 
 #include <allegro.h>
 
@@ -86,7 +88,8 @@ int concluirSaida(int status) {
     if (std::fflush(stdout) != 0 && !erroDaSaida) erroDaSaida = errno ? errno : EIO;
     if (!erroDaSaida && std::ferror(stdout)) erroDaSaida = EIO;
     if (!erroDaSaida) return status;
-    std::fprintf(stderr, "kessarin: standard output cannot be written (%s)\n", std::strerror(erroDaSaida));
+    std::fprintf(stderr, "kessarin: %s\n",
+                 preencher(_("standard output cannot be written (%s)"), std::strerror(erroDaSaida)).c_str());
     return status == 0 ? 1 : status;
 }
 

@@ -10,9 +10,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "preencher.h"
+#include "traducao.h"
+
 namespace {
 
-std::string falha(int erro) { return std::string("cannot be written (") + std::strerror(erro) + ")"; }
+std::string falha(int erro) { return preencher(_("cannot be written (%s)"), std::strerror(erro)); }
 
 const char MARCA[] = ".kessarin-";   // between the target's name and mkstemp's six letters
 constexpr size_t LETRAS = 6;
@@ -103,14 +106,14 @@ std::string ArquivoNovo::abrir(const std::string& pedido) {
     if (!existe && errno != ENOENT) return falha(errno);
     const std::string pasta = pastaDe(destino);
     if (existe) {
-        if (S_ISDIR(info.st_mode)) return "is a folder, not a file";
-        if (!S_ISREG(info.st_mode)) return "is not a regular file, and is left as it is";
+        if (S_ISDIR(info.st_mode)) return _("is a folder, not a file");
+        if (!S_ISREG(info.st_mode)) return _("is not a regular file, and is left as it is");
         // In a shared folder (the sticky bit, as /tmp) only the owner of a file
         // may replace it: the rename at the end would fail after the whole game.
         struct stat daPasta {};
         if (geteuid() != 0 && stat(pasta.c_str(), &daPasta) == 0 && (daPasta.st_mode & S_ISVTX) &&
             info.st_uid != geteuid() && daPasta.st_uid != geteuid())
-            return "belongs to another user in a shared folder, and cannot be replaced";
+            return _("belongs to another user in a shared folder, and cannot be replaced");
     }
     long maximo = pathconf(pasta.c_str(), _PC_NAME_MAX);
     if (maximo <= 0) maximo = 255;

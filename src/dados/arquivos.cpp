@@ -8,6 +8,8 @@
 #include <cstring>
 
 #include "formatos.h"
+#include "preencher.h"
+#include "traducao.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -87,25 +89,28 @@ static std::string abrir(const char* nomeDoArquivo, uint64_t maximo, int& fd, ui
     const std::string caminho = caminhoDoArquivo(nomeDoArquivo);
     const char* const nome = caminho.c_str();
     struct stat info {};
-    if (::stat(nome, &info) != 0) return std::string(nome) + ": is missing or unreadable";
-    if (S_ISDIR(info.st_mode)) return std::string(nome) + ": is a folder, not a regular file";
-    if (!S_ISREG(info.st_mode)) return std::string(nome) + ": is not a regular file";
+    if (::stat(nome, &info) != 0) return std::string(nome) + ": " + _("is missing or unreadable");
+    if (S_ISDIR(info.st_mode)) return std::string(nome) + ": " + _("is a folder, not a regular file");
+    if (!S_ISREG(info.st_mode)) return std::string(nome) + ": " + _("is not a regular file");
     fd = ::open(nome, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return std::string(nome) + ": is missing or unreadable";
+    if (fd < 0) return std::string(nome) + ": " + _("is missing or unreadable");
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
         fd = -1;
-        return std::string(nome) + ": is not a regular file";
+        return std::string(nome) + ": " + _("is not a regular file");
     }
     tamanho = uint64_t(info.st_size);
     if (tamanho > maximo) {
         ::close(fd);
         fd = -1;
         if (tipo == T::Mapa)
-            return std::string(nome) + ": is " + std::to_string(tamanho) + " bytes, a collision map is " +
-                   std::to_string(TAMANHO_MAPA) + " (800 x 600 cells of a digit and a separator)";
-        return std::string(nome) + ": is larger than " + tamanhoLegivel(maximo) + " (" + std::to_string(tamanho) +
-               " bytes), the largest file of its kind the game reads";
+            return std::string(nome) + ": " +
+                   preencher(_("is %s bytes, a collision map is %s (800 x 600 cells of a digit and a separator)"),
+                             std::to_string(tamanho).c_str(), std::to_string(TAMANHO_MAPA).c_str());
+        // TRANSLATORS: a size such as "64 MiB", then the file's size in bytes.
+        return std::string(nome) + ": " +
+               preencher(_("is larger than %s (%s bytes), the largest file of its kind the game reads"),
+                         tamanhoLegivel(maximo).c_str(), std::to_string(tamanho).c_str());
     }
     return "";
 }
@@ -121,7 +126,7 @@ std::string lerArquivoDeDados(const char* nome, TipoArquivo tipo, std::string& c
     const bool ok = tamanho == 0 ||
                     lerTrecho(fd, 0, size_t(tamanho), reinterpret_cast<unsigned char*>(&conteudo[0]), lidos);
     ::close(fd);
-    if (!ok) return caminhoDoArquivo(nome) + ": cannot be read (" + std::strerror(errno) + ")";
+    if (!ok) return caminhoDoArquivo(nome) + ": " + preencher(_("cannot be read (%s)"), std::strerror(errno));
     conteudo.resize(lidos);
     return "";
 }
@@ -156,7 +161,7 @@ std::string verificarArquivo(const ArquivoDeDados& a) {
         if (f.tamanho != uint64_t(TAMANHO_MAPA)) {
             std::string conteudo(size_t(f.tamanho), '\0');
             if (!f.ler(0, conteudo.size(), reinterpret_cast<unsigned char*>(&conteudo[0])))
-                erro = std::string(nome) + ": cannot be read";
+                erro = std::string(nome) + ": " + _("cannot be read");
             else
                 erro = lerCelulasDoMapa(reinterpret_cast<const unsigned char*>(conteudo.data()), conteudo.size(),
                                         nome, nullptr);
@@ -166,7 +171,7 @@ std::string verificarArquivo(const ArquivoDeDados& a) {
     case T::Posicionamento: {
         std::string conteudo(size_t(f.tamanho), '\0');
         if (!f.ler(0, conteudo.size(), reinterpret_cast<unsigned char*>(&conteudo[0]))) {
-            erro = std::string(nome) + ": cannot be read";
+            erro = std::string(nome) + ": " + _("cannot be read");
             break;
         }
         TabelaInimigos t;
@@ -188,9 +193,10 @@ std::string verificarArquivos() {
     if (presentes == 0) {
         char pasta[4096];
         const char* aqui = ::getcwd(pasta, sizeof pasta) ? pasta : ".";
-        return std::string(aqui) +
-               ": holds none of the game's data files (the game runs in its data folder: start it with the "
-               "kessarin command, or run-game.sh in the source tree)";
+        // TRANSLATORS: after a folder's name; kessarin and run-game.sh are commands, and stay.
+        return std::string(aqui) + ": " +
+               _("holds none of the game's data files (the game runs in its data folder: start it with the "
+                 "kessarin command, or run-game.sh in the source tree)");
     }
     for (size_t i = 0; i < NUMERO_DE_ARQUIVOS; ++i) {
         std::string erro = verificarArquivo(ARQUIVOS_DE_DADOS[i]);

@@ -13,6 +13,8 @@
 #include "imagens.h"
 #include "manifesto.h"
 #include "plataforma.h"
+#include "preencher.h"
+#include "traducao.h"
 
 bool lerSons = true;
 
@@ -46,10 +48,10 @@ BITMAP* carregarImagem(const char* nome, bool telaCheia) {
     // Read here when it was not read ahead, or could not be: the fault is named as
     // for any other picture.
     if (!b) b = lerImagem(nome);
-    if (!b) falhaFatal(std::string(nome) + ": cannot be loaded as a BMP picture");
+    if (!b) falhaFatal(std::string(nome) + ": " + _("cannot be loaded as a BMP picture"));
     if (telaCheia && (b->w < CAIXA_TELA.largura || b->h < CAIXA_TELA.altura))
-        falhaFatal(std::string(nome) + ": is " + std::to_string(b->w) + " x " + std::to_string(b->h) +
-                   ", a full-screen picture must be 800 x 600");
+        falhaFatal(std::string(nome) + ": " +
+                   preencher(_("is %d x %d, a full-screen picture must be 800 x 600"), b->w, b->h));
     return b;
 }
 
@@ -71,12 +73,14 @@ static T* carregarSom(const char* nome, TipoArquivo tipo, const char* comoOQue, 
         som = carregar(f);
         pack_fclose(f);
     }
-    if (!som) falhaFatal(std::string(nome) + ": cannot be loaded as " + comoOQue);
+    if (!som) falhaFatal(std::string(nome) + ": " + comoOQue);
     return som;
 }
 
 SAMPLE* carregarAmostra(const char* nome) {
-    return carregarSom(nome, TipoArquivo::Amostra, "a WAV sample", load_wav_pf);
+    return carregarSom(nome, TipoArquivo::Amostra, _("cannot be loaded as a WAV sample"), load_wav_pf);
 }
 
-MIDI* carregarMusica(const char* nome) { return carregarSom(nome, TipoArquivo::Musica, "a MIDI tune", load_midi_pf); }
+MIDI* carregarMusica(const char* nome) {
+    return carregarSom(nome, TipoArquivo::Musica, _("cannot be loaded as a MIDI tune"), load_midi_pf);
+}

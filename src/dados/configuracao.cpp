@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "preencher.h"
+#include "traducao.h"
+
 namespace {
 
 enum class Tipo { Escala, SimNao, Volume, Tecla, Botao, Velocidade, Idioma };
@@ -131,16 +134,21 @@ void resolverConflitos(int n, Valor valor, Padrao padrao, Origem* origem, const 
             if (origem[j].linha == 0) continue;
             std::string porque;
             if (teclas && teclaComum(valor(j))) {
-                porque = nomeDaTecla(valor(j)) + " is a key both players share (P, R, F1 and ESC)";
+                // TRANSLATORS: %s is a key's name as the settings file writes it (SPACE, K); so are P, R, F1 and ESC.
+                porque = preencher(_("%s is a key both players share (P, R, F1 and ESC)"), nomeDaTecla(valor(j)).c_str());
             } else {
-                for (int k = 0; k < n && porque.empty(); ++k)
-                    if (k != j && valor(k) == valor(j) && (origem[k].linha == 0 || origem[k].linha < origem[j].linha))
-                        porque = (teclas ? nomeDaTecla(valor(j)) : "button " + std::to_string(valor(j))) +
-                                 " is already " +
-                                 (origem[k].ajuste >= 0 ? nomeDoAjuste(AJUSTES[origem[k].ajuste])
-                                                        : std::string(teclas ? TAREFAS_DA_TECLA[k]
-                                                                             : TAREFAS_DO_BOTAO[k]) +
-                                                              " (by default)");
+                for (int k = 0; k < n && porque.empty(); ++k) {
+                    if (k == j || valor(k) != valor(j) || (origem[k].linha != 0 && origem[k].linha >= origem[j].linha))
+                        continue;
+                    // TRANSLATORS: a job of the settings file by its name there (jump, attack), taken by default.
+                    const std::string outro = origem[k].ajuste >= 0
+                                                  ? nomeDoAjuste(AJUSTES[origem[k].ajuste])
+                                                  : preencher(_("%s (by default)"),
+                                                              teclas ? TAREFAS_DA_TECLA[k] : TAREFAS_DO_BOTAO[k]);
+                    // TRANSLATORS: a key's name (SPACE, K) or a button's number, then the setting that has it.
+                    porque = teclas ? preencher(_("%s is already %s"), nomeDaTecla(valor(j)).c_str(), outro.c_str())
+                                    : preencher(_("button %d is already %s"), valor(j), outro.c_str());
+                }
             }
             if (!porque.empty() && (pior < 0 || origem[j].linha > origem[pior].linha)) {
                 pior = j;
@@ -150,9 +158,10 @@ void resolverConflitos(int n, Valor valor, Padrao padrao, Origem* origem, const 
         if (pior < 0) break;
         const Ajuste& a = AJUSTES[origem[pior].ajuste];
         valor(pior) = padrao(pior);
+        const std::string fica = teclas ? nomeDaTecla(padrao(pior)) : std::to_string(padrao(pior));
+        // TRANSLATORS: why a key or button cannot be taken, the setting's name in the file (jump) and its default.
         avisos.push_back(nomeArquivo + ":" + std::to_string(origem[pior].linha) + ": " + nomeDoAjuste(a) + ": " +
-                         motivo + ": " + a.nome + " stays " +
-                         (teclas ? nomeDaTecla(padrao(pior)) : std::to_string(padrao(pior))));
+                         preencher(_("%s: %s stays %s"), motivo.c_str(), a.nome, fica.c_str()));
         origem[pior] = Origem{};
         mudou = true;
     }
@@ -179,12 +188,13 @@ LeituraDaConfiguracao lerConfiguracao(const std::string& texto, const std::strin
         r = LeituraDaConfiguracao{};
         r.ignorada = true;
         r.motivo = porque;
-        r.avisos.push_back(porque + ": the settings file is ignored");
+        r.avisos.push_back(preencher(_("%s: the settings file is ignored"), porque.c_str()));
         return r;
     };
     if (texto.size() > TAMANHO_MAXIMO_CONFIGURACAO)
-        return ignorar(nome + ": is " + std::to_string(texto.size()) + " bytes, a settings file is at most " +
-                       std::to_string(TAMANHO_MAXIMO_CONFIGURACAO));
+        return ignorar(nome + ": " + preencher(_("is %s bytes, a settings file is at most %s"),
+                                               std::to_string(texto.size()).c_str(),
+                                               std::to_string(TAMANHO_MAXIMO_CONFIGURACAO).c_str()));
 
     Configuracao& c = r.configuracao;
     Controles padrao = controlesPadrao();
@@ -199,73 +209,83 @@ LeituraDaConfiguracao lerConfiguracao(const std::string& texto, const std::strin
         const std::string bruta = texto.substr(inicio, fim - inicio);
         inicio = fim + 1;
         const std::string onde = nome + ":" + std::to_string(numeroDaLinha);
-        if (bruta.find('\0') != std::string::npos) return ignorar(onde + ": a NUL byte: this is not text");
+        if (bruta.find('\0') != std::string::npos) return ignorar(onde + ": " + _("a NUL byte: this is not text"));
         const std::string linha = aparar(bruta);
         if (linha.empty() || linha[0] == '#' || linha[0] == ';') continue;
         if (linha[0] == '[') {
-            if (linha.back() != ']') return ignorar(onde + ": a section name without its ']'");
+            if (linha.back() != ']') return ignorar(onde + ": " + _("a section name without its ']'"));
             secao = minusculo(aparar(linha.substr(1, linha.size() - 2)));
             secaoConhecida = false;
             for (const char* s : SECOES) secaoConhecida |= secao == s;
             if (!secaoConhecida)
-                r.avisos.push_back(onde + ": " + citar(secao) +
-                                   " is not a section (general, player1, player2, pad1, pad2): its settings are skipped");
+                // TRANSLATORS: the section names stay as the settings file writes them.
+                r.avisos.push_back(onde + ": " +
+                                   preencher(_("%s is not a section (general, player1, player2, pad1, pad2): its "
+                                               "settings are skipped"),
+                                             citar(secao).c_str()));
             continue;
         }
         const size_t igual = linha.find('=');
-        if (igual == std::string::npos) return ignorar(onde + ": not a setting: no '='");
+        if (igual == std::string::npos) return ignorar(onde + ": " + _("not a setting: no '='"));
         const std::string chave = minusculo(aparar(linha.substr(0, igual)));
         const std::string valor = aparar(linha.substr(igual + 1));
-        if (chave.empty()) return ignorar(onde + ": a setting without a name before '='");
+        if (chave.empty()) return ignorar(onde + ": " + _("a setting without a name before '='"));
         if (!secaoConhecida) continue;
 
         int qual = -1;
         for (int i = 0; i < NUMERO_DE_AJUSTES; ++i)
             if (secao == AJUSTES[i].secao && chave == AJUSTES[i].nome) qual = i;
         if (qual < 0) {
-            r.avisos.push_back(onde + ": [" + secao + "] " + citar(chave) + ": not a setting: skipped");
+            r.avisos.push_back(onde + ": [" + secao + "] " + citar(chave) + ": " + _("not a setting: skipped"));
             continue;
         }
         const Ajuste& a = AJUSTES[qual];
         const std::string prefixo = onde + ": " + nomeDoAjuste(a) + ": ";
         if (linhaDoAjuste[qual]) {
-            r.avisos.push_back(prefixo + "already set on line " + std::to_string(linhaDoAjuste[qual]) +
-                               ": this one is skipped");
+            r.avisos.push_back(prefixo + preencher(_("already set on line %d: this one is skipped"), linhaDoAjuste[qual]));
             continue;
         }
         linhaDoAjuste[qual] = numeroDaLinha;
         switch (a.tipo) {
         case Tipo::Escala:
             if (!numero(valor, 0, ESCALA_MAXIMA_CONFIGURACAO, c.escala))
-                r.avisos.push_back(prefixo + citar(valor) + " is not a whole number from 0 to " +
-                                   std::to_string(ESCALA_MAXIMA_CONFIGURACAO) + ": the scale stays 0 (the largest that fits)");
+                r.avisos.push_back(prefixo + preencher(_("%s is not a whole number from 0 to %d: the scale stays 0 (the "
+                                                         "largest that fits)"),
+                                                       citar(valor).c_str(), ESCALA_MAXIMA_CONFIGURACAO));
             break;
         case Tipo::SimNao:
             if (!simOuNao(valor, simNao(c, a.campo)))
-                r.avisos.push_back(prefixo + citar(valor) + " is not yes or no: " + a.nome + " stays no");
+                // TRANSLATORS: yes and no are the values the settings file takes, and stay; the second %s is the
+                // setting's name there (fullscreen, ghost).
+                r.avisos.push_back(prefixo + preencher(_("%s is not yes or no: %s stays no"), citar(valor).c_str(), a.nome));
             break;
         case Tipo::Velocidade:
             if (!numero(valor, 50, 100, c.velocidade) || c.velocidade % 10 != 0) {
                 c.velocidade = 100;
-                r.avisos.push_back(prefixo + citar(valor) + " is not 50, 60, 70, 80, 90 or 100: the speed stays 100");
+                r.avisos.push_back(prefixo +
+                                   preencher(_("%s is not 50, 60, 70, 80, 90 or 100: the speed stays 100"), citar(valor).c_str()));
             }
             break;
         case Tipo::Idioma:
             if (idiomaValido(valor))
                 c.idioma = valor;
             else
-                r.avisos.push_back(prefixo + citar(valor) +
-                                   " is not auto or a language code such as en or pt_BR: the language stays auto");
+                // TRANSLATORS: auto, en and pt_BR are values of the settings file, and stay.
+                r.avisos.push_back(prefixo + preencher(_("%s is not auto or a language code such as en or pt_BR: the "
+                                                         "language stays auto"),
+                                                       citar(valor).c_str()));
             break;
         case Tipo::Volume:
             if (!numero(valor, 0, 100, a.campo == 0 ? c.volumeMusica : c.volumeEfeitos))
-                r.avisos.push_back(prefixo + citar(valor) + " is not a whole number from 0 to 100: the volume stays 100");
+                r.avisos.push_back(prefixo + preencher(_("%s is not a whole number from 0 to 100: the volume stays 100"),
+                                                       citar(valor).c_str()));
             break;
         case Tipo::Tecla: {
             const int t = teclaDoNome(valor);
             if (t < 0) {
-                r.avisos.push_back(prefixo + citar(valor) + " is not a key name: " + a.nome + " stays " +
-                                   nomeDaTecla(tecla(padrao, a.dono, a.campo)));
+                // TRANSLATORS: the value given, the setting's name in the file (jump) and its default key (UP).
+                r.avisos.push_back(prefixo + preencher(_("%s is not a key name: %s stays %s"), citar(valor).c_str(), a.nome,
+                                                       nomeDaTecla(tecla(padrao, a.dono, a.campo)).c_str()));
             } else {
                 tecla(c.controles, a.dono, a.campo) = t;
                 teclas[a.dono][a.campo] = {numeroDaLinha, qual};
@@ -275,9 +295,9 @@ LeituraDaConfiguracao lerConfiguracao(const std::string& texto, const std::strin
         case Tipo::Botao: {
             int b = 0;
             if (!numero(valor, 0, BOTOES_DO_PAD - 1, b)) {
-                r.avisos.push_back(prefixo + citar(valor) + " is not a button number from 0 to " +
-                                   std::to_string(BOTOES_DO_PAD - 1) + ": " + a.nome + " stays " +
-                                   std::to_string(botao(padrao, a.dono, a.campo)));
+                r.avisos.push_back(prefixo + preencher(_("%s is not a button number from 0 to %d: %s stays %d"),
+                                                       citar(valor).c_str(), BOTOES_DO_PAD - 1, a.nome,
+                                                       botao(padrao, a.dono, a.campo)));
             } else {
                 botao(c.controles, a.dono, a.campo) = b;
                 botoes[a.dono][a.campo] = {numeroDaLinha, qual};

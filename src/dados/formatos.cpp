@@ -11,6 +11,9 @@
 
 #include <unistd.h>
 
+#include "preencher.h"
+#include "traducao.h"
+
 using T = TipoArquivo;
 
 uint64_t maiorTamanho(TipoArquivo tipo) {
@@ -28,7 +31,7 @@ uint64_t maiorTamanho(TipoArquivo tipo) {
 std::string tamanhoLegivel(uint64_t bytes) {
     if (bytes >= (uint64_t(1) << 20) && bytes % (uint64_t(1) << 20) == 0) return std::to_string(bytes >> 20) + " MiB";
     if (bytes >= 1024 && bytes % 1024 == 0) return std::to_string(bytes >> 10) + " KiB";
-    return std::to_string(bytes) + " bytes";
+    return preencher(_("%s bytes"), std::to_string(bytes).c_str());
 }
 
 // Up to n bytes from position pos; false on a read error.
@@ -71,47 +74,48 @@ bool Fonte::ler(uint64_t pos, size_t n, unsigned char* destino) const {
 // reads the pixels right after it); bit fields only for the 5-6-5, 5-5-5 and
 // 8-8-8 layouts; rows stored top down only at 24 bits, which the fast road reads.
 std::string verificarBmp(const Fonte& f, const std::string& nome, bool telaCheia) {
-    if (f.tamanho == 0) return nome + ": is empty";
+    if (f.tamanho == 0) return nome + ": " + _("is empty");
     unsigned char d[66] = {};
-    if (!f.ler(0, 2, d) || d[0] != 'B' || d[1] != 'M') return nome + ": is not a BMP picture";
-    if (!f.ler(0, 54, d)) return nome + ": is truncated (a BMP header is 54 bytes)";
+    if (!f.ler(0, 2, d) || d[0] != 'B' || d[1] != 'M') return nome + ": " + _("is not a BMP picture");
+    if (!f.ler(0, 54, d)) return nome + ": " + _("is truncated (a BMP header is 54 bytes)");
     const uint32_t inicio = le32(d + 10), cabecalho = le32(d + 14);
     if (cabecalho != 40)
-        return nome + ": has a BMP header of " + std::to_string(cabecalho) + " bytes (only the 40-byte one is read)";
+        return nome + ": " + preencher(_("has a BMP header of %s bytes (only the 40-byte one is read)"),
+                                       std::to_string(cabecalho).c_str());
     const int32_t largura = int32_t(le32(d + 18)), alturaBruta = int32_t(le32(d + 22));
     const uint32_t planos = le16(d + 26), bits = le16(d + 28), compressao = le32(d + 30);
     if (largura <= 0 || alturaBruta == 0 || alturaBruta == INT32_MIN || largura > 16384 ||
         std::abs(alturaBruta) > 16384)
-        return nome + ": has an impossible size";
+        return nome + ": " + _("has an impossible size");
     if (planos != 1 || (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32))
-        return nome + ": has an unsupported pixel format";
+        return nome + ": " + _("has an unsupported pixel format");
     if (compressao != 0 && !(compressao == 3 && (bits == 16 || bits == 32)))
-        return nome + ": is compressed (only uncompressed BMP is read)";
-    if (alturaBruta < 0 && bits != 24) return nome + ": stores its rows top down (read only at 24 bits)";
+        return nome + ": " + _("is compressed (only uncompressed BMP is read)");
+    if (alturaBruta < 0 && bits != 24) return nome + ": " + _("stores its rows top down (read only at 24 bits)");
     uint32_t esperado = 54;
     if (compressao == 3) {
-        if (!f.ler(54, 12, d + 54)) return nome + ": is truncated";
+        if (!f.ler(54, 12, d + 54)) return nome + ": " + _("is truncated");
         const uint32_t r = le32(d + 54), g = le32(d + 58), b = le32(d + 62);
         const bool conhecido = bits == 16 ? ((r == 0xF800 && g == 0x07E0 && b == 0x001F) ||
                                             (r == 0x7C00 && g == 0x03E0 && b == 0x001F))
                                           : (r == 0xFF0000 && g == 0xFF00 && b == 0xFF);
-        if (!conhecido) return nome + ": has bit-field masks the game does not read";
+        if (!conhecido) return nome + ": " + _("has bit-field masks the game does not read");
         esperado = 66;
     } else if (bits <= 8) {
         // The palette is as long as the space before the pixels, one to 2^bits colours.
         if (inicio < 58 || (inicio - 54) % 4 != 0 || (inicio - 54) / 4 > (1u << bits))
-            return nome + ": has a palette that does not fit its " + std::to_string(bits) + "-bit pixels";
+            return nome + ": " + preencher(_("has a palette that does not fit its %s-bit pixels"), std::to_string(bits).c_str());
         esperado = inicio;
     }
     if (inicio != esperado)
-        return nome + ": has its pixels at byte " + std::to_string(inicio) + ", not right after its header (" +
-               std::to_string(esperado) + ")";
+        return nome + ": " + preencher(_("has its pixels at byte %s, not right after its header (%s)"),
+                                       std::to_string(inicio).c_str(), std::to_string(esperado).c_str());
     const uint64_t altura = uint64_t(std::abs(alturaBruta));
     const uint64_t linha = (uint64_t(largura) * bits + 31) / 32 * 4;
-    if (uint64_t(inicio) + linha * altura > f.tamanho) return nome + ": is truncated";
+    if (uint64_t(inicio) + linha * altura > f.tamanho) return nome + ": " + _("is truncated");
     if (telaCheia && (largura != LARGURA_TELA || altura != uint64_t(ALTURA_TELA)))
-        return nome + ": is " + std::to_string(largura) + " x " + std::to_string(altura) +
-               ", a full-screen picture must be 800 x 600";
+        return nome + ": " + preencher(_("is %s x %s, a full-screen picture must be 800 x 600"),
+                                       std::to_string(largura).c_str(), std::to_string(altura).c_str());
     return "";
 }
 
@@ -126,46 +130,47 @@ std::string verificarBmp(const unsigned char* d, size_t n, const std::string& no
 // The library's loader walks the chunks as they lie, without the pad byte RIFF puts
 // after an odd chunk, and reads every chunk to the end of the file: so does this.
 std::string verificarWav(const Fonte& f, const std::string& nome) {
-    if (f.tamanho == 0) return nome + ": is empty";
+    if (f.tamanho == 0) return nome + ": " + _("is empty");
     unsigned char d[24];
     if (!f.ler(0, 12, d) || std::memcmp(d, "RIFF", 4) != 0 || std::memcmp(d + 8, "WAVE", 4) != 0)
-        return nome + ": is not a WAV sound";
+        return nome + ": " + _("is not a WAV sound");
     bool temFormato = false, temDados = false;
     uint32_t canais = 0, bits = 0;
     uint64_t p = 12;
     bool imparAntes = false;
     while (p < f.tamanho) {
-        if (!f.ler(p, 8, d)) return nome + ": is truncated (a chunk is cut in its header)";
+        if (!f.ler(p, 8, d)) return nome + ": " + _("is truncated (a chunk is cut in its header)");
         const auto letra = [](unsigned char c) { return c >= 0x20 && c < 0x7F; };
         if (!(letra(d[0]) && letra(d[1]) && letra(d[2]) && letra(d[3]))) {
             if (imparAntes && d[0] == 0 && letra(d[1]) && letra(d[2]) && letra(d[3]))
-                return nome + ": has a pad byte after an odd chunk (the sound library reads chunks unpadded)";
-            return nome + ": has a broken chunk at byte " + std::to_string(p);
+                return nome + ": " + _("has a pad byte after an odd chunk (the sound library reads chunks unpadded)");
+            return nome + ": " + preencher(_("has a broken chunk at byte %s"), std::to_string(p).c_str());
         }
         const uint64_t tamanho = le32(d + 4);
         imparAntes = tamanho & 1;
-        if (tamanho > f.tamanho - p - 8) return nome + ": is truncated";
+        if (tamanho > f.tamanho - p - 8) return nome + ": " + _("is truncated");
         if (std::memcmp(d, "fmt ", 4) == 0) {
-            if (temFormato) return nome + ": has two format chunks";
-            if (tamanho < 16 || !f.ler(p + 8, 16, d + 8)) return nome + ": has a broken format chunk";
+            if (temFormato) return nome + ": " + _("has two format chunks");
+            if (tamanho < 16 || !f.ler(p + 8, 16, d + 8)) return nome + ": " + _("has a broken format chunk");
             const uint32_t codigo = le16(d + 8), frequencia = le32(d + 12);
             canais = le16(d + 10);
             bits = le16(d + 22);
             if (codigo != 1 || (canais != 1 && canais != 2) || (bits != 8 && bits != 16))
-                return nome + ": is not 8- or 16-bit PCM mono or stereo";
+                return nome + ": " + _("is not 8- or 16-bit PCM mono or stereo");
             if (frequencia < 4000 || frequencia > 192000)
-                return nome + ": is sampled at " + std::to_string(frequencia) + " Hz (4000 to 192000 are played)";
+                return nome + ": " + preencher(_("is sampled at %s Hz (4000 to 192000 are played)"),
+                                               std::to_string(frequencia).c_str());
             temFormato = true;
         } else if (std::memcmp(d, "data", 4) == 0) {
-            if (temDados) return nome + ": has two sound data chunks";
-            if (!temFormato) return nome + ": has its sound data before its format";
-            if (tamanho == 0) return nome + ": holds no sound";
-            if (tamanho % (canais * bits / 8) != 0) return nome + ": has a part of a sample at the end of its sound";
+            if (temDados) return nome + ": " + _("has two sound data chunks");
+            if (!temFormato) return nome + ": " + _("has its sound data before its format");
+            if (tamanho == 0) return nome + ": " + _("holds no sound");
+            if (tamanho % (canais * bits / 8) != 0) return nome + ": " + _("has a part of a sample at the end of its sound");
             temDados = true;
         }
         p += 8 + tamanho;
     }
-    if (!temDados) return nome + ": is truncated (no sound data)";
+    if (!temDados) return nome + ": " + _("is truncated (no sound data)");
     return "";
 }
 
@@ -204,10 +209,10 @@ std::string percorrerFaixa(Faixa f, uint64_t& ticks, bool& temNota) {
     unsigned char corrente = 0;   // the running status; none after a system event
     while (true) {
         uint32_t delta;
-        if (f.p >= f.n) return "ends without its end-of-track event";
-        if (!f.vlq(delta)) return "has a broken delta time at byte " + std::to_string(f.p);
+        if (f.p >= f.n) return _("ends without its end-of-track event");
+        if (!f.vlq(delta)) return preencher(_("has a broken delta time at byte %s"), std::to_string(f.p).c_str());
         ticks += delta;
-        if (f.p >= f.n) return "ends without its end-of-track event";
+        if (f.p >= f.n) return _("ends without its end-of-track event");
         const size_t evento = f.p;
         unsigned char status = f.d[f.p];
         if (status & 0x80) {
@@ -215,14 +220,14 @@ std::string percorrerFaixa(Faixa f, uint64_t& ticks, bool& temNota) {
         } else if (corrente) {
             status = corrente;
         } else {
-            return "has a data byte where an event is expected at byte " + std::to_string(evento);
+            return preencher(_("has a data byte where an event is expected at byte %s"), std::to_string(evento).c_str());
         }
         if (status < 0xF0) {
             corrente = status;
             const size_t bytes = (status & 0xE0) == 0xC0 ? 1 : 2;   // program, pressure: one
-            if (f.p + bytes > f.n) return "ends inside an event";
+            if (f.p + bytes > f.n) return _("ends inside an event");
             for (size_t i = 0; i < bytes; ++i)
-                if (f.d[f.p + i] & 0x80) return "has a broken event at byte " + std::to_string(evento);
+                if (f.d[f.p + i] & 0x80) return preencher(_("has a broken event at byte %s"), std::to_string(evento).c_str());
             if ((status & 0xF0) == 0x90 && f.d[f.p + 1] != 0) temNota = true;
             f.p += bytes;
             continue;
@@ -231,24 +236,24 @@ std::string percorrerFaixa(Faixa f, uint64_t& ticks, bool& temNota) {
         if (status == 0xF0 || status == 0xF7) {
             uint32_t tamanho;
             if (!f.vlq(tamanho) || tamanho > f.n - f.p)
-                return "has a system-exclusive event longer than its track at byte " + std::to_string(evento);
+                return preencher(_("has a system-exclusive event longer than its track at byte %s"), std::to_string(evento).c_str());
             f.p += tamanho;
         } else if (status == 0xFF) {
-            if (f.p >= f.n || (f.d[f.p] & 0x80)) return "has a broken meta event at byte " + std::to_string(evento);
+            if (f.p >= f.n || (f.d[f.p] & 0x80)) return preencher(_("has a broken meta event at byte %s"), std::to_string(evento).c_str());
             const unsigned char tipo = f.d[f.p++];
             uint32_t tamanho;
             if (!f.vlq(tamanho) || tamanho > f.n - f.p)
-                return "has a meta event longer than its track at byte " + std::to_string(evento);
+                return preencher(_("has a meta event longer than its track at byte %s"), std::to_string(evento).c_str());
             if (tipo == 0x51 && (tamanho != 3 || (f.d[f.p] | f.d[f.p + 1] | f.d[f.p + 2]) == 0))
-                return "has a broken tempo at byte " + std::to_string(evento);
+                return preencher(_("has a broken tempo at byte %s"), std::to_string(evento).c_str());
             if (tipo == 0x2F) {
-                if (tamanho != 0) return "has a broken end-of-track event";
-                if (f.p != f.n) return "has bytes after its end-of-track event";
+                if (tamanho != 0) return _("has a broken end-of-track event");
+                if (f.p != f.n) return _("has bytes after its end-of-track event");
                 return "";
             }
             f.p += tamanho;
         } else {
-            return "has a system message the player does not read at byte " + std::to_string(evento);
+            return preencher(_("has a system message the player does not read at byte %s"), std::to_string(evento).c_str());
         }
     }
 }
@@ -256,36 +261,40 @@ std::string percorrerFaixa(Faixa f, uint64_t& ticks, bool& temNota) {
 }  // namespace
 
 std::string verificarMidi(const unsigned char* d, size_t n, const std::string& nome) {
-    if (n == 0) return nome + ": is empty";
+    if (n == 0) return nome + ": " + _("is empty");
     if (n < 14 || std::memcmp(d, "MThd", 4) != 0 || be32(d + 4) != 6)
-        return nome + ": is not a standard MIDI file";
+        return nome + ": " + _("is not a standard MIDI file");
     const uint32_t formato = be16(d + 8), faixas = be16(d + 10), divisao = be16(d + 12);
-    if (formato > 1) return nome + ": is a type 2 MIDI file (only types 0 and 1 are played)";
-    if (faixas == 0 || faixas > 32) return nome + ": has " + std::to_string(faixas) + " tracks (1 to 32 are played)";
+    if (formato > 1) return nome + ": " + _("is a type 2 MIDI file (only types 0 and 1 are played)");
+    if (faixas == 0 || faixas > 32)
+        return nome + ": " + preencher(_("has %s tracks (1 to 32 are played)"), std::to_string(faixas).c_str());
     if (divisao == 0 || (divisao & 0x8000))
-        return nome + ": has a time division of " + std::to_string(divisao) +
-               " (1 to 32767 ticks a beat are played)";
+        return nome + ": " + preencher(_("has a time division of %s (1 to 32767 ticks a beat are played)"),
+                                       std::to_string(divisao).c_str());
     size_t p = 14;
     uint64_t duracao = 0;
     bool temNota = false;
     for (uint32_t t = 0; t < faixas; ++t) {
-        const std::string faixa = "track " + std::to_string(t + 1);
+        const int faixa = int(t + 1);
         if (p + 8 > n || std::memcmp(d + p, "MTrk", 4) != 0)
-            return nome + ": is truncated (" + faixa + " is missing)";
+            return nome + ": " + preencher(_("is truncated (track %d is missing)"), faixa);
         const uint64_t tamanho = be32(d + p + 4);
-        if (p + 8 + tamanho > n) return nome + ": is truncated (" + faixa + ")";
-        if (tamanho == 0) return nome + ": " + faixa + " is empty";
+        if (p + 8 + tamanho > n) return nome + ": " + preencher(_("is truncated (track %d)"), faixa);
+        if (tamanho == 0) return nome + ": " + preencher(_("track %d is empty"), faixa);
         uint64_t ticks = 0;
         const std::string erro = percorrerFaixa(Faixa{d + p + 8, size_t(tamanho)}, ticks, temNota);
-        if (!erro.empty()) return nome + ": " + faixa + " " + erro;
+        // TRANSLATORS: a track's number, then what is wrong with it, a sentence with the track as its subject
+        // ("ends inside an event", "has a broken tempo at byte 40").
+        if (!erro.empty()) return nome + ": " + preencher(_("track %d %s"), faixa, erro.c_str());
         duracao = std::max(duracao, ticks);
         p += 8 + size_t(tamanho);
     }
-    if (!temNota) return nome + ": plays no note";
+    if (!temNota) return nome + ": " + _("plays no note");
     // A tune of no length would loop in one tick for ever; a very long one would
     // overflow the player's clock.
-    if (duracao == 0) return nome + ": lasts no time (every note is at its start)";
-    if (duracao > 0x0FFFFFFF) return nome + ": lasts " + std::to_string(duracao) + " ticks, too long to be played";
+    if (duracao == 0) return nome + ": " + _("lasts no time (every note is at its start)");
+    if (duracao > 0x0FFFFFFF)
+        return nome + ": " + preencher(_("lasts %s ticks, too long to be played"), std::to_string(duracao).c_str());
     return "";
 }
 
@@ -325,12 +334,13 @@ std::string lerCelulasDoMapa(const unsigned char* d, size_t n, const std::string
     // A map saved with CR LF line ends is also the wrong size; the line ends are the
     // fault to name, since that is what the author has to change.
     if (const void* cr = n > 0 ? std::memchr(d, '\r', n) : nullptr)
-        return nome + ": has a carriage return at byte " +
-               std::to_string(static_cast<const unsigned char*>(cr) - d) +
-               " (rows must end with a single line feed, not CR LF)";
+        return nome + ": " +
+               preencher(_("has a carriage return at byte %s (rows must end with a single line feed, not CR LF)"),
+                         std::to_string(static_cast<const unsigned char*>(cr) - d).c_str());
     if (n != size_t(TAMANHO_MAPA))
-        return nome + ": is " + std::to_string(n) + " bytes, a collision map is " + std::to_string(TAMANHO_MAPA) +
-               " (800 x 600 cells of a digit and a separator)";
+        return nome + ": " +
+               preencher(_("is %s bytes, a collision map is %s (800 x 600 cells of a digit and a separator)"),
+                         std::to_string(n).c_str(), std::to_string(TAMANHO_MAPA).c_str());
     for (int y = 0; y < ALTURA_TELA; ++y) {
         const unsigned char* linha = d + size_t(y) * 2 * LARGURA_TELA;
         if (linhaDoMapa(linha, destino ? destino + size_t(y) * LARGURA_TELA : nullptr)) continue;
@@ -340,9 +350,10 @@ std::string lerCelulasDoMapa(const unsigned char* d, size_t n, const std::string
             const unsigned char c = linha[2 * x], s = linha[2 * x + 1];
             const bool digito = c >= '0' && c <= '9';
             if (digito && (s == ' ' || (fimDeLinha && s == '\n'))) continue;
-            const std::string onde = "cell (" + std::to_string(x) + ", " + std::to_string(y) + ")";
-            if (!digito) return nome + ": " + onde + " is not a digit";
-            return nome + ": " + onde + " is not followed by a space" + (fimDeLinha ? " or a line feed" : "");
+            if (!digito) return nome + ": " + preencher(_("cell (%d, %d) is not a digit"), x, y);
+            return nome + ": " + preencher(fimDeLinha ? _("cell (%d, %d) is not followed by a space or a line feed")
+                                                      : _("cell (%d, %d) is not followed by a space"),
+                                           x, y);
         }
     }
     return "";
@@ -355,8 +366,7 @@ std::string verificarCelulas(const unsigned char* celulas, const std::string& no
     for (int y = 0; y < ALTURA_TELA; ++y)
         for (int x = 0; x < LARGURA_TELA; ++x)
             if (const unsigned char v = celulas[size_t(y) * LARGURA_TELA + size_t(x)]; v > 9)
-                return nome + ": cell (" + std::to_string(x) + ", " + std::to_string(y) + ") is " + std::to_string(v) +
-                       ", not a digit";
+                return nome + ": " + preencher(_("cell (%d, %d) is %d, not a digit"), x, y, int(v));
     return "";
 }
 
@@ -369,7 +379,7 @@ static std::string legivel(const std::string& palavra) {
 }
 
 std::string lerPosicionamento(const std::string& texto, const std::string& nome, TabelaInimigos& tabela) {
-    if (texto.empty()) return nome + ": is empty";
+    if (texto.empty()) return nome + ": " + _("is empty");
     size_t p = 0;
     auto proximo = [&](std::string& palavra) {
         while (p < texto.size() && std::isspace(static_cast<unsigned char>(texto[p]))) ++p;
@@ -385,22 +395,24 @@ std::string lerPosicionamento(const std::string& texto, const std::string& nome,
         for (int c = 0; c < 3; ++c) {
             std::string palavra;
             if (!proximo(palavra))
-                return nome + ": has " + std::to_string(registro) + " complete records, 60 are needed";
+                return nome + ": " + preencher(_("has %d complete records, 60 are needed"), registro);
             char* fim = nullptr;
             errno = 0;
             long v = std::strtol(palavra.c_str(), &fim, 10);
             // The whole word must be the number: a NUL byte would end it early.
             if (fim != palavra.c_str() + palavra.size())
-                return nome + ": record " + std::to_string(registro + 1) + ": " + campos[c] + " \"" +
-                       legivel(palavra) + "\" is not a number";
+                // TRANSLATORS: a record's number, the name of its field in the file (x, y, estado: they stay) and
+                // the word found there.
+                return nome + ": " + preencher(_("record %d: %s \"%s\" is not a number"), registro + 1, campos[c],
+                                               legivel(palavra).c_str());
             // A number too long for any screen or state: off the screen for x and y.
             const bool enorme = errno == ERANGE || v > 999999999 || v < -999999999;
             if (enorme && c == 2)
-                return nome + ": record " + std::to_string(registro + 1) + ": estado " + legivel(palavra) +
-                       " is too large a number";
+                return nome + ": " + preencher(_("record %d: estado %s is too large a number"), registro + 1,
+                                               legivel(palavra).c_str());
             if (enorme)
-                return nome + ": record " + std::to_string(registro + 1) + ": " + campos[c] + " " +
-                       legivel(palavra) + " is off the screen (0 to " + (c == 0 ? "799" : "599") + ")";
+                return nome + ": " + preencher(_("record %d: %s %s is off the screen (0 to %d)"), registro + 1,
+                                               campos[c], legivel(palavra).c_str(), c == 0 ? 799 : 599);
             valores[c] = v;
         }
         const std::string falta =
@@ -411,24 +423,29 @@ std::string lerPosicionamento(const std::string& texto, const std::string& nome,
         tabela.estado[zumbi][coluna] = int(valores[2]);
     }
     std::string resto;
-    if (proximo(resto)) return nome + ": has more than 60 records";
+    if (proximo(resto)) return nome + ": " + _("has more than 60 records");
     return "";
 }
 
 std::string faltaNoRegistro(const RegistroDeZumbi& r, int numero, const std::string& nome) {
-    const std::string registro = nome + ": record " + std::to_string(numero) + ": ";
-    if (r.x < 0 || r.x >= LARGURA_TELA) return registro + "x " + std::to_string(r.x) + " is off the screen (0 to 799)";
-    if (r.y < 0 || r.y >= ALTURA_TELA) return registro + "y " + std::to_string(r.y) + " is off the screen (0 to 599)";
+    const char* const fora = _("record %d: %s %s is off the screen (0 to %d)");
+    if (r.x < 0 || r.x >= LARGURA_TELA)
+        return nome + ": " + preencher(fora, numero, "x", std::to_string(r.x).c_str(), LARGURA_TELA - 1);
+    if (r.y < 0 || r.y >= ALTURA_TELA)
+        return nome + ": " + preencher(fora, numero, "y", std::to_string(r.y).c_str(), ALTURA_TELA - 1);
     return "";
 }
 
 std::string lerPosicionamento(std::FILE* arquivo, const std::string& nome, TabelaInimigos& tabela) {
-    if (!arquivo) return nome + ": cannot be opened (missing or unreadable)";
+    if (!arquivo) return nome + ": " + _("cannot be opened (missing or unreadable)");
     std::string texto;
     char bloco[4096];
     size_t n;
     const size_t maior = size_t(maiorTamanho(T::Posicionamento));
     while (texto.size() <= maior && (n = std::fread(bloco, 1, sizeof bloco, arquivo)) > 0) texto.append(bloco, n);
-    if (texto.size() > maior) return nome + ": is larger than " + tamanhoLegivel(maior) + ", the largest file of its kind the game reads";
+    // TRANSLATORS: a size such as "64 MiB".
+    if (texto.size() > maior)
+        return nome + ": " + preencher(_("is larger than %s, the largest file of its kind the game reads"),
+                                       tamanhoLegivel(maior).c_str());
     return lerPosicionamento(texto, nome, tabela);
 }

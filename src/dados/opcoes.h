@@ -15,6 +15,7 @@ struct Opcoes {
     bool semSom = false;          // --no-sound: no sound device is opened
     std::string pastaDeDados;     // --data DIR; empty: the working directory
     bool detalhado = false;       // --verbose: say what the start-up found
+    std::string idioma;           // --language CODE|auto: over the setting for this run; empty: not given
     bool salvarConfiguracao = false;   // --save-settings: write the settings file and exit
     std::string gravar;           // --record FILE
     std::string reproduzir;       // --replay FILE
@@ -53,6 +54,11 @@ struct ResultadoDasOpcoes {
 };
 
 ResultadoDasOpcoes lerOpcoes(int argc, char** argv);
+// The language --language asks for, read before anything else so that the help
+// and the mistakes of the very same command line are in it: the last one given,
+// as the full parse takes it; empty when none is given or its code is bad (the
+// full parse then says so).
+std::string idiomaDaLinhaDeComando(int argc, char** argv);
 // "best" (the menu's choice) or "best:NAME" (a best run by its name) for --replay
 // and --ghost: true, and the name ("" for the menu's choice).
 bool pedeMelhorPartida(const std::string& valor, std::string& nome);

@@ -20,6 +20,8 @@
 #include <unistd.h>
 
 #include "arquivoNovo.h"
+#include "preencher.h"
+#include "traducao.h"
 
 int iniciarBiblioteca() {
     prctl(PR_SET_TIMERSLACK, 16000000UL, 0UL, 0UL, 0UL);
@@ -63,23 +65,26 @@ std::string arquivoDeConfiguracao() {
 
 std::string verificarConfiguracao(const std::string& arquivo) {
     if (arquivo.empty()) return "";
-    const std::string quem = nomeNaMensagem(arquivo) + ": the library's settings file ";
-    const std::string conserto = " (mend or remove it)";
+    const std::string quem = nomeNaMensagem(arquivo) + ": ";
     struct stat info {};
     if (::stat(arquivo.c_str(), &info) != 0) return "";
-    if (!S_ISREG(info.st_mode)) return quem + "is not a regular file" + conserto;
+    if (!S_ISREG(info.st_mode)) return quem + _("the library's settings file is not a regular file (mend or remove it)");
     constexpr off_t MAIOR = 64 * 1024;
-    if (info.st_size > MAIOR) return quem + "is larger than 64 KiB" + conserto;
+    if (info.st_size > MAIOR) return quem + _("the library's settings file is larger than 64 KiB (mend or remove it)");
     const int fd = ::open(arquivo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return quem + "cannot be read (" + std::strerror(errno) + ")" + conserto;
+    if (fd < 0)
+        return quem + preencher(_("the library's settings file cannot be read (%s) (mend or remove it)"),
+                                std::strerror(errno));
     char texto[MAIOR];
     const ssize_t lidos = ::read(fd, texto, sizeof texto);
     ::close(fd);
-    if (lidos < 0) return quem + "cannot be read" + conserto;
+    if (lidos < 0) return quem + _("the library's settings file cannot be read (mend or remove it)");
     for (ssize_t i = 0; i < lidos; ++i) {
         const unsigned char c = static_cast<unsigned char>(texto[i]);
         if (c < 0x20 && c != '\t' && c != '\n' && c != '\r')
-            return quem + "is not text (byte " + std::to_string(i) + " is a control character)" + conserto;
+            return quem + preencher(_("the library's settings file is not text (byte %s is a control character) (mend "
+                                      "or remove it)"),
+                                    std::to_string(i).c_str());
     }
     return "";
 }
@@ -114,13 +119,15 @@ std::string ajustesDeSomSeguros(const std::string& arquivo, std::string& aviso) 
                          !(std::strcmp(l.nome, "sound_bits") == 0 && v != 8 && v != 16);
         if (bom) continue;
         ajustes += std::string(l.nome) + " = " + std::to_string(l.seguro) + "\n";
-        trocados += std::string(trocados.empty() ? "" : ", ") + l.nome + " = " + valor + " (" +
-                    std::to_string(l.menor) + " to " + std::to_string(l.maior) + ")";
+        // TRANSLATORS: a setting of the library's file, its value and the range it must be in.
+        trocados += std::string(trocados.empty() ? "" : ", ") +
+                    preencher(_("%s = %s (%ld to %ld)"), l.nome, valor, long(l.menor), long(l.maior));
     }
     aviso.clear();
     if (!trocados.empty())
-        aviso = (arquivo.empty() ? std::string("the library's settings") : arquivo) +
-                ": sound settings out of range, safe ones used instead: " + trocados;
+        // TRANSLATORS: a file's name, or "the library's settings", then settings as "name = value (1 to 8)".
+        aviso = preencher(_("%s: sound settings out of range, safe ones used instead: %s"),
+                          arquivo.empty() ? _("the library's settings") : arquivo.c_str(), trocados.c_str());
     return ajustes;
 }
 
@@ -231,9 +238,9 @@ static std::string provarDispositivoDeSom(int limiteMs) {
         bool esgotado = false;
         const int r = abrirSomComLimite(provar, limiteMs, esgotado);
         if (esgotado)
-            motivo = "the sound device did not answer within " + std::to_string(limiteMs / 1000) + " s";
+            motivo = preencher(_("the sound device did not answer within %d s"), limiteMs / 1000);
         else if (r < 0)
-            motivo = std::string("the sound device fails to play (") + alsa.explicar(r) + ")";
+            motivo = preencher(_("the sound device fails to play (%s)"), alsa.explicar(r));
     }
     ::dlclose(biblioteca);
     return motivo;
@@ -251,29 +258,39 @@ std::string instalarSom(bool& semMusica) {
     }
     if (esgotado) {
         if (som == 0) remove_sound();
-        return "the sound device did not answer within 3 s";
+        return preencher(_("the sound device did not answer within %d s"), 3);
     }
     // Without any device the library may still install its silent driver.
-    if (som != 0 || !digi_driver || digi_driver->id == DIGI_NONE) return "no sound device found";
+    if (som != 0 || !digi_driver || digi_driver->id == DIGI_NONE) return _("no sound device found");
     return "";
 }
 
 std::string relatoDoSom(bool semSom, const std::string& silencio, const std::string& semMusica) {
-    if (semSom) return "kessarin: sound: none opened (--no-sound)\n";
-    if (!silencio.empty() || !digi_driver) return "kessarin: sound: none (" + (silencio.empty() ? "no driver" : silencio) + ")\n";
+    if (semSom) return std::string("kessarin: ") + _("sound: none opened (--no-sound)") + "\n";
+    if (!silencio.empty() || !digi_driver)
+        return "kessarin: " + preencher(_("sound: none (%s)"), silencio.empty() ? _("no driver") : silencio.c_str()) +
+               "\n";
     const std::string nome = digi_driver->name ? digi_driver->name : "?";
-    std::string r = "kessarin: sound: " + nome;
+    const char* const canais = get_mixer_channels() == 2 ? _("stereo") : _("mono");
+    std::string r = "kessarin: ";
+    // TRANSLATORS: the sound driver's name (and the device's), the mixer's rate, bits, stereo or mono, and voices.
     if (nome.find("ALSA") != std::string::npos)
-        r += std::string(" on device ") + get_config_string("sound", "alsa_device", "default");
-    r += ", mixing at " + std::to_string(get_mixer_frequency()) + " Hz, " + std::to_string(get_mixer_bits()) + " bits, " +
-         (get_mixer_channels() == 2 ? "stereo" : "mono") + ", " + std::to_string(get_mixer_voices()) + " voices\n";
+        r += preencher(_("sound: %s on device %s, mixing at %d Hz, %d bits, %s, %d voices"), nome.c_str(),
+                       get_config_string("sound", "alsa_device", "default"), get_mixer_frequency(), get_mixer_bits(),
+                       canais, get_mixer_voices());
+    else
+        r += preencher(_("sound: %s, mixing at %d Hz, %d bits, %s, %d voices"), nome.c_str(), get_mixer_frequency(),
+                       get_mixer_bits(), canais, get_mixer_voices());
+    r += "\n";
     if (!semMusica.empty() || !midi_driver || midi_driver->id == MIDI_NONE) {
-        r += "kessarin: music: off (" + (semMusica.empty() ? std::string("no MIDI driver") : semMusica) + ")\n";
+        r += "kessarin: " + preencher(_("music: off (%s)"), semMusica.empty() ? _("no MIDI driver") : semMusica.c_str()) +
+             "\n";
     } else {
         const char* patches = get_config_string("sound", "patches", nullptr);
-        r += std::string("kessarin: music: ") + (midi_driver->name ? midi_driver->name : "?") +
-             (patches && *patches ? std::string(", patches from ") + nomeNaMensagem(patches)
-                                  : std::string(", patches where the library looks for them")) +
+        const char* const musica = midi_driver->name ? midi_driver->name : "?";
+        r += "kessarin: " +
+             (patches && *patches ? preencher(_("music: %s, patches from %s"), musica, nomeNaMensagem(patches).c_str())
+                                  : preencher(_("music: %s, patches where the library looks for them"), musica)) +
              "\n";
     }
     return r;

@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include "plataforma.h"
+#include "preencher.h"
+#include "traducao.h"
 
 namespace {
 
@@ -160,11 +162,13 @@ void instalarPads(bool detalhado) {
     olhouAlgumaVez = true;
     if (!detalhado) return;
     if (!padsInstalados)
-        std::fprintf(stderr, "kessarin: gamepads: none found\n");
+        std::fprintf(stderr, "kessarin: %s\n", _("gamepads: none found"));
     else
-        std::fprintf(stderr, "kessarin: gamepads: %d found (%s)\n", num_joysticks,
-                     num_joysticks == 1 ? "player one's, or player two's in a two-player game"
-                                        : "the first is player one's, the second player two's");
+        std::fprintf(stderr, "kessarin: %s\n",
+                     preencher(_("gamepads: %d found (%s)"), num_joysticks,
+                               num_joysticks == 1 ? _("player one's, or player two's in a two-player game")
+                                                  : _("the first is player one's, the second player two's"))
+                         .c_str());
 }
 
 Comando lerDispositivos(bool doisJogadores) {

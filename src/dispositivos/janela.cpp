@@ -11,6 +11,8 @@
 #include "mudancas.h"
 #include "opcoes.h"
 #include "plataforma.h"
+#include "preencher.h"
+#include "traducao.h"
 
 #include <xalleg.h>
 #include <allegro/internal/aintern.h>
@@ -89,8 +91,8 @@ BITMAP* bitmapDoTamanho(BITMAP*& b, int w, int h, int profundidade = 16) {
 // once instead, once what was played is saved. Its files are written whole or not
 // at all, so none is left half.
 int aoPerderODisplay(Display*) {
-    static const char aviso[] = "kessarin: the display has closed: ending\n";
-    if (::write(STDERR_FILENO, aviso, sizeof aviso - 1) < 0) {}
+    const std::string aviso = std::string("kessarin: ") + _("the display has closed: ending") + "\n";
+    if (::write(STDERR_FILENO, aviso.data(), aviso.size()) < 0) {}
     salvarAntesDeSair();
     std::_Exit(1);
 }
@@ -104,17 +106,19 @@ void terminarPorFora(const std::string& linha) {
     pedirFim(1);
 }
 
-const char* const JANELA_DESTRUIDA = "kessarin: the game's window was destroyed by another program: ending\n";
+std::string janelaDestruida() {
+    return std::string("kessarin: ") + _("the game's window was destroyed by another program: ending") + "\n";
+}
 
 // A request the server refused: in play that is the window destroyed by another
 // program. Xlib would print its own page and end the process on the spot.
 int aoErroDoX(Display* d, XErrorEvent* e) {
     if (e->error_code == BadWindow || e->error_code == BadDrawable) {
-        terminarPorFora(JANELA_DESTRUIDA);
+        terminarPorFora(janelaDestruida());
     } else {
         char texto[128] = "";
         XGetErrorText(d, e->error_code, texto, sizeof texto);
-        terminarPorFora(std::string("kessarin: the display refused a request (") + texto + "): ending\n");
+        terminarPorFora("kessarin: " + preencher(_("the display refused a request (%s): ending"), texto) + "\n");
     }
     return 0;
 }
@@ -393,7 +397,7 @@ void aoLerEventos() {
     // that could be refused.
     if (destruida) {
         pronta = false;
-        terminarPorFora(JANELA_DESTRUIDA);
+        terminarPorFora(janelaDestruida());
         return;
     }
     if (largura > 0 && (largura != geometria.larguraJanela || altura != geometria.alturaJanela))
@@ -423,16 +427,17 @@ void abrirJanela(const Opcoes& opcoes) {
     const AreaDeTrabalho area = lerAreaDeTrabalho();
     const Geometria g = escolherGeometria(opcoes, w, h, int(area.largura), int(area.altura));
     if (g.reduzida)
-        std::fprintf(stderr, "kessarin: scale %d, a %d x %d window, is larger than the %d x %d desktop: the window is %d x %d\n",
-                     opcoes.escala, LARGURA_TELA * opcoes.escala, ALTURA_TELA * opcoes.escala,
-                     area.largura > 0 ? int(area.largura) : w, area.largura > 0 ? int(area.altura) : h,
-                     g.larguraJanela, g.alturaJanela);
+        std::fprintf(stderr, "kessarin: %s\n",
+                     preencher(_("scale %d, a %d x %d window, is larger than the %d x %d desktop: the window is %d x %d"),
+                               opcoes.escala, LARGURA_TELA * opcoes.escala, ALTURA_TELA * opcoes.escala,
+                               area.largura > 0 ? int(area.largura) : w, area.largura > 0 ? int(area.altura) : h,
+                               g.larguraJanela, g.alturaJanela)
+                         .c_str());
     // The game's 16-bit pictures on a desktop of fewer colours would show false
     // colours: refused, naming why.
     const int profundidade = desktop_color_depth();
     if (profundidade > 0 && profundidade < 15)
-        falhaFatal("the desktop shows " + std::to_string(profundidade) +
-                   "-bit colour, and the game needs 15-bit colour or more");
+        falhaFatal(preencher(_("the desktop shows %d-bit colour, and the game needs 15-bit colour or more"), profundidade));
     // The library's window has an X image of one fixed size, the size it is opened
     // at. Where the game writes the desktop's pixels itself, its pictures go through
     // an image of its own (imagemDaJanela), made for the window's size as it comes
@@ -464,8 +469,8 @@ void abrirJanela(const Opcoes& opcoes) {
         }
         set_color_depth(16);
         if (!aberta && set_gfx_mode(GFX_AUTODETECT_WINDOWED, sala, salaAltura, 0, 0) != 0)
-            falhaFatal("cannot open a " + std::to_string(g.larguraJanela) + " x " + std::to_string(g.alturaJanela) +
-                       " window in 16-bit colour: " + allegro_error);
+            falhaFatal(preencher(_("cannot open a %d x %d window in 16-bit colour: %s"), g.larguraJanela,
+                                 g.alturaJanela, allegro_error));
         XSetIOErrorHandler(aoPerderODisplay);
         XSetErrorHandler(aoErroDoX);
         set_window_title("Kessarin");

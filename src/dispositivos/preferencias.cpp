@@ -13,6 +13,8 @@
 #include "arquivoNovo.h"
 #include "entrada.h"
 #include "plataforma.h"
+#include "preencher.h"
+#include "traducao.h"
 
 Configuracao configuracaoDoJogo;
 
@@ -33,7 +35,7 @@ LeituraDaConfiguracao lerArquivoDaConfiguracao(const std::string& caminho, std::
     auto ignorar = [&](const std::string& porque) {
         r.ignorada = true;
         r.motivo = nome + ": " + porque;
-        r.avisos.push_back(r.motivo + ": the settings file is ignored");
+        r.avisos.push_back(preencher(_("%s: the settings file is ignored"), r.motivo.c_str()));
         return r;
     };
     // Not blocking: a pipe or a device in the file's place must not hold up the game.
@@ -43,19 +45,19 @@ LeituraDaConfiguracao lerArquivoDaConfiguracao(const std::string& caminho, std::
             r.encontrada = false;
             return r;
         }
-        return ignorar(std::string("cannot be read (") + std::strerror(errno) + ")");
+        return ignorar(preencher(_("cannot be read (%s)"), std::strerror(errno)));
     }
     struct stat info {};
     std::string falha;
     if (fstat(fd, &info) != 0) {
-        falha = std::string("cannot be read (") + std::strerror(errno) + ")";
+        falha = preencher(_("cannot be read (%s)"), std::strerror(errno));
     } else if (S_ISDIR(info.st_mode)) {
-        falha = "is a folder, not a file";
+        falha = _("is a folder, not a file");
     } else if (!S_ISREG(info.st_mode)) {
-        falha = "is not a regular file";
+        falha = _("is not a regular file");
     } else if (size_t(info.st_size) > TAMANHO_MAXIMO_CONFIGURACAO) {
-        falha = "is " + std::to_string(info.st_size) + " bytes, a settings file is at most " +
-                std::to_string(TAMANHO_MAXIMO_CONFIGURACAO);
+        falha = preencher(_("is %s bytes, a settings file is at most %s"), std::to_string(info.st_size).c_str(),
+                          std::to_string(TAMANHO_MAXIMO_CONFIGURACAO).c_str());
     } else {
         // Never more than the limit, even from a file that grows while it is read.
         char bloco[4096];
@@ -63,14 +65,14 @@ LeituraDaConfiguracao lerArquivoDaConfiguracao(const std::string& caminho, std::
             const ssize_t n = read(fd, bloco, sizeof bloco);
             if (n < 0 && errno == EINTR) continue;
             if (n < 0) {
-                falha = std::string("cannot be read (") + std::strerror(errno) + ")";
+                falha = preencher(_("cannot be read (%s)"), std::strerror(errno));
                 break;
             }
             if (n == 0) break;
             texto.append(bloco, size_t(n));
             if (texto.size() > TAMANHO_MAXIMO_CONFIGURACAO) {
-                falha = "is more than " + std::to_string(TAMANHO_MAXIMO_CONFIGURACAO) +
-                        " bytes, the most a settings file may be";
+                falha = preencher(_("is more than %s bytes, the most a settings file may be"),
+                                  std::to_string(TAMANHO_MAXIMO_CONFIGURACAO).c_str());
                 break;
             }
         }
@@ -94,6 +96,7 @@ void aplicarOpcoes(const Opcoes& opcoes, Configuracao& c) {
     if (opcoes.foiDada("ghost")) c.fantasma = true;
     if (opcoes.foiDada("speed")) c.velocidade = opcoes.velocidade;
     if (opcoes.foiDada("infinite-lives")) c.vidasInfinitas = true;
+    if (opcoes.foiDada("language")) c.idioma = opcoes.idioma;
 }
 
 std::string salvarConfiguracao(const std::string& caminho, const Configuracao& c, const std::string& autor) {
@@ -102,30 +105,41 @@ std::string salvarConfiguracao(const std::string& caminho, const Configuracao& c
     std::error_code erro;
     fs::create_directories(destino.parent_path(), erro);
     if (erro)
-        return nomeNaMensagem(destino.parent_path().string()) + ": the folder cannot be made (" + erro.message() + ")";
+        return nomeNaMensagem(destino.parent_path().string()) + ": " +
+               preencher(_("the folder cannot be made (%s)"), erro.message().c_str());
     // Read again as it is now: the player's own lines are kept, and a file that
     // cannot be read whole is never written over.
     std::string antigo, texto;
     const LeituraDaConfiguracao lida = lerArquivoDaConfiguracao(caminho, antigo);
-    if (lida.ignorada) return lida.motivo + ": it was not read whole, so it is left as it is and the settings are not saved";
+    if (lida.ignorada)
+        return preencher(_("%s: it was not read whole, so it is left as it is and the settings are not saved"),
+                         lida.motivo.c_str());
     if (!lida.encontrada)
         texto = textoDaConfiguracao(c, autor);
     else if (!atualizarTextoDaConfiguracao(antigo, c, texto))
-        return nomeNaMensagem(caminho) + ": its settings cannot be changed in place, so it is left as it is";
+        return nomeNaMensagem(caminho) + ": " + _("its settings cannot be changed in place, so it is left as it is");
     const std::string falha = escreverArquivoNovo(caminho, texto);
     return falha.empty() ? "" : nomeNaMensagem(caminho) + ": " + falha;
 }
 
 std::string guardarMudancas(const Configuracao& antes, const Configuracao& depois) {
     const std::string caminho = caminhoDaConfiguracao();
-    if (caminho.empty()) return "the settings cannot be saved: neither XDG_CONFIG_HOME nor HOME is set";
+    // TRANSLATORS: XDG_CONFIG_HOME and HOME are the names of environment variables, and stay.
+    const char* const semLugar = _("the settings cannot be saved: neither XDG_CONFIG_HOME nor HOME is set");
+    if (caminho.empty()) return semLugar;
     Configuracao c = carregarConfiguracao(caminho).configuracao;
     if (depois.escala != antes.escala) c.escala = depois.escala;
     if (depois.telaCheia != antes.telaCheia) c.telaCheia = depois.telaCheia;
     if (depois.volumeMusica != antes.volumeMusica) c.volumeMusica = depois.volumeMusica;
     if (depois.volumeEfeitos != antes.volumeEfeitos) c.volumeEfeitos = depois.volumeEfeitos;
     if (!(depois.controles == antes.controles)) c.controles = depois.controles;
+    if (depois.idioma != antes.idioma) c.idioma = depois.idioma;
     return salvarConfiguracao(caminho, c, "the options screen");
+}
+
+std::string idiomaDaConfiguracao() {
+    const std::string caminho = caminhoDaConfiguracao();
+    return caminho.empty() ? "auto" : carregarConfiguracao(caminho).configuracao.idioma;
 }
 
 void prepararConfiguracao(Opcoes& opcoes) {
@@ -140,11 +154,13 @@ void prepararConfiguracao(Opcoes& opcoes) {
         for (const std::string& aviso : lida.avisos) std::fprintf(stderr, "kessarin: %s\n", aviso.c_str());
     if (opcoes.detalhado) {
         if (caminho.empty())
-            std::fprintf(stderr, "kessarin: settings: neither XDG_CONFIG_HOME nor HOME is set: the defaults\n");
+            std::fprintf(stderr, "kessarin: %s\n", _("settings: neither XDG_CONFIG_HOME nor HOME is set: the defaults"));
         else if (!lida.encontrada)
-            std::fprintf(stderr, "kessarin: settings: no file %s: the defaults\n", nomeNaMensagem(caminho).c_str());
+            std::fprintf(stderr, "kessarin: %s\n",
+                         preencher(_("settings: no file %s: the defaults"), nomeNaMensagem(caminho).c_str()).c_str());
         else if (!lida.ignorada)
-            std::fprintf(stderr, "kessarin: settings: read from %s\n", nomeNaMensagem(caminho).c_str());
+            std::fprintf(stderr, "kessarin: %s\n",
+                         preencher(_("settings: read from %s"), nomeNaMensagem(caminho).c_str()).c_str());
     }
     Configuracao& c = lida.configuracao;
     aplicarOpcoes(opcoes, c);
@@ -159,10 +175,10 @@ void prepararConfiguracao(Opcoes& opcoes) {
 
 int salvarConfiguracaoDoJogo() {
     const std::string caminho = caminhoDaConfiguracao();
-    if (caminho.empty()) falhaFatal("the settings cannot be saved: neither XDG_CONFIG_HOME nor HOME is set");
+    if (caminho.empty()) falhaFatal(_("the settings cannot be saved: neither XDG_CONFIG_HOME nor HOME is set"));
     const std::string erro = salvarConfiguracao(caminho, configuracaoDoJogo);
     if (!erro.empty()) falhaFatal(erro);
-    escreverNaSaida("kessarin: settings written to " + nomeNaMensagem(caminho) + "\n");
+    escreverNaSaida("kessarin: " + preencher(_("settings written to %s"), nomeNaMensagem(caminho).c_str()) + "\n");
     return 0;
 }
 

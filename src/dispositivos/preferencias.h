@@ -27,6 +27,11 @@ std::string salvarConfiguracao(const std::string& caminho, const Configuracao& c
 // command line is not written. Empty, or what went wrong, in one line.
 std::string guardarMudancas(const Configuracao& antes, const Configuracao& depois);
 
+// The language the settings file asks for, read before the command line's
+// messages so that they are in it; its faults are said later, by
+// prepararConfiguracao, in that language.
+std::string idiomaDaConfiguracao();
+
 // The settings of this run (the defaults until prepararConfiguracao).
 extern Configuracao configuracaoDoJogo;
 // At start-up: reads the file, reports its faults on standard error, puts the

@@ -10,6 +10,8 @@
 #include <string>
 #include <system_error>
 
+#include "traducao.h"
+
 const char* const INDICE_INSTRUMENTOS = "instrumentos.cfg";
 
 namespace {
@@ -48,13 +50,14 @@ std::string configurarSintetizador(const std::string& outrosAjustes) {
     const std::filesystem::path indice = std::filesystem::absolute(INDICE_INSTRUMENTOS, erro);
     const char* falta = nullptr;
     if (erro || !std::filesystem::exists(indice, erro))
-        falta = "no MIDI patch set found (install the freepats package)";
+        // TRANSLATORS: freepats is the name of a Debian package, and stays.
+        falta = _("no MIDI patch set found (install the freepats package)");
     else if (!std::filesystem::is_regular_file(indice, erro))
-        falta = "instrumentos.cfg in the data folder is not a regular file";
+        falta = _("instrumentos.cfg in the data folder is not a regular file");
     else if (!std::ifstream(indice))
-        falta = "instrumentos.cfg in the data folder cannot be read";
+        falta = _("instrumentos.cfg in the data folder cannot be read");
     else if (!indiceUtilizavel(indice))
-        falta = "the MIDI patches listed in instrumentos.cfg are missing (install the freepats package)";
+        falta = _("the MIDI patches listed in instrumentos.cfg are missing (install the freepats package)");
 
     std::string ajustes = outrosAjustes;
     if (falta) {

@@ -23,8 +23,10 @@
 #include "partida.h"
 #include "plataforma.h"
 #include "ponteiro.h"
+#include "preencher.h"
 #include "preferencias.h"
 #include "sintetizador.h"
+#include "traducao.h"
 
 
 static int silenciarErros() {
@@ -48,7 +50,8 @@ static void restaurarErros(int copia) {
 void init(const std::function<void()>& primeiraFigura) {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display)
-        falhaFatal("no display: DISPLAY is not set, and the game needs an X display for its window");
+        // TRANSLATORS: DISPLAY is the name of an environment variable, and stays.
+        falhaFatal(_("no display: DISPLAY is not set, and the game needs an X display for its window"));
     // The library reads its settings file as it starts: a broken one is named first.
     const std::string configuracao = arquivoDeConfiguracao();
     if (const std::string erro = verificarConfiguracao(configuracao); !erro.empty()) falhaFatal(erro);
@@ -57,8 +60,8 @@ void init(const std::function<void()>& primeiraFigura) {
     prepararJanela();   // the window is made inside allegro_init: its class and icon first
     const bool semComposicao = dispensarComposicao();
     if (iniciarBiblioteca() != 0)
-        falhaFatal(std::string("cannot open the display ") + display + ": " +
-                   (allegro_error[0] ? allegro_error : "no X server answers there"));
+        falhaFatal(preencher(_("cannot open the display %s: %s"), display,
+                             allegro_error[0] ? allegro_error : _("no X server answers there")));
     instalarSinais();   // over the library's own, at once; again at the end, after its drivers
     abrirJanela(opcoesDoJogo);   // its class, scale or fullscreen, title and close button
     // The keys before anything is shown: a picture on the screen hears them, and a
@@ -93,15 +96,17 @@ void init(const std::function<void()>& primeiraFigura) {
     if (opcoesDoJogo.semSom)
         ;   // silence was asked for: nothing to say
     else if (!somDisponivel)
-        std::fprintf(stderr, "kessarin: %s: playing silently\n", silencio.c_str());
+        std::fprintf(stderr, "kessarin: %s\n", preencher(_("%s: playing silently"), silencio.c_str()).c_str());
     else if (!semPatches.empty())
-        std::fprintf(stderr, "kessarin: music off: %s\n", semPatches.c_str());
+        std::fprintf(stderr, "kessarin: %s\n", preencher(_("music off: %s"), semPatches.c_str()).c_str());
     else if (semMusica)
-        std::fprintf(stderr, "kessarin: music off: no MIDI device could be started (%s)\n", allegro_error);
+        std::fprintf(stderr, "kessarin: %s\n",
+                     preencher(_("music off: %s"), preencher(_("no MIDI device could be started (%s)"), allegro_error).c_str())
+                         .c_str());
     if (opcoesDoJogo.detalhado) {
         const std::string porQueSemMusica =
             !semPatches.empty() ? semPatches
-                                : semMusica ? std::string("no MIDI device could be started (") + allegro_error + ")" : "";
+                                : semMusica ? preencher(_("no MIDI device could be started (%s)"), allegro_error) : "";
         std::fputs(relatoDoSom(opcoesDoJogo.semSom, silencio, porQueSemMusica).c_str(), stderr);
     }
     aplicarVolumes(configuracaoDoJogo);

@@ -18,6 +18,7 @@
 #include "arranque.h"
 #include "carregamento.h"
 #include "editor.h"
+#include "escrita.h"
 #include "fantasma.h"
 #include "fases.h"
 #include "hud.h"
@@ -32,9 +33,11 @@
 #include "ponteiro.h"
 #include "quadro.h"
 #include "plataforma.h"
+#include "preencher.h"
 #include "preferencias.h"
 #include "reprise.h"
 #include "resumo.h"
+#include "traducao.h"
 
 Zorvath Encerramento;
 
@@ -52,6 +55,11 @@ int executarKessarin(int argc, char** argv) {
     prepararMemoria();
     // A reader of standard output that went away is a write error, not the end.
     std::signal(SIGPIPE, SIG_IGN);
+    // The language first: the help, the mistakes of the command line and every
+    // message after them are in it. --language wins over the settings file.
+    std::string idioma = idiomaDaLinhaDeComando(argc, argv);
+    if (idioma.empty()) idioma = idiomaDaConfiguracao();
+    std::vector<std::string> faltasDoIdioma = escolherIdioma(idioma, pastasDasTraducoes());
     const ResultadoDasOpcoes lidas = lerOpcoes(argc, argv);
     if (lidas.sair) {
         if (lidas.status != 0) {
@@ -71,9 +79,17 @@ int executarKessarin(int argc, char** argv) {
         std::free(origem);
         return concluirSaida(status);
     }
-    if (!opcoesDoJogo.pastaDeDados.empty() && chdir(opcoesDoJogo.pastaDeDados.c_str()) != 0)
-        falhaFatal(nomeNaMensagem(opcoesDoJogo.pastaDeDados) + ": cannot be entered as the data folder (" +
-                   std::strerror(errno) + ")");
+    if (!opcoesDoJogo.pastaDeDados.empty()) {
+        if (chdir(opcoesDoJogo.pastaDeDados.c_str()) != 0)
+            falhaFatal(preencher(_("%s: cannot be entered as the data folder (%s)"),
+                                 nomeNaMensagem(opcoesDoJogo.pastaDeDados).c_str(), std::strerror(errno)));
+        // The catalogues beside this data folder, now that it is the working one.
+        faltasDoIdioma = escolherIdioma(idioma, pastasDasTraducoes());
+    }
+    // A catalogue that cannot be read is the installation's, not the player's:
+    // said only when asked, and the game speaks English instead.
+    if (opcoesDoJogo.detalhado)
+        for (const std::string& falta : faltasDoIdioma) std::fprintf(stderr, "kessarin: %s\n", falta.c_str());
 
     // A pack's screens are built and the loaders pointed at them before anything
     // is checked or loaded.
@@ -193,8 +209,10 @@ Desfecho quadroDeJogo(BITMAP* saida, const Comando& comando, DesenhoDoQuadro des
         imprime_level();
         imprime_life_zuu();
         imprime_ajudas();
-        textprintf_ex(buffer, font, 380, 79, makecol(255, 255, 255), modoTexto(), "%d Kessarins",
-                      NumeroEsferasCapturadas);
+        // TRANSLATORS: the spheres gathered, under the stage's name in play; Kessarins is their name and stays.
+        // 20 letters at most.
+        escreverTexto(buffer, preencher(_("%d Kessarins"), NumeroEsferasCapturadas), 380, 79, makecol(255, 255, 255),
+                      modoTexto(), Alinhamento::esquerda, {380, 79, 540, 87});
         desenharParciais(buffer);
     }
     Controle.imprimirNaTela(desenho == DesenhoDoQuadro::Completo ? saida : nullptr, buffer);

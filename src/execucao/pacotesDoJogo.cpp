@@ -9,8 +9,10 @@
 #include "construcao.h"
 #include "partilha.h"
 #include "plataforma.h"
+#include "preencher.h"
 #include "telaPintada.h"   // nomeDaDescricao
 #include "tempos.h"
+#include "traducao.h"
 #include "veredito.h"
 
 namespace {
@@ -37,14 +39,17 @@ int partilharPacote(const Opcoes& o, const std::string& origem) {
             o.pacoteExportado.find('/') == std::string::npos ? o.pacoteExportado : daOrigem(o.pacoteExportado, origem);
         erro = exportarPacote(pedido, daOrigem(o.arquivoDaExportacao, origem));
         if (erro.empty())
-            escreverNaSaida("The stage pack " + nomeNaMensagem(o.pacoteExportado) + " is written into " +
-                            nomeNaMensagem(o.arquivoDaExportacao) + "\n");
+            escreverNaSaida(preencher(_("The stage pack %s is written into %s"), nomeNaMensagem(o.pacoteExportado).c_str(),
+                                      nomeNaMensagem(o.arquivoDaExportacao).c_str()) +
+                            "\n");
     } else {
         Pacote p;
         erro = importarPacote(daOrigem(o.arquivoImportado, origem), p);
         if (erro.empty())
-            escreverNaSaida("The stage pack " + p.nome + " (" + textoMostravel(p.ficha.nome) +
-                            ") is installed in " + nomeNaMensagem(p.pasta) + "\n");
+            // TRANSLATORS: the pack's name in its folder, its name on its card, and the folder it went into.
+            escreverNaSaida(preencher(_("The stage pack %s (%s) is installed in %s"), p.nome.c_str(),
+                                      textoMostravel(p.ficha.nome).c_str(), nomeNaMensagem(p.pasta).c_str()) +
+                            "\n");
     }
     if (erro.empty()) return 0;
     falhaFatal(erro);
@@ -66,8 +71,8 @@ std::string provarPacoteEmJogo() {
     for (int coluna = 0; coluna < COLUNAS_DE_TELAS; ++coluna) {
         const Veredito v = verificarTela(coluna / TELAS_POR_ESTAGIO, coluna % TELAS_POR_ESTAGIO);
         if (!v.passou())
-            return nomeNaMensagem(p->origem + "/" + cenarios::nomeDaDescricao(coluna)) + ": " + v.falhas.front().texto +
-                   " (the level checker; kessarin --edit shows where)";
+            return nomeNaMensagem(p->origem + "/" + cenarios::nomeDaDescricao(coluna)) + ": " +
+                   preencher(_("%s (the level checker; kessarin --edit shows where)"), v.falhas.front().texto.c_str());
     }
     // Not kept is no fault: the pack is proved again the next time.
     escreverArquivoNovo(marca, "every screen passes the level checker\n");
@@ -80,7 +85,7 @@ std::vector<Pacote> pacotesDoMenu(bool detalhado) {
     if (detalhado && !avisos.empty()) {
         for (size_t i = 0, f; i < avisos.size(); i = f + 1) {
             f = avisos.find('\n', i);
-            std::fprintf(stderr, "kessarin: %s: not offered\n", avisos.substr(i, f - i).c_str());
+            std::fprintf(stderr, "kessarin: %s\n", preencher(_("%s: not offered"), avisos.substr(i, f - i).c_str()).c_str());
         }
     }
     return p;

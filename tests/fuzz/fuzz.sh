@@ -64,9 +64,10 @@ for fonte in "$raiz"/src/cenarios/*.cpp; do
     cenarios+=("$objeto")
 done
 
-# The catalogue of the player's language, which every reader's messages go through.
+# The catalogue of the player's language, which every reader's messages go through,
+# and the filling in of its sentences.
 palavras=()
-for fonte in traducao catalogo idioma; do
+for fonte in traducao catalogo idioma preencher; do
     "$cxx" "${bandeiras[@]}" -fsanitize=fuzzer-no-link -c "$raiz/src/base/$fonte.cpp" -o "$pasta/$fonte.o" || exit 1
     palavras+=("$pasta/$fonte.o")
 done
