@@ -24,6 +24,7 @@
 #include "anotacao.h"
 #include "entrada.h"
 #include "fantasma.h"
+#include "gravacao.h"
 #include "opcoes.h"
 #include "parciais.h"
 #include "resumo.h"
@@ -268,6 +269,16 @@ public:
 };
 
 
+// One pad plugged in, as the game sees it, for as long as the test (TearDown
+// pulls it out): the hints name its buttons.
+void ligarUmPad() {
+    static JOYSTICK_INFO pad{};
+    pad.num_sticks = 1;
+    pad.stick[0].num_axis = 2;
+    pad.num_buttons = 11;
+    usarPadsDeTeste(&pad, 1);
+}
+
 // ---- The title menu and the hero choice, pass by pass with the pointer -------
 
 struct Apontar {
@@ -279,9 +290,12 @@ constexpr Apontar clicar(Apontar a) { return {a.x, a.y, 1}; }
 
 // The menu walked from its main picture along these passes: the words of the
 // picture it stands on at the end (those written since its state last changed).
+enum class ComOMenu { nada, pacotes, pad };
 std::function<std::vector<Quadro>(PalavrasDasTelas&)> menuEm(std::vector<Apontar> caminho,
-                                                              bool comPacotes = false) {
-    return [caminho, comPacotes](PalavrasDasTelas&) {
+                                                              ComOMenu com = ComOMenu::nada) {
+    return [caminho, com](PalavrasDasTelas&) {
+        if (com == ComOMenu::pad) ligarUmPad();
+        const bool comPacotes = com == ComOMenu::pacotes;
         Menu menu;
         menu.SetaTudo();
         if (comPacotes)
@@ -320,15 +334,10 @@ std::function<void(int, int)> peloRoteiro(const std::vector<std::vector<int>>& r
 }
 
 // The options screen moved down through every row, a key's row waiting for its
-// key, and left with ESC: one picture a row lit.
+// key and refusing P (the pause key, which both players share), and left with
+// ESC: one picture a row lit.
 std::vector<Quadro> opcoes(PalavrasDasTelas& t, bool comPad) {
-    JOYSTICK_INFO pad{};
-    if (comPad) {
-        pad.num_sticks = 1;
-        pad.stick[0].num_axis = 2;
-        pad.num_buttons = 11;
-        usarPadsDeTeste(&pad, 1);
-    }
+    if (comPad) ligarUmPad();
     TelaDeOpcoes opcoes;
     opcoes.opcoes = &opcoesDoJogo;
     opcoes.abrir = [](const Opcoes&) {};
@@ -342,12 +351,7 @@ std::vector<Quadro> opcoes(PalavrasDasTelas& t, bool comPad) {
     for (int n = 1; n < TelaDeOpcoes::numeroDeLinhas(); ++n) {
         roteiro.push_back({KEY_DOWN});
         roteiro.push_back({});
-        if (n == primeiraTecla) {
-            roteiro.push_back({KEY_ENTER});
-            roteiro.push_back({});
-            roteiro.push_back({KEY_ESC});
-            roteiro.push_back({});
-        }
+        if (n == primeiraTecla) roteiro.insert(roteiro.end(), {{KEY_ENTER}, {}, {KEY_P}, {}, {KEY_ESC}, {}});
     }
     roteiro.push_back({KEY_ESC});
     auto quadros = t.quadrosDoLaco(
@@ -359,7 +363,7 @@ std::vector<Quadro> opcoes(PalavrasDasTelas& t, bool comPad) {
         fundo,
         [&] {
             return "row " + std::to_string(opcoes.GetLinhaAtual()) +
-                   (opcoes.GetCapturando() >= 0 ? " waiting for a key" : "");
+                   (opcoes.GetCapturando() >= 0 ? " waiting for a key" : "") + " " + opcoes.GetMensagem();
         });
     opcoes.LiberarOpcoes();
     return quadros;
@@ -379,7 +383,8 @@ std::vector<Pacote> pacotesDeTeste() {
 
 // The packs' screen: the official stages lit, each pack lit down to the last
 // (the list scrolled), one built and refused with its fault, ESC.
-std::vector<Quadro> pacotes(PalavrasDasTelas& t) {
+std::vector<Quadro> pacotes(PalavrasDasTelas& t, bool comPad) {
+    if (comPad) ligarUmPad();
     TelaDePacotes tela;
     tela.pacotes = pacotesDeTeste();
     // The builder's fault comes from its own layer, translated there: here one in
@@ -486,11 +491,7 @@ std::vector<Quadro> jogoSemVidas(PalavrasDasTelas& t) {
 // P pressed in play: the pause picture over the frame, with a pad's pause button
 // and the assists written on it; P again ends it.
 std::vector<Quadro> pausa(PalavrasDasTelas& t) {
-    JOYSTICK_INFO pad{};
-    pad.num_sticks = 1;
-    pad.stick[0].num_axis = 2;
-    pad.num_buttons = 11;
-    usarPadsDeTeste(&pad, 1);
+    ligarUmPad();
     velocidadeDasAjudas = 50;
     t.partida();
     t.quadroDePlay();
@@ -505,6 +506,27 @@ std::vector<Quadro> pausa(PalavrasDasTelas& t) {
     quadros.erase(std::remove_if(quadros.begin(), quadros.end(), [](const Quadro& q) { return q.nome == "play again"; }),
                   quadros.end());
     return quadros;
+}
+
+// A ghost raced on another screen than the player's: its mark at the edge on its
+// side with the gap, ahead ("GHOST >") and behind ("< GHOST").
+std::vector<Quadro> fantasma(PalavrasDasTelas& t) {
+    std::vector<Quadro> r;
+    for (const int faseDoFantasma : {1, 0}) {
+        t.partida();
+        Controle.SetFaseEstagio(1 - faseDoFantasma);
+        EstadoDaPartida inicio = capturarPartida();
+        inicio.controle.faseEstagio = faseDoFantasma;
+        Gravacao corrida;
+        corrida.cabecalho.jogadores = 1;
+        corrida.trechos.push_back({codificar(Comando{}), 1u << 20});
+        corrida.quadros = 1L << 20;
+        fantasmaDaPartida.comecarDe(corrida, inicio);
+        t.quadroDePlay();
+        r.push_back({faseDoFantasma ? "the ghost ahead" : "the ghost behind", t.quadroDePlay()});
+        fantasmaDaPartida.desligar();
+    }
+    return r;
 }
 
 // The game-over picture with the result on it.
@@ -529,13 +551,18 @@ struct PastaDoEditor {
     ~PastaDoEditor() { fs::remove_all(pasta); }
 };
 
+// The editor's first screen as the pack has it: the official one, one the reader
+// refuses (a line it does not know, in brackets: the editor lists the file's
+// lines as the player wrote them), or one no hero can cross (a wall too high).
+enum class PrimeiraTela { oficial, queNaoLe, semPassagem };
+
 // The editor after these keys, each pressed for a pass and let go for one: the
 // words of the last pass that drew.
-std::vector<Quadro> editor(std::vector<int> teclas, bool telaQueNaoLe) {
+std::vector<Quadro> editor(std::vector<int> teclas, PrimeiraTela primeira) {
     PastaDoEditor p;
-    // A line the reader does not know, in brackets: the editor lists the file's
-    // lines as the player wrote them.
-    if (telaQueNaoLe) std::ofstream(p.pasta / "tela11.txt") << "[vóár]\n";
+    if (primeira == PrimeiraTela::queNaoLe) std::ofstream(p.pasta / "tela11.txt") << "[vóár]\n";
+    if (primeira == PrimeiraTela::semPassagem)
+        std::ofstream(p.pasta / "tela11.txt") << "tema campo\nchao 0 800 540\nchao 300 372 120 muro\n";
     mouse_x = 200, mouse_y = 400;
     TelaDoEditor e;
     // The pack's name is a player's word.
@@ -563,8 +590,10 @@ const TelaDoJogo TELAS[] = {
     {"MenuDoisJogadoresAceso", menuEm({DOIS})},
     {"MenuInstrucoesAceso", menuEm({LER})},
     {"MenuOpcoesAcesas", menuEm({UM, NADA, OPCOES})},
-    {"MenuComPacotes", menuEm({UM, NADA}, true)},
+    {"MenuComPacotes", menuEm({UM, NADA}, ComOMenu::pacotes)},
+    {"MenuComUmPad", menuEm({UM, NADA}, ComOMenu::pad)},
     {"EscolhaDoHeroi", menuEm({UM, clicar(UM), NADA})},
+    {"EscolhaDoHeroiComUmPad", menuEm({UM, clicar(UM), NADA}, ComOMenu::pad)},
     {"EscolhaHeroiEsquerdoAceso", menuEm({UM, clicar(UM), ESQ, ESQ})},
     {"EscolhaHeroiDireitoAceso", menuEm({UM, clicar(UM), DIR, DIR})},
     {"EscolhaVoltarAceso", menuEm({UM, clicar(UM), VOLTA})},
@@ -572,9 +601,11 @@ const TelaDoJogo TELAS[] = {
     {"EscolhaTomadoEVoltar", menuEm({DOIS, clicar(DOIS), ESQ, clicar(ESQ), ESQ, VOLTA, VOLTA})},
     {"Instrucoes", menuEm({LER, clicar(LER), {400, 300, 0}})},
     {"InstrucoesVoltarAceso", menuEm({LER, clicar(LER), {400, 300, 0}, VOLTA})},
+    {"InstrucoesComUmPad", menuEm({LER, clicar(LER), {400, 300, 0}}, ComOMenu::pad)},
     {"Opcoes", [](PalavrasDasTelas& t) { return opcoes(t, false); }},
     {"OpcoesComUmPad", [](PalavrasDasTelas& t) { return opcoes(t, true); }},
-    {"Pacotes", pacotes},
+    {"Pacotes", [](PalavrasDasTelas& t) { return pacotes(t, false); }},
+    {"PacotesComUmPad", [](PalavrasDasTelas& t) { return pacotes(t, true); }},
     {"Abertura", abertura, 10},
     {"EncerramentoComRecordeNovo", [](PalavrasDasTelas& t) { return encerramento(t, true); }, 10},
     {"EncerramentoSemRecorde", [](PalavrasDasTelas& t) { return encerramento(t, false); }, 10},
@@ -582,11 +613,13 @@ const TelaDoJogo TELAS[] = {
     {"JogoDoisJogadoresComAjudas", jogoDoisJogadoresComAjudas},
     {"JogoComParcial", jogoComParcial},
     {"JogoSemVidas", jogoSemVidas},
+    {"Fantasma", fantasma, 2},
     {"Pausa", pausa, 1},
     {"FimDeJogo", fimDeJogo, 1},
-    {"Editor", [](PalavrasDasTelas&) { return editor({}, false); }},
-    {"EditorComFerramenta", [](PalavrasDasTelas&) { return editor({KEY_3}, false); }},
-    {"EditorComTelaQueNaoLe", [](PalavrasDasTelas&) { return editor({}, true); }},
+    {"Editor", [](PalavrasDasTelas&) { return editor({}, PrimeiraTela::oficial); }},
+    {"EditorComFerramenta", [](PalavrasDasTelas&) { return editor({KEY_3}, PrimeiraTela::oficial); }},
+    {"EditorComTelaQueNaoLe", [](PalavrasDasTelas&) { return editor({}, PrimeiraTela::queNaoLe); }},
+    {"EditorComAsFaltasDoVerificador", [](PalavrasDasTelas&) { return editor({KEY_V}, PrimeiraTela::semPassagem); }},
 };
 
 
