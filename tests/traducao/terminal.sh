@@ -16,10 +16,6 @@ if [[ ! -f "$dados/../locale/qps/LC_MESSAGES/kessarin.mo" ]]; then
     exit 1
 fi
 
-# The cases whose messages are still being moved into the catalogue: said, not
-# failed (empty once every message is in).
-PENDENTES="${PENDENTES-a missing data file and a bad setting}"
-
 falhas=0
 falhar() { echo "FAIL: $*"; falhas=$(( falhas + 1 )); }
 
@@ -78,12 +74,7 @@ conferir() {   # what, file
         return
     fi
     sobra="$(palavras_em_ingles "$2")"
-    [[ -z "$sobra" ]] && return
-    if [[ "$PENDENTES" == *"$1"* ]]; then
-        echo "pending: $1: English left outside the catalogue:"$'\n'"$sobra"
-    else
-        falhar "$1: English left outside the catalogue:"$'\n'"$sobra"
-    fi
+    [[ -z "$sobra" ]] || falhar "$1: English left outside the catalogue:"$'\n'"$sobra"
 }
 
 qps=(LANGUAGE=qps LANG=C.UTF-8)
