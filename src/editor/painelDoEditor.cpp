@@ -78,9 +78,9 @@ std::string rotuloDaSemente(int semente) {
 }
 
 std::vector<BotaoDoEditor> botoesDoPainel() {
-    // TRANSLATORS: each button of the stage editor's panel: its key, then its word in
-    // capitals. Both rows share the 800 pixels of the screen's width.
     const Item linha1[] = {
+        // TRANSLATORS: each button of the stage editor's panel: its key, then its word in
+        // capitals. Each row of buttons shares the 800 pixels of the screen's width.
         {SELECIONAR, N_("0 SELECT")}, {CHAO, N_("1 GROUND")}, {BURACO, N_("2 PIT")}, {PLATAFORMA, N_("3 PLATFORM")},
         {ZUMBI, N_("4 ZOMBIE")},      {CHEFE, N_("5 BOSS")},  {PROP_ANTERIOR, "<"},  {ENFEITE, nullptr},
         {PROP_SEGUINTE, ">"},         {GRADE, N_("G GRID")},  {ESCONDER, N_("H HIDE")},
