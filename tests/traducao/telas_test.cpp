@@ -43,14 +43,15 @@ struct Quadro {
 class PalavrasDasTelas;
 
 // A screen in one of the states that show different words: how it is brought
-// there and drawn, and, for a screen that runs a sequence of its own, how many
+// there and drawn; words its pictures must note in English (a piece of a text
+// each: the drawing of the words it shows most does not note them any more when
+// one is missing); and, for a screen that runs a sequence of its own, how many
 // pictures with words it shows (0: any number, at least one).
 struct TelaDoJogo {
     const char* nome;
     std::function<std::vector<Quadro>(PalavrasDasTelas&)> desenhar;
+    std::vector<std::string> emIngles = {};
     size_t quadrosComPalavras = 0;
-    // Why the screen's words cannot be checked yet (nullptr: they are).
-    const char* pendente = nullptr;
 };
 void PrintTo(const TelaDoJogo& t, std::ostream* os) { *os << t.nome; }
 
@@ -199,6 +200,14 @@ void juntar(std::vector<TextoAnotado>& a, const std::vector<TextoAnotado>& mais)
     }
 }
 
+
+// Whether some picture noted a text with these words in it.
+bool notou(const std::vector<Quadro>& quadros, const std::string& palavras) {
+    for (const Quadro& q : quadros)
+        for (const TextoAnotado& n : q.notas)
+            if (n.texto.find(palavras) != std::string::npos) return true;
+    return false;
+}
 
 class PalavrasDasTelas : public JogoTeste, public ::testing::WithParamInterface<TelaDoJogo> {
 public:
@@ -585,47 +594,49 @@ std::vector<Quadro> editor(std::vector<int> teclas, PrimeiraTela primeira) {
 }
 
 const TelaDoJogo TELAS[] = {
-    {"MenuPrincipal", [](PalavrasDasTelas& t) { return menuEm({UM, NADA})(t); }},
+    {"MenuPrincipal", menuEm({UM, NADA}), {"E: EDITOR", "O OR START: OPTIONS"}},
     {"MenuUmJogadorAceso", menuEm({UM})},
     {"MenuDoisJogadoresAceso", menuEm({DOIS})},
     {"MenuInstrucoesAceso", menuEm({LER})},
-    {"MenuOpcoesAcesas", menuEm({UM, NADA, OPCOES})},
-    {"MenuComPacotes", menuEm({UM, NADA}, ComOMenu::pacotes)},
-    {"MenuComUmPad", menuEm({UM, NADA}, ComOMenu::pad)},
-    {"EscolhaDoHeroi", menuEm({UM, clicar(UM), NADA})},
-    {"EscolhaDoHeroiComUmPad", menuEm({UM, clicar(UM), NADA}, ComOMenu::pad)},
-    {"EscolhaHeroiEsquerdoAceso", menuEm({UM, clicar(UM), ESQ, ESQ})},
-    {"EscolhaHeroiDireitoAceso", menuEm({UM, clicar(UM), DIR, DIR})},
+    {"MenuOpcoesAcesas", menuEm({UM, NADA, OPCOES}), {"OPTIONS"}},
+    {"MenuComPacotes", menuEm({UM, NADA}, ComOMenu::pacotes), {"STAGE PACKS"}},
+    {"MenuComUmPad", menuEm({UM, NADA}, ComOMenu::pad), {"START"}},
+    {"EscolhaDoHeroi", menuEm({UM, clicar(UM), NADA}), {"PICK A HERO"}},
+    {"EscolhaDoHeroiComUmPad", menuEm({UM, clicar(UM), NADA}, ComOMenu::pad), {"PICK A HERO"}},
+    {"EscolhaHeroiEsquerdoAceso", menuEm({UM, clicar(UM), ESQ, ESQ}), {"Player One"}},
+    {"EscolhaHeroiDireitoAceso", menuEm({UM, clicar(UM), DIR, DIR}), {"Player One"}},
     {"EscolhaVoltarAceso", menuEm({UM, clicar(UM), VOLTA})},
-    {"EscolhaDoSegundoJogador", menuEm({DOIS, clicar(DOIS), ESQ, clicar(ESQ), ESQ, DIR, DIR})},
-    {"EscolhaTomadoEVoltar", menuEm({DOIS, clicar(DOIS), ESQ, clicar(ESQ), ESQ, VOLTA, VOLTA})},
-    {"Instrucoes", menuEm({LER, clicar(LER), {400, 300, 0}})},
-    {"InstrucoesVoltarAceso", menuEm({LER, clicar(LER), {400, 300, 0}, VOLTA})},
-    {"InstrucoesComUmPad", menuEm({LER, clicar(LER), {400, 300, 0}}, ComOMenu::pad)},
-    {"Opcoes", [](PalavrasDasTelas& t) { return opcoes(t, false); }},
-    {"OpcoesComUmPad", [](PalavrasDasTelas& t) { return opcoes(t, true); }},
-    {"Pacotes", [](PalavrasDasTelas& t) { return pacotes(t, false); }},
-    {"PacotesComUmPad", [](PalavrasDasTelas& t) { return pacotes(t, true); }},
-    {"Abertura", abertura, 10},
-    {"EncerramentoComRecordeNovo", [](PalavrasDasTelas& t) { return encerramento(t, true); }, 10},
-    {"EncerramentoSemRecorde", [](PalavrasDasTelas& t) { return encerramento(t, false); }, 10},
-    {"JogoUmJogador", jogoUmJogador},
-    {"JogoDoisJogadoresComAjudas", jogoDoisJogadoresComAjudas},
-    {"JogoComParcial", jogoComParcial},
-    {"JogoSemVidas", jogoSemVidas},
-    {"Fantasma", fantasma, 2},
-    {"Pausa", pausa, 1},
-    {"FimDeJogo", fimDeJogo, 1},
-    {"Editor", [](PalavrasDasTelas&) { return editor({}, PrimeiraTela::oficial); }},
-    {"EditorComFerramenta", [](PalavrasDasTelas&) { return editor({KEY_3}, PrimeiraTela::oficial); }},
-    {"EditorComTelaQueNaoLe", [](PalavrasDasTelas&) { return editor({}, PrimeiraTela::queNaoLe); }},
-    {"EditorComAsFaltasDoVerificador", [](PalavrasDasTelas&) { return editor({KEY_V}, PrimeiraTela::semPassagem); }},
+    {"EscolhaDoSegundoJogador", menuEm({DOIS, clicar(DOIS), ESQ, clicar(ESQ), ESQ, DIR, DIR}), {"Player Two"}},
+    {"EscolhaTomadoEVoltar", menuEm({DOIS, clicar(DOIS), ESQ, clicar(ESQ), ESQ, VOLTA, VOLTA}), {"Player One"}},
+    {"Instrucoes", menuEm({LER, clicar(LER), {400, 300, 0}}), {"LEFT"}},
+    {"InstrucoesVoltarAceso", menuEm({LER, clicar(LER), {400, 300, 0}, VOLTA}), {"LEFT"}},
+    {"InstrucoesComUmPad", menuEm({LER, clicar(LER), {400, 300, 0}}, ComOMenu::pad), {"PAD"}},
+    {"Opcoes", [](PalavrasDasTelas& t) { return opcoes(t, false); }, {"OPTIONS", "Music volume", "Back to the menu"}},
+    {"OpcoesComUmPad", [](PalavrasDasTelas& t) { return opcoes(t, true); }, {"OPTIONS", "START"}},
+    {"Pacotes", [](PalavrasDasTelas& t) { return pacotes(t, false); },
+     {"STAGE PACKS", "Official stages", "Building", "Cannot be played"}},
+    {"PacotesComUmPad", [](PalavrasDasTelas& t) { return pacotes(t, true); }, {"STAGE PACKS", "PAD"}},
+    {"Abertura", abertura, {"(Press Enter to Continue)", "(Press ESC to Skip the opening)"}, 10},
+    {"EncerramentoComRecordeNovo", [](PalavrasDasTelas& t) { return encerramento(t, true); },
+     {"Zorvath", "YOUR TIME", "NEW BEST TIME", "SPLITS"}, 10},
+    {"EncerramentoSemRecorde", [](PalavrasDasTelas& t) { return encerramento(t, false); }, {"NO BEST TIME"}, 10},
+    {"JogoUmJogador", jogoUmJogador, {"STAGE 1", "Kessarins"}},
+    {"JogoDoisJogadoresComAjudas", jogoDoisJogadoresComAjudas, {"PLAYER 2", "PRESS F7", "SPEED 50%"}},
+    {"JogoComParcial", jogoComParcial, {"00:00"}},
+    {"JogoSemVidas", jogoSemVidas, {"Player1: GAME OVER"}},
+    {"Fantasma", fantasma, {"GHOST >", "< GHOST"}, 2},
+    {"Pausa", pausa, {"PAUSED", "Press P to resume", "Assists"}, 1},
+    {"FimDeJogo", fimDeJogo, {"GAME OVER", "The Kessarins are lost", "YOUR TIME"}, 1},
+    {"Editor", [](PalavrasDasTelas&) { return editor({}, PrimeiraTela::oficial); }, {"SELECT", "CHECK"}},
+    {"EditorComFerramenta", [](PalavrasDasTelas&) { return editor({KEY_3}, PrimeiraTela::oficial); }, {"PLATFORM"}},
+    {"EditorComTelaQueNaoLe", [](PalavrasDasTelas&) { return editor({}, PrimeiraTela::queNaoLe); },
+     {"THIS SCREEN DOES NOT READ", "tela11.txt:1:"}},
+    {"EditorComAsFaltasDoVerificador", [](PalavrasDasTelas&) { return editor({KEY_V}, PrimeiraTela::semPassagem); },
+     {"cannot reach the exit"}},
 };
-
 
 TEST_P(PalavrasDasTelas, VemDoCatalogoECabem) {
     const TelaDoJogo& tela = GetParam();
-    if (tela.pendente) GTEST_SKIP() << tela.pendente;
     bool comPseudo = false;
     for (const IdiomaDaVerificacao& idioma : idiomasDaVerificacao()) {
         SCOPED_TRACE("language " + idioma.codigo);
@@ -641,6 +652,11 @@ TEST_P(PalavrasDasTelas, VemDoCatalogoECabem) {
                 << tela.nome << " in " << idioma.codigo << ": pictures with words shown";
         }
         EXPECT_FALSE(quadros.empty()) << tela.nome << " in " << idioma.codigo << ": no picture with words";
+        if (idioma.codigo == "en")
+            for (const std::string& palavra : tela.emIngles)
+                if (!notou(quadros, palavra))
+                    ADD_FAILURE() << tela.nome << " in en: no text with '" << palavra
+                                  << "' noted: its drawing no longer notes it";
         for (const Quadro& q : quadros)
             for (const std::string& f : faltasDoQuadro(q, idioma.pseudo))
                 ADD_FAILURE() << tela.nome << ", " << q.nome << ", in " << idioma.codigo << ": " << f;
