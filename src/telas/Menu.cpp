@@ -236,9 +236,10 @@ void Menu::legenda(const char* ingles, bool esquerda) {
     const char* texto = _(ingles);
     legendasDoPasso += texto;
     legendasDoPasso += esquerda ? "<" : ">";
+    // The ribbon's light plate, 94 pixels wide: a longer name is drawn closer.
     const int cx = esquerda ? 205 : 615, y = esquerda ? 257 : 260;
     escreverTexto(buffer2, texto, cx, y, makecol(0, 0, 0), modoTexto(), Alinhamento::centro,
-                  {cx - 96, y - 2, cx + 96, y + 10});
+                  {cx - 46, y - 3, cx + 46, y + 11});
 }
 
 // The region that keeps an item lit is mostly a little larger than the one that
