@@ -109,9 +109,16 @@ if ! cmp -s "$trabalho/ajuda-en" "$trabalho/ajuda-xx"; then
     falhar "--help with a language of no catalogue differs from the English one:"
     diff "$trabalho/ajuda-en" "$trabalho/ajuda-xx" | head -n 20
 fi
-# And the locale C alone is English whatever LANGUAGE says.
+# The locale C is English whatever LANGUAGE says, and LC_ALL wins over LANG.
 rodar LANGUAGE=qps LANG=C -- --help >"$trabalho/ajuda-c" 2>&1
 cmp -s "$trabalho/ajuda-en" "$trabalho/ajuda-c" || falhar "--help under LANG=C with LANGUAGE=qps is not the English one"
+rodar LC_ALL=C LANGUAGE=qps LANG=C.UTF-8 -- --help >"$trabalho/ajuda-lc-all" 2>&1
+cmp -s "$trabalho/ajuda-en" "$trabalho/ajuda-lc-all" || falhar "--help under LC_ALL=C with LANGUAGE=qps is not the English one"
+# LANG alone names the language, and --language wins over it.
+rodar LANG=qps.UTF-8 -- --help >"$trabalho/ajuda-lang" 2>&1
+conferir "--help under LANG=qps.UTF-8" "$trabalho/ajuda-lang"
+rodar LANGUAGE=qps LANG=C.UTF-8 -- --language en --help >"$trabalho/ajuda-opcao" 2>&1
+cmp -s "$trabalho/ajuda-en" "$trabalho/ajuda-opcao" || falhar "--language en under LANGUAGE=qps is not the English help"
 
 if (( falhas > 0 )); then
     echo "$falhas faults"
