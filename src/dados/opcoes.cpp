@@ -234,17 +234,19 @@ std::string textoDaVersao() {
              "There is NO WARRANTY, to the extent permitted by law.\n");
 }
 
-std::string idiomaDaLinhaDeComando(int argc, char** argv) {
+IdiomaDaLinhaDeComando idiomaDaLinhaDeComando(int argc, char** argv) {
     // A copy of the words: the C library moves the words that are not options to
     // the end, and the full parse must see them where --ghost's file stands.
     std::vector<char*> palavras(argv, argv + argc);
     palavras.push_back(nullptr);
     opterr = 0;
     optind = 0;
-    std::string idioma;
-    for (int c; (c = getopt_long(argc, palavras.data(), ":hV", OPCOES, nullptr)) != -1;)
-        if (c == IDIOMA) idioma = idiomaValido(optarg) ? optarg : "";
-    return idioma;
+    IdiomaDaLinhaDeComando r;
+    for (int c; (c = getopt_long(argc, palavras.data(), ":hV", OPCOES, nullptr)) != -1;) {
+        if (c == IDIOMA) r.idioma = idiomaValido(optarg) ? optarg : "";
+        if (c == DADOS) r.pastaDeDados = optarg;
+    }
+    return r;
 }
 
 ResultadoDasOpcoes lerOpcoes(int argc, char** argv) {

@@ -54,11 +54,14 @@ struct ResultadoDasOpcoes {
 };
 
 ResultadoDasOpcoes lerOpcoes(int argc, char** argv);
-// The language --language asks for, read before anything else so that the help
-// and the mistakes of the very same command line are in it: the last one given,
-// as the full parse takes it; empty when none is given or its code is bad (the
-// full parse then says so).
-std::string idiomaDaLinhaDeComando(int argc, char** argv);
+// What the command line says of the language, read before anything else so that
+// the help and the mistakes of the very same command line are in it: the last
+// --language and --data given, as the full parse takes them; empty when one is
+// not given or is bad (the full parse then says so).
+struct IdiomaDaLinhaDeComando {
+    std::string idioma, pastaDeDados;
+};
+IdiomaDaLinhaDeComando idiomaDaLinhaDeComando(int argc, char** argv);
 // "best" (the menu's choice) or "best:NAME" (a best run by its name) for --replay
 // and --ghost: true, and the name ("" for the menu's choice).
 bool pedeMelhorPartida(const std::string& valor, std::string& nome);

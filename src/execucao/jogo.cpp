@@ -57,9 +57,16 @@ int executarKessarin(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
     // The language first: the help, the mistakes of the command line and every
     // message after them are in it. --language wins over the settings file.
-    std::string idioma = idiomaDaLinhaDeComando(argc, argv);
-    if (idioma.empty()) idioma = idiomaDaConfiguracao();
-    std::vector<std::string> faltasDoIdioma = escolherIdioma(idioma, pastasDasTraducoes());
+    // The catalogues are looked for beside the data folder --data names first, if
+    // any, then where they are looked for without it.
+    const IdiomaDaLinhaDeComando pedido = idiomaDaLinhaDeComando(argc, argv);
+    std::vector<std::string> pastas;
+    for (const std::string& pasta : pastasDasTraducoes()) {
+        if (!pedido.pastaDeDados.empty() && pasta[0] != '/') pastas.push_back(pedido.pastaDeDados + "/" + pasta);
+        pastas.push_back(pasta);
+    }
+    const std::vector<std::string> faltasDoIdioma =
+        escolherIdioma(pedido.idioma.empty() ? idiomaDaConfiguracao() : pedido.idioma, pastas);
     const ResultadoDasOpcoes lidas = lerOpcoes(argc, argv);
     if (lidas.sair) {
         if (lidas.status != 0) {
@@ -70,6 +77,10 @@ int executarKessarin(int argc, char** argv) {
         return concluirSaida(0);
     }
     opcoesDoJogo = lidas.opcoes;
+    // A catalogue that cannot be read is the installation's, not the player's:
+    // said only when asked, and its words are English instead.
+    if (opcoesDoJogo.detalhado)
+        for (const std::string& falta : faltasDoIdioma) std::fprintf(stderr, "kessarin: %s\n", falta.c_str());
     prepararConfiguracao(opcoesDoJogo);   // the settings file, under the command line
     if (opcoesDoJogo.salvarConfiguracao) return concluirSaida(salvarConfiguracaoDoJogo());
     char* origem = getcwd(nullptr, 0);   // the names of --record and --replay are read from here
@@ -79,17 +90,9 @@ int executarKessarin(int argc, char** argv) {
         std::free(origem);
         return concluirSaida(status);
     }
-    if (!opcoesDoJogo.pastaDeDados.empty()) {
-        if (chdir(opcoesDoJogo.pastaDeDados.c_str()) != 0)
-            falhaFatal(preencher(_("%s: cannot be entered as the data folder (%s)"),
-                                 nomeNaMensagem(opcoesDoJogo.pastaDeDados).c_str(), std::strerror(errno)));
-        // The catalogues beside this data folder, now that it is the working one.
-        faltasDoIdioma = escolherIdioma(idioma, pastasDasTraducoes());
-    }
-    // A catalogue that cannot be read is the installation's, not the player's:
-    // said only when asked, and the game speaks English instead.
-    if (opcoesDoJogo.detalhado)
-        for (const std::string& falta : faltasDoIdioma) std::fprintf(stderr, "kessarin: %s\n", falta.c_str());
+    if (!opcoesDoJogo.pastaDeDados.empty() && chdir(opcoesDoJogo.pastaDeDados.c_str()) != 0)
+        falhaFatal(preencher(_("%s: cannot be entered as the data folder (%s)"),
+                             nomeNaMensagem(opcoesDoJogo.pastaDeDados).c_str(), std::strerror(errno)));
 
     // A pack's screens are built and the loaders pointed at them before anything
     // is checked or loaded.
