@@ -17,6 +17,7 @@
 
 #include "Abertura.h"
 #include "Encerramento.h"
+#include "EscolhaDoPacote.h"
 #include "TelaDeOpcoes.h"
 #include "TelaDePacotes.h"
 #include "TelaDoEditor.h"
@@ -26,6 +27,7 @@
 #include "fantasma.h"
 #include "gravacao.h"
 #include "opcoes.h"
+#include "pacotes.h"
 #include "parciais.h"
 #include "resumo.h"
 #include "traducao.h"
@@ -560,6 +562,33 @@ struct PastaDoEditor {
     ~PastaDoEditor() { fs::remove_all(pasta); }
 };
 
+// The editor's choice of a pack, in a folder of packs of its own with one pack
+// made there (named with no word, "x-1", for a player's name is not the
+// catalogue's): its rows, Enter on the new pack's with no name typed, ESC.
+std::vector<Quadro> escolhaDoPacote(PalavrasDasTelas& t) {
+    const fs::path dados = fs::temp_directory_path() / ("kessarin-palavras-dados-" + std::to_string(getpid()));
+    fs::create_directories(dados);
+    const char* antes = std::getenv("XDG_DATA_HOME");
+    const std::string guardado = antes ? antes : "";
+    setenv("XDG_DATA_HOME", dados.c_str(), 1);
+    Pacote feito;
+    EXPECT_EQ("", criarPacote("x-1", feito));
+    EscolhaDoPacote escolha;
+    escolha.SetarEscolha();
+    Pacote escolhido;
+    auto quadros = t.quadrosDoLaco(
+        [&] {
+            BITMAP* saida = t.tela();
+            escolha.ExecutarEscolha(saida, escolhido);
+        },
+        peloRoteiro({{}, {KEY_DOWN}, {}, {KEY_ENTER}, {}}), {}, [&] { return "the choice " + escolha.GetMensagem(); });
+    escolha.LiberarEscolha();
+    if (antes) setenv("XDG_DATA_HOME", guardado.c_str(), 1);
+    else unsetenv("XDG_DATA_HOME");
+    fs::remove_all(dados);
+    return quadros;
+}
+
 // The editor's first screen as the pack has it: the official one, one the reader
 // refuses (a line it does not know, in brackets: the editor lists the file's
 // lines as the player wrote them), or one no hero can cross (a wall too high).
@@ -627,6 +656,7 @@ const TelaDoJogo TELAS[] = {
     {"Fantasma", fantasma, {"GHOST >", "< GHOST"}, 2},
     {"Pausa", pausa, {"PAUSED", "Press P to resume", "Assists"}, 1},
     {"FimDeJogo", fimDeJogo, {"GAME OVER", "The Kessarins are lost", "YOUR TIME"}, 1},
+    {"EscolhaDoPacoteDoEditor", escolhaDoPacote, {"YOUR OWN STAGES", "x-1", "New pack", "Type a name"}},
     {"Editor", [](PalavrasDasTelas&) { return editor({}, PrimeiraTela::oficial); }, {"SELECT", "CHECK"}},
     {"EditorComFerramenta", [](PalavrasDasTelas&) { return editor({KEY_3}, PrimeiraTela::oficial); }, {"PLATFORM"}},
     {"EditorComTelaQueNaoLe", [](PalavrasDasTelas&) { return editor({}, PrimeiraTela::queNaoLe); },
