@@ -1,6 +1,7 @@
 #include "apresentacao.h"
 
 #include "dicasDoMenu.h"
+#include "palavrasDoMenu.h"
 #include "manifesto.h"
 
 #include <sys/stat.h>
@@ -117,6 +118,7 @@ BITMAP* desenhoEsperado(const std::string& figura, const std::vector<Texto>& tex
     const PaginaDoMenu pagina = figura.rfind("Menuinicial", 0) == 0 ? PaginaDoMenu::PRINCIPAL
                                 : figura.rfind("SP", 0) == 0        ? PaginaDoMenu::ESCOLHA
                                                                     : PaginaDoMenu::OUTRA;
+    escreverPalavrasDoMenu(d, figura, letras);
     escreverDicasDoMenu(d, letras, pagina, controlesDoJogo, 0, false);
     for (const Texto& t : textos) {
         if (t.centrado)

@@ -6,6 +6,7 @@
 #include "TelaDeOpcoes.h"
 #include "dicasDoMenu.h"
 #include "imagens.h"
+#include "palavrasDoMenu.h"
 
 namespace {
 
@@ -107,8 +108,9 @@ TEST_F(Avisos, OsOutrosAvisosDizemOsBotoesEmVigor) {
     EXPECT_LE(letras.largura(textoDaEscolha(outros, 2, letras), ESCALA_DAS_DICAS), LARGURA_DA_DICA_DA_ESCOLHA);
 }
 
-// With the default keys and no pad the menu's pictures are those the generator
-// painted whole before their words moved to the game (the sums of those pictures).
+// With the default keys, no pad and English the menu's pictures are those the
+// generator painted whole before their words moved to the game (the sums of
+// those pictures): the keys' hints and the words of each picture written on them.
 TEST_F(Avisos, ComAsTeclasPadraoOMenuEOQueEra) {
     const cenarios::Letras letras = carregarLetrasDoMenu();
     const std::pair<const char*, uint64_t> antes[] = {
@@ -117,15 +119,17 @@ TEST_F(Avisos, ComAsTeclasPadraoOMenuEOQueEra) {
         {FIGURAS_DA_ESCOLHA[0], 0x91d605744c1ab37aull}, {FIGURAS_DA_ESCOLHA[1], 0x9b8512dadb2b209eull},
         {FIGURAS_DA_ESCOLHA[2], 0x2c5f3cbcca19860full}, {FIGURAS_DA_ESCOLHA[3], 0x8858174c3404e78dull},
         {FIGURAS_DA_ESCOLHA[4], 0xc3156ed6da38b777ull}, {FIGURAS_DA_ESCOLHA[5], 0x07420118489cbf11ull},
-        {FIGURAS_DA_ESCOLHA[6], 0xda8b23f24d997ea8ull},
+        {FIGURAS_DA_ESCOLHA[6], 0xda8b23f24d997ea8ull}, {FIGURAS_DAS_INSTRUCOES[0], 0x705e32f8cc38b084ull},
+        {FIGURAS_DAS_INSTRUCOES[1], 0x34a066da3c05ff47ull},
     };
     for (size_t i = 0; i < sizeof antes / sizeof antes[0]; ++i) {
         SCOPED_TRACE(antes[i].first);
         BITMAP* figura = lerImagem(antes[i].first);
         ASSERT_TRUE(figura);
+        escreverPalavrasDoMenu(figura, antes[i].first, letras);
         if (i < 4)
             desenharBotaoDasOpcoes(figura, letras, textoDasOpcoes(controlesPadrao()), false);
-        else
+        else if (i < 11)
             escreverNoMenu(figura, letras, textoDaEscolha(controlesPadrao(), 0, letras), X_DA_DICA_DA_ESCOLHA,
                            Y_DA_DICA_DA_ESCOLHA, PERGAMINHO, BASE_DA_DICA_DA_ESCOLHA);
         EXPECT_EQ(antes[i].second, somaDosPixels(figura));

@@ -1,7 +1,6 @@
 #include "letras.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace cenarios {
 
@@ -15,9 +14,43 @@ static std::pair<int, int> colunasComTinta(const Letras::Desenho& g) {
     return {primeira, ultima};
 }
 
-int Letras::larguraLetra(char c) const {
+std::u32string letrasDe(const std::string& texto) {
+    std::u32string r;
+    for (size_t i = 0; i < texto.size();) {
+        const unsigned char b = static_cast<unsigned char>(texto[i]);
+        const int n = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : (b & 0xF8) == 0xF0 ? 3 : -1;
+        char32_t c = n == 0 ? b : n == 1 ? (b & 0x1Fu) : n == 2 ? (b & 0x0Fu) : (b & 0x07u);
+        bool inteira = n >= 0 && i + size_t(n) < texto.size();
+        for (int k = 1; inteira && k <= n; ++k) {
+            const unsigned char d = static_cast<unsigned char>(texto[i + size_t(k)]);
+            if ((d & 0xC0) != 0x80) inteira = false;
+            else c = (c << 6) | (d & 0x3Fu);
+        }
+        if (!inteira) {
+            r += U'\uFFFD';   // not the Latin-1 letter of that byte
+            ++i;
+        } else {
+            r += c;
+            i += size_t(n) + 1;
+        }
+    }
+    return r;
+}
+
+std::string emUtf8(char32_t c) {
+    std::string s;
+    if (c < 0x80) s += char(c);
+    else if (c < 0x800) s += char(0xC0 | (c >> 6)), s += char(0x80 | (c & 0x3F));
+    else if (c < 0x10000) s += char(0xE0 | (c >> 12)), s += char(0x80 | ((c >> 6) & 0x3F)), s += char(0x80 | (c & 0x3F));
+    else
+        s += char(0xF0 | (c >> 18)), s += char(0x80 | ((c >> 12) & 0x3F)), s += char(0x80 | ((c >> 6) & 0x3F)),
+            s += char(0x80 | (c & 0x3F));
+    return s;
+}
+
+int Letras::larguraLetra(char32_t c) const {
     auto g = letras.find(c);
-    if (c == ' ' || g == letras.end()) return 3;
+    if (c == U' ' || g == letras.end()) return 3;
     auto [primeira, ultima] = colunasComTinta(g->second);
     return ultima - primeira + 1;
 }
@@ -25,16 +58,16 @@ int Letras::larguraLetra(char c) const {
 int Letras::largura(const std::string& texto, int ex) const {
     if (texto.empty()) return 0;
     int total = -1;
-    for (char c : texto) total += larguraLetra(c) + 1;
+    for (char32_t c : letrasDe(texto)) total += larguraLetra(c) + 1;
     return total * ex;
 }
 
 void Letras::escrever(Imagem& img, const std::string& texto, int x, int y, Cor topo, Cor base, int ex, int ey) const {
     int lx = x;
-    for (char c : texto) {
+    for (char32_t c : letrasDe(texto)) {
         const int w = larguraLetra(c);
         auto g = letras.find(c);
-        if (c != ' ' && g != letras.end()) {
+        if (c != U' ' && g != letras.end()) {
             const int primeira = colunasComTinta(g->second).first;
             for (int j = 0; j < linhas && j < int(g->second.size()); ++j) {
                 const Cor cor = misturar(topo, base, double(j) / (linhas - 1));
@@ -70,10 +103,11 @@ void contornar(Imagem& camada, Cor c, int espessura) {
 }
 
 Imagem folhaDasLetras(const Letras& letras) {
-    const int n = int(std::strlen(LETRAS_DA_FOLHA));
+    const std::u32string folhaToda = letrasDe(LETRAS_DA_FOLHA);
+    const int n = int(folhaToda.size());
     Imagem folha(n * (Letras::colunas + 1) - 1, Letras::linhas);
     for (int i = 0; i < n; ++i) {
-        auto g = letras.todas().find(LETRAS_DA_FOLHA[i]);
+        auto g = letras.todas().find(folhaToda[size_t(i)]);
         if (g == letras.todas().end()) continue;
         for (int j = 0; j < Letras::linhas && j < int(g->second.size()); ++j)
             for (int k = 0; k < Letras::colunas && k < int(g->second[size_t(j)].size()); ++k)
@@ -84,7 +118,9 @@ Imagem folhaDasLetras(const Letras& letras) {
 
 Letras letrasDaFolha(const Imagem& folha) {
     Letras letras;
-    const int n = int(std::strlen(LETRAS_DA_FOLHA));
+    const std::u32string folhaToda = letrasDe(LETRAS_DA_FOLHA);
+    // A sheet made before the accented letters were added holds fewer cells.
+    const int n = std::min(int(folhaToda.size()), (folha.largura() + 1) / (Letras::colunas + 1));
     for (int i = 0; i < n; ++i) {
         Letras::Desenho d(Letras::linhas, std::string(Letras::colunas, '.'));
         bool tinta = false;
@@ -94,7 +130,7 @@ Letras letrasDaFolha(const Imagem& folha) {
                     d[size_t(j)][size_t(k)] = '#';
                     tinta = true;
                 }
-        if (tinta) letras.definir(LETRAS_DA_FOLHA[i], d);
+        if (tinta) letras.definir(folhaToda[size_t(i)], d);
     }
     return letras;
 }

@@ -13,6 +13,7 @@
 #include "TelaDePacotes.h"
 #include "construcao.h"
 #include "opcoes.h"
+#include "palavrasDoMenu.h"
 #include "traducao.h"
 
 void Menu::SetaTudo() {
@@ -20,15 +21,27 @@ void Menu::SetaTudo() {
     Player1 = 0;
     FlagJogadores = 0;
     buffer2 = create_bitmap(LARGURA_TELA, ALTURA_TELA);
-    BITMAP** const menu[4] = {&MenuInicial, &MenuInicial2, &MenuInicial3, &MenuInicial4};
-    for (int i = 0; i < 4; ++i) *menu[i] = carregarImagem(FIGURAS_DO_MENU[i], true);
-    BITMAP** const escolha[7] = {&SelectPlayer1, &SelectPlayer2, &SelectPlayer3, &SelectPlayer4,
-                                 &SelectPlayer5, &SelectPlayer6, &SelectPlayer7};
-    for (int i = 0; i < 7; ++i) *escolha[i] = carregarImagem(FIGURAS_DA_ESCOLHA[i], true);
-    Instrucoes = carregarImagem(FIGURAS_DAS_INSTRUCOES[0], true);
-    Instrucoes2 = carregarImagem(FIGURAS_DAS_INSTRUCOES[1], true);
-    musica = carregarMusica(MUSICA_DO_MENU);
     letras = carregarLetrasDoMenu();
+    comporFiguras(false);
+    musica = carregarMusica(MUSICA_DO_MENU);
+}
+
+// The menu's pictures with their words in the language in use: read from the data
+// folder, or written again in the same bitmaps after the language changed.
+void Menu::comporFiguras(bool deNovo) {
+    const std::pair<BITMAP**, const char*> figuras[] = {
+        {&MenuInicial, FIGURAS_DO_MENU[0]},       {&MenuInicial2, FIGURAS_DO_MENU[1]},
+        {&MenuInicial3, FIGURAS_DO_MENU[2]},      {&MenuInicial4, FIGURAS_DO_MENU[3]},
+        {&SelectPlayer1, FIGURAS_DA_ESCOLHA[0]},  {&SelectPlayer2, FIGURAS_DA_ESCOLHA[1]},
+        {&SelectPlayer3, FIGURAS_DA_ESCOLHA[2]},  {&SelectPlayer4, FIGURAS_DA_ESCOLHA[3]},
+        {&SelectPlayer5, FIGURAS_DA_ESCOLHA[4]},  {&SelectPlayer6, FIGURAS_DA_ESCOLHA[5]},
+        {&SelectPlayer7, FIGURAS_DA_ESCOLHA[6]},  {&Instrucoes, FIGURAS_DAS_INSTRUCOES[0]},
+        {&Instrucoes2, FIGURAS_DAS_INSTRUCOES[1]},
+    };
+    for (const auto& [figura, nome] : figuras)
+        if (deNovo) recomporFiguraDoMenu(*figura, nome, letras);
+        else *figura = carregarFiguraDoMenu(nome, letras);
+    geracaoDasFiguras = geracaoDoIdioma();
 }
 
 void Menu::LiberarMenu() {
@@ -161,6 +174,7 @@ bool Menu::clique() const { return tecladoNoComando ? escolhaNoPasso : (mouse_b 
 
 void Menu::mostrar(BITMAP* figura) {
     ++figurasMostradas;
+    if (geracaoDasFiguras != geracaoDoIdioma()) comporFiguras(true);
     if (figura && buffer2) draw_sprite(buffer2, figura, 0, 0);
     const bool principal = figura == MenuInicial || figura == MenuInicial2 || figura == MenuInicial3 ||
                            figura == MenuInicial4;

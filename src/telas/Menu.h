@@ -132,6 +132,8 @@ private:
     bool opcoesAcesas = false;      // the pointer on the options button
     int padsVistos = 0;             // the pads the hints were written for
     cenarios::Letras letras;        // the menu's lettering, for the words the game writes
+    int geracaoDasFiguras = 0;      // the language the pictures' words were written in
+    void comporFiguras(bool deNovo);
     BITMAP* figuraDaTela() const;   // the picture of the state the menu is in
     void escreverDicas(BITMAP* figura);
     bool pacotesPedidos = false;    // S or the packs' button in the main menu: the packs' screen after this pass

@@ -1,7 +1,6 @@
 #include "apresentacao_letras.h"
 
 #include <algorithm>
-#include <cstring>
 #include <fstream>
 #include <map>
 
@@ -12,18 +11,23 @@ Letreiro Letreiro::carregar(const std::string& arquivo) {
     if (!f) falhaGerador(arquivo, "cannot be read");
     Letreiro l;
     l.arquivo = arquivo;
-    std::map<char, cenarios::Letras::Desenho> letras;
+    std::map<char32_t, cenarios::Letras::Desenho> letras;
+    const std::u32string folha = cenarios::letrasDe(cenarios::LETRAS_DA_FOLHA);
+    auto nome = [](char32_t c) { return cenarios::emUtf8(c); };
     std::string linha;
-    char atual = 0;
+    char32_t atual = 0;
     int numero = 0;
     while (std::getline(f, linha)) {
         ++numero;
         if (linha.empty() || (linha[0] == '#' && atual == 0)) continue;
-        if (linha.size() == 3 && linha[0] == '[' && linha[2] == ']') {
-            atual = linha[1];
-            if (letras.count(atual)) falhaGerador(arquivo, "letter " + std::string(1, atual) + " is given twice");
-            if (!std::strchr(cenarios::LETRAS_DA_FOLHA, atual))
-                falhaGerador(arquivo, "letter " + std::string(1, atual) + " is not one the game's letters picture holds (" +
+        const std::u32string dentro = linha.size() >= 3 && linha.front() == '[' && linha.back() == ']'
+                                          ? cenarios::letrasDe(linha.substr(1, linha.size() - 2))
+                                          : U"";
+        if (dentro.size() == 1) {
+            atual = dentro[0];
+            if (letras.count(atual)) falhaGerador(arquivo, "letter " + nome(atual) + " is given twice");
+            if (folha.find(atual) == std::u32string::npos)
+                falhaGerador(arquivo, "letter " + nome(atual) + " is not one the game's letters picture holds (" +
                                           cenarios::LETRAS_DA_FOLHA + ")");
             letras[atual];
             continue;
@@ -32,22 +36,22 @@ Letreiro Letreiro::carregar(const std::string& arquivo) {
         if (linha.size() != colunas || linha.find_first_not_of("#.") != std::string::npos)
             falhaGerador(arquivo, "line " + std::to_string(numero) + ": a row must be 5 of '#' and '.'");
         auto& g = letras[atual];
-        if (int(g.size()) == linhas) falhaGerador(arquivo, "letter " + std::string(1, atual) + " has more than 7 rows");
+        if (int(g.size()) == linhas) falhaGerador(arquivo, "letter " + nome(atual) + " has more than 7 rows");
         g.push_back(linha);
         if (int(g.size()) == linhas) atual = 0;
     }
     for (const auto& [c, g] : letras) {
-        if (int(g.size()) != linhas) falhaGerador(arquivo, "letter " + std::string(1, c) + " has fewer than 7 rows");
+        if (int(g.size()) != linhas) falhaGerador(arquivo, "letter " + nome(c) + " has fewer than 7 rows");
         if (g == cenarios::Letras::Desenho(linhas, std::string(colunas, '.')))
-            falhaGerador(arquivo, "letter " + std::string(1, c) + " has no ink");
+            falhaGerador(arquivo, "letter " + nome(c) + " has no ink");
         l.desenhos.definir(c, g);
     }
     return l;
 }
 
 void Letreiro::conferir(const std::string& texto) const {
-    for (char c : texto)
-        if (!desenhos.tem(c)) falhaGerador(arquivo, "has no letter " + std::string(1, c));
+    for (char32_t c : cenarios::letrasDe(texto))
+        if (!desenhos.tem(c)) falhaGerador(arquivo, "has no letter " + cenarios::emUtf8(c));
 }
 
 int Letreiro::largura(const std::string& texto, int ex) const {

@@ -2,6 +2,8 @@
 // selection in its seven highlight combinations, and the instruction page. The
 // mouse regions below are the ones the game's menu tests; every item is laid out
 // from them and the generator refuses a picture whose item leaves its region.
+// Their words, but for the game's name and the heroes', are the game's to write
+// in the player's language (palavrasDoMenu.h): the pictures come out bare.
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -11,6 +13,8 @@
 #include "dicasDoMenu.h"
 #include "instrucoes.h"
 #include "manifesto.h"
+#include "palavrasDoMenu.h"
+#include "rotulos.h"
 #include "sprites.h"
 #include "texto.h"
 
@@ -22,14 +26,18 @@ struct Regiao {
 };
 
 struct ItemMenu {
-    const char* texto;
+    const char* nome;   // for the generator's messages
     Regiao regiao;
 };
 
+Retangulo placaDoItem(int i) {
+    const PlacaDoItem& p = PLACAS_DOS_ITENS[i];
+    return {p.x0, p.y0, p.x1, p.y1};
+}
 const ItemMenu itensMenu[3] = {
-    {"1 PLAYER", {{314, 260, 500, 296}, {314, 260, 522, 302}}},
-    {"2 PLAYERS", {{314, 346, 515, 384}, {314, 346, 538, 389}}},
-    {"INSTRUCTIONS", {{314, 431, 459, 460}, {314, 431, 474, 465}}},
+    {"one player", {placaDoItem(0), {314, 260, 522, 302}}},
+    {"two players", {placaDoItem(1), {314, 346, 538, 389}}},
+    {"instructions", {placaDoItem(2), {314, 431, 474, 465}}},
 };
 
 // Hero selection. 'acende' is the part common to every state that lights the
@@ -37,16 +45,13 @@ const ItemMenu itensMenu[3] = {
 const Regiao heroiEsquerdo{{95, 34, 307, 257}, {89, 24, 320, 266}};
 const Regiao heroiDireito{{506, 33, 718, 258}, {502, 24, 729, 271}};
 // The back button lights up and stays lit in the same box on both pages.
-const Regiao botaoVoltar{{37, 509, 94, 556}, {37, 509, 94, 556}};
+const Retangulo placaDeVoltar{BOTAO_DE_VOLTAR.x0, BOTAO_DE_VOLTAR.y0, BOTAO_DE_VOLTAR.x1, BOTAO_DE_VOLTAR.y1};
+const Regiao botaoVoltar{placaDeVoltar, placaDeVoltar};
 
 // Where the game writes "Player One" / "Player Two" in black (8x8 font, ten
 // letters centred on x), with a margin; these spots must stay light.
 const Retangulo legendaEsquerda{205 - 40 - 2, 257 - 2, 205 + 39 + 2, 257 + 7 + 2};
 const Retangulo legendaDireita{615 - 40 - 2, 260 - 2, 615 + 39 + 2, 260 + 7 + 2};
-
-// Item letters: two pixels wide and three high, the largest whole size at which
-// "INSTRUCTIONS" fits its region with a margin.
-constexpr int itemEx = 2, itemEy = 3;
 
 Imagem camadaVazia() { return Imagem(800, 600); }
 
@@ -70,45 +75,27 @@ void painel(Imagem& img, const Retangulo& r, double opacidade) {
         img.retangulo(x - 2, y - 2, x + 2, y + 2, paleta::ouro);
 }
 
+// A name in golden letters, centred on cx (the game writes its titles alike).
 void titulo(Imagem& img, const Letreiro& l, const std::string& texto, int cx, int y, int escala) {
-    Imagem camada = camadaVazia();
-    int x = cx - l.largura(texto, escala) / 2;
-    l.escrever(camada, texto, x + escala / 2 + 1, y + escala / 2 + 1, paleta::noite, paleta::noite, escala, escala);
-    l.escrever(camada, texto, x, y, paleta::ouro, {230, 110, 40}, escala, escala);
-    contornar(camada, paleta::tinta, std::max(1, escala / 3));
-    img.copiar(camada, 0, 0);
-}
-
-// A label in the game's lettering, centred on cx, with a dark outline so that it
-// reads over a painted scene.
-void rotulo(Imagem& img, const Letreiro& l, const std::string& texto, int cx, int y, Cor topo, Cor base, int escala) {
-    Imagem camada = camadaVazia();
-    l.escrever(camada, texto, cx - l.largura(texto, escala) / 2, y, topo, base, escala, escala);
-    contornar(camada, paleta::tinta, 1);
-    img.copiar(camada, 0, 0);
+    const cenarios::Camada c = cenarios::camadaDoTitulo(l.letras(), texto, cx - l.largura(texto, escala) / 2, y, escala,
+                                                        escala, paleta::tinta);
+    img.copiar(c.imagem, c.x, c.y);
 }
 
 // ---- main menu ----
 
-void desenharItem(Imagem& img, const Letreiro& l, const ItemMenu& item, bool aceso, const std::string& nome) {
+void desenharItem(Imagem& img, const ItemMenu& item, bool aceso, const std::string& nome) {
     const Retangulo& r = item.regiao.acende;
     if (aceso) {
         // The plate and its drop shadow; the shadow reaches into the keep-lit area.
         Imagem sombra = camadaVazia();
         const int d = 5;
         sombra.retangulo(r.x0 + d, r.y0 + d, r.x1 + d, r.y1 + d, paleta::noite);
-        colarConferido(img, sombra, item.regiao.mantem, nome, std::string("the shadow of ") + item.texto);
+        colarConferido(img, sombra, item.regiao.mantem, nome, std::string("the shadow of the item ") + item.nome);
         gradiente(img, r, {70, 40, 110}, {26, 110, 90});
         moldura(img, r, paleta::ouro, 1);
         img.moldura(r.x0 + 1, r.y0 + 1, r.x1 - 1, r.y1 - 1, escurecida(paleta::ouro, 0.45));
     }
-    Imagem camada = camadaVazia();
-    int y = r.y0 + (r.y1 - r.y0 + 1 - Letreiro::altura(itemEy)) / 2;
-    Cor topo = aceso ? Cor{255, 250, 210} : paleta::lilas;
-    Cor base = aceso ? paleta::ouro : Cor{150, 130, 190};
-    l.escrever(camada, item.texto, r.x0 + 6, y, topo, base, itemEx, itemEy);
-    contornar(camada, paleta::tinta, 1);
-    colarConferido(img, camada, r, nome, std::string("the item ") + item.texto);
 }
 
 Imagem fundoMenu(const Letreiro& l) {
@@ -130,10 +117,19 @@ Imagem fundoMenu(const Letreiro& l) {
     colarPes(img, voltrix, 680, 582);
 
     titulo(img, l, "KESSARIN", 400, 36, 10);
-    rotulo(img, l, "THE SEVEN SPHERES", 400, 128, paleta::pergaminho, paleta::lilas, 2);
+    // The game writes the line under the name before these glows light it: they
+    // must be the ones it knows.
     for (int n = 0; n < 7; ++n) {
         int x = 400 + (n - 3) * 58;
         int y = 200 - (9 - (n - 3) * (n - 3)) * 3;
+        const BrilhoDaEsfera& b = ESFERAS_DO_MENU[n];
+        const Cor cor = clareada(corEsfera(n), 0.3);
+        if (b.x != x || b.y != y || b.raio != retratoEsfera(n).largura() * 3 || b.cor != cor)
+            falhaGerador(FIGURAS_DO_MENU[0], "the glow of sphere " + std::to_string(n + 1) + " is (" + std::to_string(x) +
+                                                 ", " + std::to_string(y) + ") radius " +
+                                                 std::to_string(retratoEsfera(n).largura() * 3) + " colour {" +
+                                                 std::to_string(cor.r) + ", " + std::to_string(cor.g) + ", " +
+                                                 std::to_string(cor.b) + "}, not as ESFERAS_DO_MENU says");
         esferaBrilhante(img, n, x, y, 2);
     }
     painel(img, {290, 240, 566, 486}, 0.55);
@@ -148,11 +144,11 @@ void gerarMenuPrincipal(const Pastas& p, const Letreiro& l) {
     const Imagem fundo = fundoMenu(l);
     const char* const* const nomes = FIGURAS_DO_MENU;
     Imagem base = fundo;
-    for (const ItemMenu& item : itensMenu) desenharItem(base, l, item, false, nomes[0]);
+    for (const ItemMenu& item : itensMenu) desenharItem(base, item, false, nomes[0]);
     gravarQuadro(base, p, nomes[0]);
     for (int aceso = 0; aceso < 3; ++aceso) {
         Imagem img = fundo;
-        for (int i = 0; i < 3; ++i) desenharItem(img, l, itensMenu[i], i == aceso, nomes[aceso + 1]);
+        for (int i = 0; i < 3; ++i) desenharItem(img, itensMenu[i], i == aceso, nomes[aceso + 1]);
         exigirDiferencaEm(base, img, {itensMenu[aceso].regiao.mantem}, nomes[aceso + 1]);
         gravarQuadro(img, p, nomes[aceso + 1]);
     }
@@ -160,7 +156,7 @@ void gerarMenuPrincipal(const Pastas& p, const Letreiro& l) {
 
 // ---- back button, shared by the hero selection and the instruction page ----
 
-void desenharVoltar(Imagem& img, const Letreiro& l, bool aceso, const std::string& nome) {
+void desenharVoltar(Imagem& img, bool aceso, const std::string& nome) {
     const Retangulo& r = botaoVoltar.acende;
     Imagem camada = camadaVazia();
     Cor fundoTopo = aceso ? Cor{60, 150, 110} : Cor{70, 62, 90};
@@ -172,12 +168,11 @@ void desenharVoltar(Imagem& img, const Letreiro& l, bool aceso, const std::strin
     camada.moldura(r.x0, r.y0 + 1, r.x0, r.y1 - 1, borda);
     camada.moldura(r.x1, r.y0 + 1, r.x1, r.y1 - 1, borda);
     camada.moldura(r.x0 + 1, r.y0 + 1, r.x1 - 1, r.y1 - 1, escurecida(borda, 0.5));
-    // A left arrow over the word BACK.
+    // A left arrow over the word the game writes.
     Cor seta = aceso ? Cor{255, 245, 190} : paleta::lilas;
     int cx = (r.x0 + r.x1) / 2, cy = r.y0 + 15;
     poligono(camada, {{cx - 17.0, double(cy)}, {cx - 3.0, cy - 11.0}, {cx - 3.0, cy + 11.0}}, seta);
     camada.retangulo(cx - 4, cy - 4, cx + 16, cy + 4, seta);
-    l.escrever(camada, "BACK", cx - l.largura("BACK", 2) / 2, r.y1 - 17, seta, seta, 2, 2);
     if (aceso) brilho(camada, cx, cy, 14, paleta::fantasma, 0.3);
     colarConferido(img, camada, r, nome, "the back button");
 }
@@ -189,7 +184,6 @@ struct Cartao {
     Retangulo placa;   // the light plate under the game's caption
     int tipo;
     const char* nomeHeroi;
-    const char* descricao;
 };
 
 // The ribbon the game writes "Player One" / "Player Two" on: a parchment band
@@ -262,25 +256,20 @@ void gerarSelecao(const Pastas& p, const Letreiro& l) {
     colinas(fundo, 560, 30, paleta::colinaPerto, 38, 70.0);
     arvoreSeca(fundo, 760, alturaColina(760, 560, 30, 38, 70.0) + 2, 170, paleta::chao, 9);
 
-    titulo(fundo, l, "CHOOSE", 410, 58, 4);
-    titulo(fundo, l, "YOUR", 410, 98, 4);
-    titulo(fundo, l, "HERO", 410, 138, 4);
     for (int n = 0; n < 7; ++n) esferaBrilhante(fundo, n, 410 + (n - 3) * 24, 200 + (n % 2) * 10, 1);
 
     const Cartao cartoes[2] = {
-        {heroiEsquerdo, {157, 252, 253, 267}, 0, "TAVO", "A TALL WARRIOR"},
-        {heroiDireito, {567, 255, 663, 271}, 1, "VOLTRIX", "SMALL AND QUICK"},
+        {heroiEsquerdo, {157, 252, 253, 267}, 0, "TAVO"},
+        {heroiDireito, {567, 255, 663, 271}, 1, "VOLTRIX"},
     };
     for (const Cartao& c : cartoes) {
         int meio = (c.regiao.acende.x0 + c.regiao.acende.x1) / 2;
         titulo(fundo, l, c.nomeHeroi, meio, 284, 3);
-        rotulo(fundo, l, c.descricao, meio, 316, paleta::pergaminho, paleta::lilas, 2);
     }
-    // The panel of the hints; the game writes the first, which names keys, with
-    // the keys in force (dicasDoMenu.h).
+    // The panel of the hints; the game writes them, the first with the keys in
+    // force (dicasDoMenu.h).
     painel(fundo, {130, 508, 770, 572}, 0.6);
     l.largura(ESCOLHA_PADRAO, ESCALA_DAS_DICAS);   // the letters it needs are in the lettering
-    rotulo(fundo, l, "TWO PLAYERS: PLAYER ONE PICKS FIRST.", 450, 547, paleta::lilas, {150, 130, 190}, 2);
 
     // SP1..SP7: left hero, right hero, back button lit.
     const bool combinacoes[7][3] = {{false, false, false}, {true, false, false}, {false, true, false},
@@ -291,7 +280,7 @@ void gerarSelecao(const Pastas& p, const Letreiro& l) {
         const std::string nome = FIGURAS_DA_ESCOLHA[i];
         Imagem img = fundo;
         for (int k = 0; k < 2; ++k) desenharCartao(img, cartoes[k], combinacoes[i][k], nome);
-        desenharVoltar(img, l, combinacoes[i][2], nome);
+        desenharVoltar(img, combinacoes[i][2], nome);
         exigirLuminancia(img, legendaEsquerda, 150, 255, nome, "the caption spot of the left hero");
         exigirLuminancia(img, legendaDireita, 150, 255, nome, "the caption spot of the right hero");
         std::vector<Retangulo> acesos;
@@ -305,11 +294,6 @@ void gerarSelecao(const Pastas& p, const Letreiro& l) {
 }
 
 // ---- instruction page ----
-
-// A golden heading of a panel, its left edge at x.
-void rotuloEsquerdo(Imagem& img, const Letreiro& l, const std::string& texto, int x, int y) {
-    rotulo(img, l, texto, x + l.largura(texto, 3) / 2, y, paleta::ouro, {230, 110, 40}, 3);
-}
 
 std::map<std::string, std::vector<std::string>> lerSecoes(const std::string& arquivo) {
     std::ifstream f(arquivo);
@@ -347,81 +331,51 @@ int tecla(Imagem& img, const std::string& rotulo, int x, int y, int escala) {
     return larg;
 }
 
-// One "keys | action" line; the action starts at xAcao.
+// One line of key caps, separated by spaces, from x; they must end before xAcao,
+// where the game writes what they do.
 void linhaTeclas(Imagem& img, const std::string& linha, int x, int xAcao, int y, const std::string& arquivo) {
-    size_t barra = linha.find('|');
-    if (barra == std::string::npos) falhaGerador(arquivo, "a key line needs \"keys | action\": " + linha);
-    std::string teclas = linha.substr(0, barra), acao = linha.substr(barra + 1);
-    while (!acao.empty() && acao.front() == ' ') acao.erase(0, 1);
     size_t i = 0;
-    while (i < teclas.size()) {
-        size_t fim = teclas.find(' ', i);
-        if (fim == std::string::npos) fim = teclas.size();
-        if (fim > i) x += tecla(img, teclas.substr(i, fim - i), x, y, 2) + 6;
+    while (i < linha.size()) {
+        size_t fim = linha.find(' ', i);
+        if (fim == std::string::npos) fim = linha.size();
+        if (fim > i) x += tecla(img, linha.substr(i, fim - i), x, y, 2) + 6;
         i = fim + 1;
     }
     if (x > xAcao) falhaGerador(arquivo, "the keys of \"" + linha + "\" run into their action");
-    textoContornado(img, acao, xAcao, y + 3, paleta::pergaminho, 2, paleta::tinta);
 }
 
-void gerarInstrucoes(const Pastas& p, const Letreiro& l) {
+void gerarInstrucoes(const Pastas& p) {
     const std::string arquivo = p.fonte("apresentacao/instrucoes.txt");
     auto secoes = lerSecoes(arquivo);
-    for (const char* s : {"goal", "player one", "player two", "both"})
-        if (secoes[s].empty()) falhaGerador(arquivo, std::string("section [") + s + "] is missing or empty");
+    if (secoes["both"].size() != 4) falhaGerador(arquivo, "section [both] must have a line of keys for each of its four actions");
 
     Imagem img = cenario(5, 0.45, -1);
-    titulo(img, l, "INSTRUCTIONS", 400, 18, 5);
-
     const Retangulo meta{30, 66, 770, 234};
     painel(img, meta, 0.7);
-    rotuloEsquerdo(img, l, "THE QUEST", meta.x0 + 16, meta.y0 + 8);
     for (int n = 0; n < 7; ++n) esferaBrilhante(img, n, meta.x1 - 170 + n * 24, meta.y0 + 18, 1);
-    for (size_t i = 0; i < secoes["goal"].size(); ++i) {
-        const std::string& t = secoes["goal"][i];
-        if (larguraTexto(t, 2) > meta.x1 - meta.x0 - 30) falhaGerador(arquivo, "goal line too long: " + t);
-        if (i >= 6) falhaGerador(arquivo, "the goal has more than six lines");
-        textoContornado(img, t, meta.x0 + 16, meta.y0 + 38 + int(i) * 21, paleta::pergaminho, 2, paleta::tinta);
-    }
 
-    struct Coluna {
-        const char* secao;
-        const char* titulo;
-        Retangulo caixa;
-        int heroi;
-    };
     auto caixa = [](const CaixaDaPagina& c) { return Retangulo{c.x0, c.y0, c.x1, c.y1}; };
     // The keys and pad buttons are the game's to write, from the settings in force.
-    const Coluna colunas[2] = {{"player one", "PLAYER ONE", caixa(COLUNAS_DAS_INSTRUCOES[0]), 0},
-                               {"player two", "PLAYER TWO", caixa(COLUNAS_DAS_INSTRUCOES[1]), 1}};
-    for (const Coluna& c : colunas) {
-        painel(img, c.caixa, 0.7);
-        rotuloEsquerdo(img, l, c.titulo, c.caixa.x0 + 16, c.caixa.y0 + 11);
-        const auto& linhas = secoes[c.secao];
-        if (linhas.size() > 4) falhaGerador(arquivo, std::string("[") + c.secao + "] has more than four keys");
-        for (size_t i = 0; i < linhas.size(); ++i)
-            linhaTeclas(img, linhas[i], c.caixa.x0 + X_DAS_TAREFAS, c.caixa.x0 + X_DAS_TAREFAS,
-                        c.caixa.y0 + Y_DA_PRIMEIRA_TAREFA + int(i) * ENTRE_TAREFAS, arquivo);
-        Imagem retrato = retratoHeroi(c.heroi);
-        if (c.heroi == 1) retrato = retrato.espelhada();
-        colarPes(img, retrato, c.caixa.x1 - 28, c.caixa.y0 + 96);
+    for (int j = 0; j < 2; ++j) {
+        const Retangulo c = caixa(COLUNAS_DAS_INSTRUCOES[j]);
+        painel(img, c, 0.7);
+        Imagem retrato = retratoHeroi(j);
+        if (j == 1) retrato = retrato.espelhada();
+        colarPes(img, retrato, c.x1 - 28, c.y0 + 96);
     }
 
     const Retangulo ambos = caixa(CAIXA_DE_AMBOS);
     painel(img, ambos, 0.7);
     const auto& gerais = secoes["both"];
-    if (gerais.size() > 4) falhaGerador(arquivo, "[both] has more than four keys");
     for (size_t i = 0; i < gerais.size(); ++i)
         linhaTeclas(img, gerais[i], ambos.x0 + 14, ambos.x0 + X_DA_ACAO_DE_AMBOS,
                     ambos.y0 + Y_DA_PRIMEIRA_DE_AMBOS + int(i) * ENTRE_AS_DE_AMBOS, arquivo);
-    rotuloEsquerdo(img, l, "BOTH", ambos.x1 - 210, ambos.y0 + 10);
-    rotuloEsquerdo(img, l, "PLAYERS", ambos.x1 - 210, ambos.y0 + 36);
     colarPes(img, retratoZumbi(), ambos.x1 - 40, ambos.y1 - 6);
 
     Imagem base = img;
-    desenharVoltar(base, l, false, FIGURAS_DAS_INSTRUCOES[0]);
+    desenharVoltar(base, false, FIGURAS_DAS_INSTRUCOES[0]);
     gravarQuadro(base, p, FIGURAS_DAS_INSTRUCOES[0]);
-    desenharVoltar(img, l, true, FIGURAS_DAS_INSTRUCOES[1]);
+    desenharVoltar(img, true, FIGURAS_DAS_INSTRUCOES[1]);
     exigirDiferencaEm(base, img, {botaoVoltar.mantem}, FIGURAS_DAS_INSTRUCOES[1]);
     gravarQuadro(img, p, FIGURAS_DAS_INSTRUCOES[1]);
 }
@@ -431,5 +385,5 @@ void gerarInstrucoes(const Pastas& p, const Letreiro& l) {
 void gerarMenus(const Pastas& p, const Letreiro& letreiro) {
     gerarMenuPrincipal(p, letreiro);
     gerarSelecao(p, letreiro);
-    gerarInstrucoes(p, letreiro);
+    gerarInstrucoes(p);
 }

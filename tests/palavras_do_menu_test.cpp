@@ -1,0 +1,148 @@
+// The menu's lettering takes the player's words: UTF-8 letters, the accented
+// capitals of Portuguese read back from the data folder's letters picture, and
+// the words the game writes on the menu's bare pictures each noted in a box of
+// its own, narrower letters where a long one would leave it.
+#include "ambiente.h"
+
+#include "anotacao.h"
+#include "apresentacao.h"
+#include "dicasDoMenu.h"
+#include "imagens.h"
+#include "palavrasDoMenu.h"
+#include "rotulos.h"
+
+namespace {
+
+class PalavrasDoMenu : public ::testing::Test {
+protected:
+    void SetUp() override { iniciarBibliotecaDeTeste(); }
+};
+
+// Letters of three columns (I), five (A, E, Á, Ç), a space and a letter the
+// lettering lacks (three, as a space), counted by code point with a column between.
+TEST_F(PalavrasDoMenu, LarguraContaLetrasEmUtf8) {
+    const cenarios::Letras letras = carregarLetrasDoMenu();
+    const struct {
+        const char* texto;
+        int colunas;
+    } casos[] = {
+        {"I", 3}, {"A", 5}, {"Á", 5}, {"Í", 3}, {"AÇÃO", 23}, {"É E", 15}, {"ß", 3}, {"A\xC3", 9}, {"", 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        EXPECT_EQ(c.colunas, letras.largura(c.texto, 1));
+        EXPECT_EQ(c.colunas * 2, letras.largura(c.texto, 2));
+    }
+}
+
+// Each accented capital is its letter's shape, shorter, under an accent and a
+// blank row; the cedilla hangs under the C. The generator's sheet holds them all.
+TEST_F(PalavrasDoMenu, AsMaiusculasAcentuadasVemDaFolha) {
+    const cenarios::Letras letras = carregarLetrasDoMenu();
+    for (char32_t c : cenarios::letrasDe(cenarios::LETRAS_DA_FOLHA)) EXPECT_TRUE(letras.todas().count(c)) << uint32_t(c);
+    for (char32_t c : cenarios::letrasDe("ÁÂÃÀÉÊÍÓÔÕÚ")) {
+        SCOPED_TRACE(cenarios::emUtf8(c));
+        const cenarios::Letras::Desenho& d = letras.todas().at(c);
+        EXPECT_NE(std::string::npos, d[0].find('#')) << "an accent on top";
+        EXPECT_EQ(".....", d[1]) << "apart from the letter";
+        EXPECT_NE(std::string::npos, d[6].find('#')) << "on the line the others stand on";
+    }
+    const cenarios::Letras::Desenho& cedilha = letras.todas().at(U'Ç');
+    EXPECT_EQ(".###.", cedilha[0]);
+    EXPECT_EQ("..#..", cedilha[6]);
+}
+
+// A sheet of before the accented letters (the first 41 cells) still reads, with
+// those letters alone.
+TEST_F(PalavrasDoMenu, FolhaAntigaAindaSeLe) {
+    const cenarios::Letras letras = carregarLetrasDoMenu();
+    const cenarios::Imagem folha = cenarios::folhaDasLetras(letras);
+    cenarios::Imagem antiga(41 * 6 - 1, cenarios::Letras::linhas);
+    antiga.copiar(folha, 0, 0, false);
+    const cenarios::Letras lidas = cenarios::letrasDaFolha(antiga);
+    EXPECT_EQ(41u, lidas.todas().size());
+    EXPECT_FALSE(lidas.tem(U'Á'));
+    EXPECT_EQ(letras.todas().at(U':'), lidas.todas().at(U':'));
+}
+
+// Every word of every picture is noted inside its box and over no other, and the
+// words are the pictures' (the goal in its six lines).
+TEST_F(PalavrasDoMenu, CadaPalavraNaSuaCaixaESemSobreporOutra) {
+    const cenarios::Letras letras = carregarLetrasDoMenu();
+    const struct {
+        const char* nome;
+        std::vector<std::string> algumas;
+        size_t quantas;
+    } casos[] = {
+        {FIGURAS_DO_MENU[2], {"THE SEVEN SPHERES", "1 PLAYER", "2 PLAYERS", "INSTRUCTIONS"}, 4},
+        {FIGURAS_DA_ESCOLHA[3], {"CHOOSE", "YOUR", "HERO", "A TALL WARRIOR", "SMALL AND QUICK", "BACK"}, 7},
+        {FIGURAS_DAS_INSTRUCOES[1],
+         {"INSTRUCTIONS", "THE QUEST", "key or button while lives remain.", "PLAYER TWO", "Walk, steer", "Pause", "BOTH",
+          "PLAYERS", "BACK"},
+         1 + 1 + 6 + 2 * 5 + 4 + 2 + 1},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        BITMAP* figura = lerImagem(c.nome);
+        ASSERT_TRUE(figura);
+        comecarAnotacao();
+        escreverPalavrasDoMenu(figura, c.nome, letras);
+        const std::vector<TextoAnotado> escritos = terminarAnotacao();
+        destroy_bitmap(figura);
+        EXPECT_EQ(c.quantas, escritos.size());
+        for (const std::string& palavra : c.algumas) {
+            bool achou = false;
+            for (const TextoAnotado& e : escritos) achou = achou || e.texto == palavra;
+            EXPECT_TRUE(achou) << palavra;
+        }
+        for (size_t i = 0; i < escritos.size(); ++i) {
+            const TextoAnotado& e = escritos[i];
+            EXPECT_TRUE(e.limite.contem(e.onde)) << e.texto;
+            EXPECT_TRUE((CaixaDoTexto{0, 0, 800, 600}).contem(e.limite)) << e.texto;
+            for (size_t j = i + 1; j < escritos.size(); ++j)
+                EXPECT_FALSE(e.onde.toca(escritos[j].onde)) << e.texto << " / " << escritos[j].texto;
+        }
+    }
+}
+
+// Words too wide for their room take narrower letters, never less than one
+// pixel a letter pixel; those that fit keep theirs.
+TEST_F(PalavrasDoMenu, PalavraLongaFicaMaisEstreita) {
+    const cenarios::Letras letras = carregarLetrasDoMenu();
+    const struct {
+        const char* texto;
+        int ex, largura, alem, esperado;
+    } casos[] = {
+        {"BACK", 2, 54, 0, 2},      {"VOLTAR", 2, 54, 0, 1},       {"INSTRUÇÕES", 2, 139, 1, 2},
+        {"JOGADORES", 3, 146, 1, 2}, {"MUITO MAIS LONGA", 4, 10, 5, 1},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        const int ex = cenarios::exQueCabe(letras, c.texto, c.ex, c.largura, c.alem);
+        EXPECT_EQ(c.esperado, ex);
+        if (ex > 1) {
+            EXPECT_LE(letras.largura(c.texto, ex) + c.alem, c.largura);
+        }
+    }
+}
+
+// Written again over the same bitmap, a picture is the one read anew: the words
+// of before do not stay under the new ones.
+TEST_F(PalavrasDoMenu, RecomporEscreveSobreAFiguraNua) {
+    const cenarios::Letras letras = carregarLetrasDoMenu();
+    for (const char* nome : {FIGURAS_DO_MENU[1], FIGURAS_DAS_INSTRUCOES[0]}) {
+        SCOPED_TRACE(nome);
+        BITMAP* nova = carregarFiguraDoMenu(nome, letras);
+        BITMAP* usada = carregarFiguraDoMenu(nome, letras);
+        ASSERT_TRUE(nova && usada);
+        rectfill(usada, 300, 100, 600, 500, makecol(255, 255, 255));
+        BITMAP* antes = usada;
+        recomporFiguraDoMenu(usada, nome, letras);
+        EXPECT_EQ(antes, usada);
+        EXPECT_EQ(0, pixelsDiferentes(nova, usada));
+        destroy_bitmap(nova);
+        destroy_bitmap(usada);
+    }
+}
+
+}  // namespace
