@@ -25,5 +25,6 @@ void imprime_ajudas();
 std::vector<std::string> linhasDaPausa(const std::vector<int>& botoes, const std::vector<std::string>& ajudas);
 // The pause buttons of the pads in use now, each once.
 std::vector<int> botoesDePausa(const Controles& controles);
-// Those lines on the pause picture laid over `destino`.
+// The pause's title and hint (placas.h), then those lines, on the pause picture
+// laid over `destino`.
 void escreverNaPausa(BITMAP* destino);
