@@ -17,9 +17,15 @@ protected:
     void SetUp() override { iniciarBibliotecaDeTeste(); }
 };
 
+// The bare plates, read once: the game keeps each label made for a plate.
+BITMAP* placaDoRotulo(int estagio) {
+    static BITMAP* placas[3] = {};
+    if (!placas[estagio]) placas[estagio] = lerImagem(ROTULOS_DOS_ESTAGIOS[estagio]);
+    return placas[estagio];
+}
 // Each picture as play shows it, from the bare picture in the data folder; the
 // stage labels are the game's own bitmaps, not to be freed.
-BITMAP* rotulo(int estagio) { return rotuloDoEstagio(estagio, lerImagem(ROTULOS_DOS_ESTAGIOS[estagio]), 320, 0); }
+BITMAP* rotulo(int estagio) { return rotuloDoEstagio(estagio, placaDoRotulo(estagio), 320, 0); }
 BITMAP* pausa() {
     BITMAP* b = lerImagem(FIGURA_DA_PAUSA);
     escreverTituloDaPausa(b);
@@ -72,16 +78,16 @@ TEST_F(Placas, UmaTraducaoMaisLongaCabeNaSuaPlaca) {
     // "Aperte P para voltar ao jogo": 28 letters at scale 2, 16 pixels from each rim.
     const int largura = 28 * 16 + 3 + 32, x0 = 400 - largura / 2;
     const cenarios::CaixaDaPausa velha = cenarios::PLACA_DA_PAUSA;
-    const CaixaDoTexto placaDaPausa{x0, velha.y0, x0 + largura, velha.y1 + 1};
-    const CaixaDoTexto placaDoRotulo{320, 0, 320 + r->w, r->h};
+    const CaixaDoTexto caixaDaPausa{x0, velha.y0, x0 + largura, velha.y1 + 1};
+    const CaixaDoTexto caixaDoRotulo{320, 0, 320 + r->w, r->h};
     const struct {
         const char* texto;
         CaixaDoTexto limite;
         int altura;
     } esperados[] = {
-        {"EM PAUSA", placaDaPausa, 43},
-        {"Aperte P para voltar ao jogo", placaDaPausa, 19},
-        {"FASE FINAL DO JOGO", placaDoRotulo, 19},
+        {"EM PAUSA", caixaDaPausa, 43},
+        {"Aperte P para voltar ao jogo", caixaDaPausa, 19},
+        {"FASE FINAL DO JOGO", caixaDoRotulo, 19},
         {"O JOGO TERMINOU", tela, 6 * 8 + 3},   // scale 8 would be wider than the screen
         {"Os Kessarins estão perdidos...", tela, 19},
     };
@@ -103,7 +109,7 @@ TEST_F(Placas, UmaTraducaoMaisLongaCabeNaSuaPlaca) {
         }
     // "FASE FINAL DO JOGO": 18 letters at scale 2 and the plate's 10 pixels.
     EXPECT_EQ(18 * 16 + 3 + 10, r->w);
-    BITMAP* placa = lerImagem(ROTULOS_DOS_ESTAGIOS[2]);
+    BITMAP* placa = placaDoRotulo(2);
     EXPECT_EQ(placa->h, r->h);
     for (int y = 0; y < r->h; ++y)
         for (int d = 0; d < 3; ++d) {
