@@ -26,6 +26,7 @@ for raiz in "$prefixo" "$tmp/palco/usr"; do
     for arquivo in games/kessarin lib/games/kessarin/kessarin share/games/kessarin/Mapa11.txt \
                    share/games/kessarin/InitInimigo.txt share/games/kessarin/Tela1.bmp \
                    share/applications/org.kessarin.kessarin.desktop share/man/man6/kessarin.6 \
+                   share/man/pt_BR/man6/kessarin.6 \
                    share/icons/hicolor/scalable/apps/kessarin.svg share/doc/kessarin/examples/kessarin.cfg \
                    share/metainfo/org.kessarin.kessarin.metainfo.xml; do
         [[ -e "$raiz/$arquivo" ]] || falha "$raiz/$arquivo was not installed"
