@@ -20,44 +20,73 @@ using cenarios::Letras;
 
 namespace {
 
-// TRANSLATORS: the title menu's items, each on a plate about 12 letters wide
-// (INSTRUCTIONS fills its own).
-const char* const ITENS[3] = {N_("1 PLAYER"), N_("2 PLAYERS"), N_("INSTRUCTIONS")};
+const char* const ITENS[3] = {
+    // TRANSLATORS: a title menu item, on a plate with room for about 14 big letters
+    N_("1 PLAYER"),
+    // TRANSLATORS: a title menu item, on a plate with room for about 15 big letters
+    N_("2 PLAYERS"),
+    // TRANSLATORS: a title menu item, on a plate with room for about 11 big letters
+    N_("INSTRUCTIONS"),
+};
 // TRANSLATORS: under the game's name on the title menu, in its big letters
-// (about 60 letters of room).
+// (about 60 letters of room)
 const char* const SUBTITULO = N_("THE SEVEN SPHERES");
 // TRANSLATORS: the hero choice's heading, one big word a line (up to three
-// lines of about 7 letters each, between the two heroes' cards).
+// lines of about 7 letters each, between the two heroes' cards)
 const char* const TITULO_DA_ESCOLHA = N_("CHOOSE\nYOUR\nHERO");
-// TRANSLATORS: under each hero's name on the hero choice (about 30 letters): the
-// first is Tavo's, the second Voltrix's.
-const char* const DESCRICOES[2] = {N_("A TALL WARRIOR"), N_("SMALL AND QUICK")};
-// TRANSLATORS: the hero choice's second hint (about 52 letters).
+const char* const DESCRICOES[2] = {
+    // TRANSLATORS: under the name of Tavo, the left hero, on the hero choice (about 30 letters)
+    N_("A TALL WARRIOR"),
+    // TRANSLATORS: under the name of Voltrix, the right hero, on the hero choice (about 30 letters)
+    N_("SMALL AND QUICK"),
+};
+// TRANSLATORS: the hero choice's second hint (about 52 letters)
 const char* const DICA_DOS_DOIS = N_("TWO PLAYERS: PLAYER ONE PICKS FIRST.");
-// TRANSLATORS: the instruction page's heading (about 20 big letters).
+// TRANSLATORS: the instruction page's heading (about 20 big letters)
 const char* const TITULO_DAS_INSTRUCOES = N_("INSTRUCTIONS");
 // TRANSLATORS: the heading of the instruction page's panel that tells the goal
-// (about 28 letters).
+// (about 28 letters)
 const char* const A_MISSAO = N_("THE QUEST");
 // TRANSLATORS: the goal of the game on the instruction page: at most six lines
-// of at most 44 letters each; break the lines where they read best.
+// of at most 44 letters each; break the lines where they read best
 const char* const OBJETIVO = N_("Gather the seven Kessarins across two stages\n"
                                 "and defeat the ghost on the last screen:\n"
                                 "then the dragon Zorvath grants your wishes.\n"
                                 "Zombies, rocks and boulders cost a life.\n"
                                 "A fallen hero comes back on its come-back\n"
                                 "key or button while lives remain.");
-// TRANSLATORS: the headings of the two players' panels (about 16 letters).
-const char* const JOGADORES[2] = {N_("PLAYER ONE"), N_("PLAYER TWO")};
-// TRANSLATORS: a player's jobs on the instruction page, each before its keys
-// (at most 11 letters): walking also steers a jump; coming back is a fallen
-// hero's return to play.
-const char* const TAREFAS[4] = {N_("Attack"), N_("Jump"), N_("Walk, steer"), N_("Come back")};
-// TRANSLATORS: what the keys shared by both players do, after their key caps
-// (at most 21 letters; "Pause" at most 5, a pad's button follows it).
-const char* const ACOES_DE_AMBOS[4] = {N_("End both projectiles"), N_("Pause"), N_("Skip to stage two"), N_("Quit")};
+const char* const JOGADORES[2] = {
+    // TRANSLATORS: the heading of the first player's panel on the instruction page (about 16 letters)
+    N_("PLAYER ONE"),
+    // TRANSLATORS: the heading of the second player's panel on the instruction page (about 16 letters)
+    N_("PLAYER TWO"),
+};
+const char* const TAREFAS[4] = {
+    // TRANSLATORS: a player's job on the instruction page, before its keys (at most 11 letters)
+    N_("Attack"),
+    // TRANSLATORS: a player's job on the instruction page, before its keys (at most 11 letters)
+    N_("Jump"),
+    // TRANSLATORS: a player's job on the instruction page, before its keys (at most 11
+    // letters): walking left and right, which also steers a jump
+    N_("Walk, steer"),
+    // TRANSLATORS: a player's job on the instruction page, before its keys (at most 11
+    // letters): a fallen hero's return to play
+    N_("Come back"),
+};
+const char* const ACOES_DE_AMBOS[4] = {
+    // TRANSLATORS: what R does on the instruction page, after its key cap (at most 21
+    // letters): both heroes' shots on the screen vanish
+    N_("End both projectiles"),
+    // TRANSLATORS: what P does on the instruction page, after its key cap (at most 6
+    // letters: a pad's button follows it)
+    N_("Pause"),
+    // TRANSLATORS: what F1 does on the instruction page, after its key cap (at most 21 letters)
+    N_("Skip to stage two"),
+    // TRANSLATORS: what ESC does on the instruction page, after its key cap (at most 21 letters)
+    N_("Quit"),
+};
 // TRANSLATORS: the heading of the panel of the keys both players share, in two
-// lines of big letters (the first about 11 letters, the second about 8).
+// lines of big letters (the first about 11 letters, the second about 8)
 const char* const AMBOS = N_("BOTH\nPLAYERS");
 
 constexpr Cor OURO{255, 214, 90}, FIM_DO_OURO{230, 110, 40};
