@@ -21,12 +21,15 @@
 #include "TelaDeOpcoes.h"
 #include "TelaDePacotes.h"
 #include "TelaDoEditor.h"
+#include "dicasDoMenu.h"
 #include "apresentacao.h"
 #include "anotacao.h"
 #include "entrada.h"
 #include "fantasma.h"
 #include "gravacao.h"
+#include "manifesto.h"
 #include "opcoes.h"
+#include "palavrasDoMenu.h"
 #include "pacotes.h"
 #include "parciais.h"
 #include "resumo.h"
@@ -50,7 +53,7 @@ class PalavrasDasTelas;
 // one is missing); and, for a screen that runs a sequence of its own, how many
 // pictures with words it shows (0: any number, at least one).
 struct TelaDoJogo {
-    const char* nome;
+    std::string nome;
     std::function<std::vector<Quadro>(PalavrasDasTelas&)> desenhar;
     std::vector<std::string> emIngles = {};
     size_t quadrosComPalavras = 0;
@@ -325,6 +328,19 @@ std::function<std::vector<Quadro>(PalavrasDasTelas&)> menuEm(std::vector<Apontar
         mouse_x = mouse_y = mouse_b = 0;
         menu.LiberarMenu();
         return std::vector<Quadro>{{"the menu", naTela}};
+    };
+}
+
+// The words the menu writes into one of its pictures as it loads it (the main
+// menu's items, the hero choice's, the instruction page's): the picture is shown
+// whole, so its words are checked as it is composed.
+std::function<std::vector<Quadro>(PalavrasDasTelas&)> figuraDoMenu(const char* nome) {
+    return [nome](PalavrasDasTelas&) {
+        const cenarios::Letras letras = carregarLetrasDoMenu();
+        BITMAP* figura = nullptr;
+        std::vector<TextoAnotado> notas = notasDe([&] { figura = carregarFiguraDoMenu(nome, letras); });
+        if (figura) destroy_bitmap(figura);
+        return std::vector<Quadro>{{nome, notas}};
     };
 }
 
@@ -622,7 +638,20 @@ std::vector<Quadro> editor(std::vector<int> teclas, PrimeiraTela primeira) {
     return umQuadro("the editor", ultimas);
 }
 
-const TelaDoJogo TELAS[] = {
+// Each picture of the menu, named after its file ("FiguraSP3").
+std::vector<TelaDoJogo> comAsFigurasDoMenu(std::vector<TelaDoJogo> telas) {
+    auto acrescentar = [&](const char* nome, std::vector<std::string> emIngles) {
+        std::string caso = std::string("Figura") + nome;
+        caso.resize(caso.find('.'));
+        telas.push_back({caso, figuraDoMenu(nome), std::move(emIngles)});
+    };
+    for (const char* nome : FIGURAS_DO_MENU) acrescentar(nome, {"1 PLAYER", "2 PLAYERS", "INSTRUCTIONS"});
+    for (const char* nome : FIGURAS_DA_ESCOLHA) acrescentar(nome, {"CHOOSE", "A TALL WARRIOR"});
+    for (const char* nome : FIGURAS_DAS_INSTRUCOES) acrescentar(nome, {"INSTRUCTIONS", "Attack", "PLAYER TWO"});
+    return telas;
+}
+
+const std::vector<TelaDoJogo> TELAS = comAsFigurasDoMenu({
     {"MenuPrincipal", menuEm({UM, NADA}), {"E: EDITOR", "O OR START: OPTIONS"}},
     {"MenuUmJogadorAceso", menuEm({UM})},
     {"MenuDoisJogadoresAceso", menuEm({DOIS})},
@@ -663,7 +692,7 @@ const TelaDoJogo TELAS[] = {
      {"THIS SCREEN DOES NOT READ", "tela11.txt:1:"}},
     {"EditorComAsFaltasDoVerificador", [](PalavrasDasTelas&) { return editor({KEY_V}, PrimeiraTela::semPassagem); },
      {"cannot reach the exit"}},
-};
+});
 
 TEST_P(PalavrasDasTelas, VemDoCatalogoECabem) {
     const TelaDoJogo& tela = GetParam();
