@@ -237,6 +237,8 @@ TEST(Opcoes, OsErrosDasNovasOpcoesSaoDitosNumaLinha) {
         {{"--vers=1"}, "option '--version' doesn't allow an argument"},
         {{"--sca"}, "option '--scale' needs a value"},
         {{"--s", "2"}, "option '--s' is ambiguous; possibilities: '--scale' '--save-settings' '--speed'"},
+        {{"--language", "pt-BR"}, "--language: 'pt-BR' is not auto or a language code such as en or pt_BR"},
+        {{"--lang="}, "--language: '' is not auto or a language code such as en or pt_BR"},
         {{"--sizes"}, "unknown option '--sizes'"},
         {{"-x"}, "unknown option '-x'"},
         // A word's control bytes shown as '?', so that the mistake stays one line.
@@ -377,7 +379,8 @@ TEST_F(Preferencias, SalvarOndeNaoSePodeDizPorque) {
 // the game ends there, before any window.
 TEST_F(Preferencias, SaveSettingsGravaAsOpcoesDoMomentoESai) {
     escrever("music_volume = 20\n[player2]\nattack = G\n");
-    std::vector<std::string> argumentos = {"kessarin", "--scale", "3", "--fullscreen", "--save-settings"};
+    std::vector<std::string> argumentos = {"kessarin", "--scale", "3", "--fullscreen", "--language", "en",
+                                           "--save-settings"};
     std::vector<char*> argv;
     for (std::string& a : argumentos) argv.push_back(a.data());
     testing::internal::CaptureStdout();
@@ -390,6 +393,7 @@ TEST_F(Preferencias, SaveSettingsGravaAsOpcoesDoMomentoESai) {
     esperado.telaCheia = true;
     esperado.volumeMusica = 20;
     esperado.controles.teclas[1].golpe = KEY_G;
+    esperado.idioma = "en";
     EXPECT_EQ(esperado, l.configuracao);
 }
 

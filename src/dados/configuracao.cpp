@@ -257,13 +257,14 @@ LeituraDaConfiguracao lerConfiguracao(const std::string& texto, const std::strin
             if (!simOuNao(valor, simNao(c, a.campo)))
                 // TRANSLATORS: yes and no are the values the settings file takes, and stay; the second %s is the
                 // setting's name there (fullscreen, ghost).
-                r.avisos.push_back(prefixo + preencher(_("%s is not yes or no: %s stays no"), citar(valor).c_str(), a.nome));
+                r.avisos.push_back(prefixo +
+                                   preencher(_("%s is not yes or no: %s stays no"), citar(valor).c_str(), a.nome));
             break;
         case Tipo::Velocidade:
             if (!numero(valor, 50, 100, c.velocidade) || c.velocidade % 10 != 0) {
                 c.velocidade = 100;
-                r.avisos.push_back(prefixo +
-                                   preencher(_("%s is not 50, 60, 70, 80, 90 or 100: the speed stays 100"), citar(valor).c_str()));
+                r.avisos.push_back(prefixo + preencher(_("%s is not 50, 60, 70, 80, 90 or 100: the speed stays 100"),
+                                                       citar(valor).c_str()));
             }
             break;
         case Tipo::Idioma:

@@ -104,7 +104,8 @@ std::string verificarBmp(const Fonte& f, const std::string& nome, bool telaCheia
     } else if (bits <= 8) {
         // The palette is as long as the space before the pixels, one to 2^bits colours.
         if (inicio < 58 || (inicio - 54) % 4 != 0 || (inicio - 54) / 4 > (1u << bits))
-            return nome + ": " + preencher(_("has a palette that does not fit its %s-bit pixels"), std::to_string(bits).c_str());
+            return nome + ": " +
+                   preencher(_("has a palette that does not fit its %s-bit pixels"), std::to_string(bits).c_str());
         esperado = inicio;
     }
     if (inicio != esperado)
@@ -165,7 +166,8 @@ std::string verificarWav(const Fonte& f, const std::string& nome) {
             if (temDados) return nome + ": " + _("has two sound data chunks");
             if (!temFormato) return nome + ": " + _("has its sound data before its format");
             if (tamanho == 0) return nome + ": " + _("holds no sound");
-            if (tamanho % (canais * bits / 8) != 0) return nome + ": " + _("has a part of a sample at the end of its sound");
+            if (tamanho % (canais * bits / 8) != 0)
+                return nome + ": " + _("has a part of a sample at the end of its sound");
             temDados = true;
         }
         p += 8 + tamanho;
@@ -227,7 +229,8 @@ std::string percorrerFaixa(Faixa f, uint64_t& ticks, bool& temNota) {
             const size_t bytes = (status & 0xE0) == 0xC0 ? 1 : 2;   // program, pressure: one
             if (f.p + bytes > f.n) return _("ends inside an event");
             for (size_t i = 0; i < bytes; ++i)
-                if (f.d[f.p + i] & 0x80) return preencher(_("has a broken event at byte %s"), std::to_string(evento).c_str());
+                if (f.d[f.p + i] & 0x80)
+                    return preencher(_("has a broken event at byte %s"), std::to_string(evento).c_str());
             if ((status & 0xF0) == 0x90 && f.d[f.p + 1] != 0) temNota = true;
             f.p += bytes;
             continue;
@@ -236,10 +239,12 @@ std::string percorrerFaixa(Faixa f, uint64_t& ticks, bool& temNota) {
         if (status == 0xF0 || status == 0xF7) {
             uint32_t tamanho;
             if (!f.vlq(tamanho) || tamanho > f.n - f.p)
-                return preencher(_("has a system-exclusive event longer than its track at byte %s"), std::to_string(evento).c_str());
+                return preencher(_("has a system-exclusive event longer than its track at byte %s"),
+                                 std::to_string(evento).c_str());
             f.p += tamanho;
         } else if (status == 0xFF) {
-            if (f.p >= f.n || (f.d[f.p] & 0x80)) return preencher(_("has a broken meta event at byte %s"), std::to_string(evento).c_str());
+            if (f.p >= f.n || (f.d[f.p] & 0x80))
+                return preencher(_("has a broken meta event at byte %s"), std::to_string(evento).c_str());
             const unsigned char tipo = f.d[f.p++];
             uint32_t tamanho;
             if (!f.vlq(tamanho) || tamanho > f.n - f.p)

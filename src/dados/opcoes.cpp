@@ -245,6 +245,7 @@ IdiomaDaLinhaDeComando idiomaDaLinhaDeComando(int argc, char** argv) {
     for (int c; (c = getopt_long(argc, palavras.data(), ":hV", OPCOES, nullptr)) != -1;) {
         if (c == IDIOMA) r.idioma = idiomaValido(optarg) ? optarg : "";
         if (c == DADOS) r.pastaDeDados = optarg;
+        if (c == EXPORTAR && optind < argc) ++optind;   // its file, whatever it looks like, as below
     }
     return r;
 }

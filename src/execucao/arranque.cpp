@@ -100,9 +100,10 @@ void init(const std::function<void()>& primeiraFigura) {
     else if (!semPatches.empty())
         std::fprintf(stderr, "kessarin: %s\n", preencher(_("music off: %s"), semPatches.c_str()).c_str());
     else if (semMusica)
-        std::fprintf(stderr, "kessarin: %s\n",
-                     preencher(_("music off: %s"), preencher(_("no MIDI device could be started (%s)"), allegro_error).c_str())
-                         .c_str());
+        std::fprintf(
+            stderr, "kessarin: %s\n",
+            preencher(_("music off: %s"), preencher(_("no MIDI device could be started (%s)"), allegro_error).c_str())
+                .c_str());
     if (opcoesDoJogo.detalhado) {
         const std::string porQueSemMusica =
             !semPatches.empty() ? semPatches

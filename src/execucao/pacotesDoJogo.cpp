@@ -85,7 +85,8 @@ std::vector<Pacote> pacotesDoMenu(bool detalhado) {
     if (detalhado && !avisos.empty()) {
         for (size_t i = 0, f; i < avisos.size(); i = f + 1) {
             f = avisos.find('\n', i);
-            std::fprintf(stderr, "kessarin: %s\n", preencher(_("%s: not offered"), avisos.substr(i, f - i).c_str()).c_str());
+            std::fprintf(stderr, "kessarin: %s\n",
+                         preencher(_("%s: not offered"), avisos.substr(i, f - i).c_str()).c_str());
         }
     }
     return p;

@@ -3,7 +3,8 @@
 // its three ways (play, leave with 0 and the help or the version, leave with 2 and
 // one line "kessarin: ..." and the hint), gives what it accepts in range, and reads
 // the same words again to the same result: nothing of one reading leaks into the
-// next (getopt's state among it).
+// next (getopt's state among it). The language and the data folder read ahead of
+// it, for the help's language, are the ones it takes.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -31,7 +32,7 @@ bool iguais(const ResultadoDasOpcoes& a, const ResultadoDasOpcoes& b) {
            x.velocidade == y.velocidade && x.vidasInfinitas == y.vidasInfinitas && x.pacote == y.pacote &&
            x.pacoteExportado == y.pacoteExportado && x.arquivoDaExportacao == y.arquivoDaExportacao &&
            x.arquivoImportado == y.arquivoImportado && x.editar == y.editar && x.pacoteEditado == y.pacoteEditado &&
-           x.dadas == y.dadas;
+           x.idioma == y.idioma && x.dadas == y.dadas;
 }
 
 }  // namespace
@@ -66,6 +67,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
         if (r.status != 0 || o.escala < 0 || o.escala > 8 || o.velocidade < 50 || o.velocidade > 100 ||
             o.velocidade % 10 != 0)
             std::abort();
+        // What is read ahead for the language agrees with the whole reading.
+        std::vector<std::string> copia = palavras;
+        std::vector<char*> argv;
+        for (std::string& p : copia) argv.push_back(p.data());
+        argv.push_back(nullptr);
+        const IdiomaDaLinhaDeComando antes = idiomaDaLinhaDeComando(static_cast<int>(argv.size() - 1), argv.data());
+        if (antes.idioma != o.idioma || antes.pastaDeDados != o.pastaDeDados) std::abort();
     }
     if (!iguais(r, ler(palavras))) std::abort();
     return 0;

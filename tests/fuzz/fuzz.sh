@@ -122,7 +122,7 @@ for alvo in mapa posicionamento cabecalhos carregadores configuracao gravacao te
     [[ "$alvo" == cenario ]] && objetos=("${cenarios[@]}")
     [[ "$alvo" == ficha ]] && objetos=("$pasta/ficha.o")
     [[ "$alvo" == edicao ]] && objetos=("$pasta/descricaoEditavel.o" "${cenarios[@]}")
-    [[ "$alvo" == opcoes ]] && objetos=("$pasta/opcoes.o")
+    [[ "$alvo" == opcoes ]] && objetos=("$pasta/opcoes.o" "$pasta/configuracao.o" "$pasta/controles.o")
     [[ "$alvo" == catalogo ]] && objetos=()
     objetos+=("${palavras[@]}")
     "$cxx" "${bandeiras[@]}" "$aqui/alvo_$alvo.cpp" "${objetos[@]}" -o "$binario" || { falhas=1; continue; }
