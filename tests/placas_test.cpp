@@ -107,6 +107,17 @@ TEST_F(Placas, UmaTraducaoMaisLongaCabeNaSuaPlaca) {
             ASSERT_EQ(getpixel(nua, velha.x0 + d, y), getpixel(p, x0 + d, y)) << d << "," << y;
             ASSERT_EQ(getpixel(nua, velha.x1 - d, y), getpixel(p, x0 + largura - 1 - d, y)) << d << "," << y;
         }
+    // Laid over a frame of play, as the game lays it: the frame shows at the wider
+    // plate's rounded corners, as at the old one's.
+    BITMAP* quadro = create_bitmap_ex(16, 800, 600);
+    clear_to_color(quadro, 0x1234);
+    rectfill(quadro, velha.x0, velha.y0, velha.x1, velha.y1, 0x4321);   // under the old plate only
+    draw_sprite(quadro, nua, 0, 0);
+    escreverTituloDaPausa(quadro);
+    for (int y : {velha.y0, velha.y1})
+        for (int x : {x0, x0 + largura - 1}) EXPECT_EQ(0x1234, getpixel(quadro, x, y)) << x << "," << y;
+    EXPECT_NE(0x1234, getpixel(quadro, x0 + 1, velha.y0));
+    destroy_bitmap(quadro);
     // "FASE FINAL DO JOGO": 18 letters at scale 2 and the plate's 10 pixels.
     EXPECT_EQ(18 * 16 + 3 + 10, r->w);
     BITMAP* placa = placaDoRotulo(2);

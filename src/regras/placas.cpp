@@ -92,7 +92,11 @@ void escreverTituloDaPausa(BITMAP* destino) {
     // room for; wider ones get a wider plate, the same about the middle.
     const int precisa = std::max(t.largura(), d.largura()) + 32;
     if (precisa > placa.x1 - placa.x0) {
-        const Imagem velha = recorte(destino, placa.x0, placa.y0, placa.x1 - placa.x0, placa.y1 - placa.y0);
+        Imagem velha = recorte(destino, placa.x0, placa.y0, placa.x1 - placa.x0, placa.y1 - placa.y0);
+        // The plate's corner pixels are the picture's clear ones: what shows there
+        // is the frame of play, which must not be carried out to the new corners.
+        for (int cy : {0, velha.altura() - 1})
+            for (int cx : {0, velha.largura() - 1}) velha.ponto(cx, cy, cenarios::MAGENTA);
         const Imagem nova = placaAumentada(velha, precisa, velha.altura());
         placa.x0 = LARGURA_TELA / 2 - nova.largura() / 2;
         placa.x1 = placa.x0 + nova.largura();
