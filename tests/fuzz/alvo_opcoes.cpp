@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "configuracao.h"
 #include "opcoes.h"
 
 namespace {
@@ -65,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
     } else {
         const Opcoes& o = r.opcoes;
         if (r.status != 0 || o.escala < 0 || o.escala > 8 || o.velocidade < 50 || o.velocidade > 100 ||
-            o.velocidade % 10 != 0)
+            o.velocidade % 10 != 0 || (!o.idioma.empty() && !idiomaValido(o.idioma)))
             std::abort();
         // What is read ahead for the language agrees with the whole reading.
         std::vector<std::string> copia = palavras;
