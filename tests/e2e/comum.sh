@@ -152,16 +152,24 @@ capturar() {
 
 # Pixels that differ (beyond the 16-bit colour of the window) between a screenshot
 # and a picture of the data folder, over the whole screen or a box "WxH+X+Y".
-# The words the game writes on the menu's pictures with the keys in force (the
-# options button, the hero choice's first hint) are not in the data folder's
-# pictures: their boxes are left out (the unit tests prove that with the default
-# keys they make the pictures of before, pixel for pixel).
+# The words the game writes on the menu's pictures (the options button, the hero
+# choice's hints, which name the keys in force, and every word in the player's
+# language: the items, the headings, the descriptions, BACK, the instruction
+# page's lines) are not in the data folder's pictures: their boxes are left out
+# (the unit tests prove that in English with the default keys they make the
+# pictures of before, pixel for pixel).
 diferenca() {   # screenshot picture [box]
     local corte=() palavras=()
     [ -n "${3:-}" ] && corte=(-crop "$3" +repage)
     case "$2" in
-        Menuinicial*) palavras=(-fill black -draw "rectangle 560,6 790,36") ;;
-        SP*) palavras=(-fill black -draw "rectangle 130,516 770,536") ;;
+        Menuinicial*) palavras=(-fill black -draw "rectangle 560,6 790,36" -draw "rectangle 290,124 510,146"
+                                -draw "rectangle 318,266 500,291" -draw "rectangle 318,353 515,378"
+                                -draw "rectangle 318,433 459,458") ;;
+        SP*) palavras=(-fill black -draw "rectangle 130,516 770,566" -draw "rectangle 320,54 502,174"
+                       -draw "rectangle 10,312 790,334" -draw "rectangle 39,537 93,555") ;;
+        Instrucoes*) palavras=(-fill black -draw "rectangle 10,12 790,62" -draw "rectangle 44,70 768,230"
+                               -draw "rectangle 44,250 770,470" -draw "rectangle 210,486 770,590"
+                               -draw "rectangle 39,537 93,555") ;;
     esac
     convert "$1" "${palavras[@]}" "${corte[@]}" "$TEMP/a.png"
     convert "$DADOS/$2" "${palavras[@]}" "${corte[@]}" "$TEMP/b.png"
