@@ -5,6 +5,8 @@
 #include "ambiente.h"
 #include "consultas.h"
 #include "formatos.h"
+#include "pseudolingua.h"
+#include "traducao.h"
 #include "veredito.h"
 
 #include <fstream>
@@ -111,6 +113,23 @@ TEST_F(Verificacao, TelaQuebradaTemAFalhaOndeEla) {
             EXPECT_TRUE(dentro(f.lugar, f.area)) << c.nome << ": the marked box holds the point";
         }
     }
+}
+
+// A fault's line in the player's language: each sentence whole from the catalogue,
+// the hero's or the zombie's name too, only the places filled in.
+TEST_F(Verificacao, FalhaNoIdiomaDoJogadorVemInteiraDoCatalogo) {
+    if (!emPseudolingua()) GTEST_SKIP() << "no pseudo-language catalogue in ../locale";
+    const Regiao blocos[] = {{300, 150, 499, 389}, {300, 510, 5, 29}};   // a ledge out of reach; a wall in a sweep
+    for (const Regiao& b : blocos) {
+        Zumbis z = zumbisDe(colunaDaTela(ESTAGIO, FASE));
+        if (b.y < 500) z[2] = {};
+        const std::vector<unsigned char> comBloco = comCelulas(celulas, b.x, b.y, b.x + b.largura, b.y + b.altura, PAREDE);
+        ASSERT_EQ("", Controle.carregarTela(ESTAGIO, FASE, comBloco.data(), z));
+        const Veredito v = verificarTela(ESTAGIO, FASE);
+        ASSERT_FALSE(v.falhas.empty());
+        for (const Falha& f : v.falhas) EXPECT_EQ("", palavrasForaDoCatalogo(f.texto)) << f.texto;
+    }
+    voltarAoIngles();
 }
 
 // The official screen passes: each hero's route starts where a hero comes back,
