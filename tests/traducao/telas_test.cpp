@@ -21,16 +21,16 @@
 #include "TelaDeOpcoes.h"
 #include "TelaDePacotes.h"
 #include "TelaDoEditor.h"
-#include "dicasDoMenu.h"
-#include "apresentacao.h"
 #include "anotacao.h"
+#include "apresentacao.h"
+#include "dicasDoMenu.h"
 #include "entrada.h"
 #include "fantasma.h"
 #include "gravacao.h"
 #include "manifesto.h"
 #include "opcoes.h"
-#include "palavrasDoMenu.h"
 #include "pacotes.h"
+#include "palavrasDoMenu.h"
 #include "parciais.h"
 #include "resumo.h"
 #include "traducao.h"
@@ -149,8 +149,8 @@ std::vector<std::string> faltasDoQuadro(const Quadro& q, bool doCatalogo) {
 }
 
 // The languages a picture is checked in: English, each catalogue the build
-// ships (every folder of ../locale from the data folder but the
-// pseudo-language's), and the pseudo-language.
+// ships (every folder of ../locale from the data folder, the first place the
+// game looks, but the pseudo-language's), and the pseudo-language.
 struct IdiomaDaVerificacao {
     std::string codigo;   // "en": English, no catalogue
     bool pseudo = false;
@@ -204,7 +204,6 @@ void juntar(std::vector<TextoAnotado>& a, const std::vector<TextoAnotado>& mais)
         if (!ja) a.push_back(n);
     }
 }
-
 
 // Whether some picture noted a text with these words in it.
 bool notou(const std::vector<Quadro>& quadros, const std::string& palavras) {
@@ -273,7 +272,6 @@ public:
     }
     void partida(int modo = MODO_UM_JOGADOR, int escolha = 1) { comecarPartida(modo, escolha); }
     BITMAP* tela() const { return telaFalsa; }
-    Ensaio& ensaioDoTeste() { return gravacao; }
     // The language switched, its pictures composed anew: the game put back as at
     // the start of a test.
     void recomecar() {
@@ -281,7 +279,6 @@ public:
         JogoTeste::SetUp();
     }
 };
-
 
 // One pad plugged in, as the game sees it, for as long as the test (TearDown
 // pulls it out): the hints name its buttons.
@@ -370,7 +367,8 @@ std::vector<Quadro> opcoes(PalavrasDasTelas& t, bool comPad) {
     opcoes.abrir = [](const Opcoes&) {};
     const std::vector<TextoAnotado> fundo = notasDe([&] { opcoes.SetarOpcoes(); });
     // Down to each row in turn (a press, then let go); on the first key's row,
-    // Enter to wait for a key and ESC to give up waiting; ESC at the end.
+    // Enter to wait for a key, P refused, ESC to give up waiting; ESC at the end.
+    // Nothing changes, so the settings file is not written.
     int primeiraTecla = -1;
     for (int n = 0; n < TelaDeOpcoes::numeroDeLinhas() && primeiraTecla < 0; ++n)
         if (TelaDeOpcoes::linha(n).tipo == TelaDeOpcoes::TECLA) primeiraTecla = n;
@@ -464,6 +462,7 @@ void resultadoComParciais(bool recordeNovo) {
 // The ending run as a won game runs it, its last page with the result.
 std::vector<Quadro> encerramento(PalavrasDasTelas& t, bool recordeNovo) {
     resultadoComParciais(recordeNovo);
+    // Why no best time is kept comes from the records' layer, translated there.
     if (!recordeNovo) resumoDaPartida.semRecorde = {"[Thé tímé ís nót képt: ássísts wéré ón]"};
     return t.quadrosDoLaco([&] { concluirPartida(t.tela(), Desfecho::Vencida); }, enterNasEsperas);
 }
@@ -701,7 +700,7 @@ TEST_P(PalavrasDasTelas, VemDoCatalogoECabem) {
         SCOPED_TRACE("language " + idioma.codigo);
         recomecar();
         if (idioma.codigo != "en") {
-            EXPECT_EQ(std::vector<std::string>{}, escolherIdioma(idioma.codigo, {PASTA_DAS_TRADUCOES}));
+            EXPECT_EQ(std::vector<std::string>{}, escolherIdioma(idioma.codigo, pastasDasTraducoes()));
             ASSERT_EQ(idioma.codigo, idiomaEmUso());
         }
         comPseudo = comPseudo || idioma.pseudo;
