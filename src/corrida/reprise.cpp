@@ -121,11 +121,10 @@ void conferirFim(Desfecho d) {
     const FimGravado fim = fimGravado(d);
     if (fim == reprise.fim && partida.quadrosJogados == reprise.quadros) return;
     // TRANSLATORS: the outcomes are the words of the game's line on the terminal ("won", "lost", "quit").
-    std::fprintf(stderr, "kessarin: %s\n",
-                 frase(_("%s: the game went another way than recorded (%s after %ld frames, played: %s after %ld)"),
-                       nomeDaGravacao, nomeDoDesfecho(nomeDoFim(reprise.fim)), reprise.quadros,
-                       nomeDoDesfecho(nomeDoFim(fim)), partida.quadrosJogados)
-                     .c_str());
+    const std::string dito = frase(_("%s: the game went another way than recorded (%s after %ld frames, played: %s after %ld)"),
+                                   nomeDaGravacao, nomeDoDesfecho(nomeDoFim(reprise.fim)), reprise.quadros,
+                                   nomeDoDesfecho(nomeDoFim(fim)), partida.quadrosJogados);
+    std::fprintf(stderr, "kessarin: %s\n", dito.c_str());
     statusDaReprise = 1;
 }
 
@@ -441,10 +440,11 @@ static void comecarFantasma() {
         // times are not this game's to beat.
         const std::string seu = nomeDaMelhorPartida(fantasmaLido.cabecalho.jogadores, fantasmaLido.cabecalho.heroi);
         const std::string deste = nomeDaMelhorPartida(jogadoresEscolhidos(), heroiEscolhido());
-        if (seu != deste)
+        if (seu != deste) {
             // TRANSLATORS: the games' modes and heroes, as the best runs' names say them ("1p-tavo").
-            std::fprintf(stderr, "kessarin: %s\n",
-                         frase(_("%s: a game of %s, raced beside this game of %s"), nomeDoFantasmaLido, seu, deste).c_str());
+            const std::string dito = frase(_("%s: a game of %s, raced beside this game of %s"), nomeDoFantasmaLido, seu, deste);
+            std::fprintf(stderr, "kessarin: %s\n", dito.c_str());
+        }
         fantasmaDaPartida.comecar(fantasmaLido);
         return;
     }
