@@ -15,7 +15,8 @@ enum class Leitura { Lido, Ausente, Recusado };
 // most `maximo` bytes (opened without following a link and without blocking, and
 // looked at again once open). Ausente when there is no such name; Recusado with
 // one line in erro, "<mostrado>: <fault>", for anything else that is wrong. oQue
-// names the kind of file in the message of one too large ("a pack's card").
+// names the kind of file, in the player's language, in the message of one too
+// large (_("a pack's card")).
 Leitura lerDaPasta(int pasta, const std::string& nome, size_t maximo, const char* oQue, const std::string& mostrado,
                    std::string& conteudo, std::string& erro);
 // The same for a file named by its path, through its links (a file the player

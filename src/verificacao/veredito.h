@@ -1,7 +1,7 @@
 // The level checker's verdict on one screen, with the game's own movement code:
 // both heroes can cross it and touch its sphere, and the zombies' patrols keep to
-// flat ground. Each fault comes with its place on the screen and one line of
-// English; each hero's route comes as points a trail can be drawn through.
+// flat ground. Each fault comes with its place on the screen and one line in the
+// player's language; each hero's route comes as points a trail can be drawn through.
 //
 // It works on the tables the game plays from: the collision map of the screen and
 // of the stage's screens before it (the places a hero arrives come from their
