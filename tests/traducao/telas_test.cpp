@@ -358,25 +358,35 @@ std::function<void(int, int)> peloRoteiro(const std::vector<std::vector<int>>& r
 }
 
 // The options screen moved down through every row, a key's row waiting for its
-// key and refusing P (the pause key, which both players share), and left with
-// ESC: one picture a row lit.
+// key and refusing P (the pause key, which both players share), a pad's row
+// waiting for its button (or asking for the pad), the default keys chosen again,
+// and left with ESC: one picture a row lit and a message said.
 std::vector<Quadro> opcoes(PalavrasDasTelas& t, bool comPad) {
     if (comPad) ligarUmPad();
     TelaDeOpcoes opcoes;
     opcoes.opcoes = &opcoesDoJogo;
     opcoes.abrir = [](const Opcoes&) {};
     const std::vector<TextoAnotado> fundo = notasDe([&] { opcoes.SetarOpcoes(); });
-    // Down to each row in turn (a press, then let go); on the first key's row,
-    // Enter to wait for a key, P refused, ESC to give up waiting; ESC at the end.
-    // Nothing changes, so the settings file is not written.
-    int primeiraTecla = -1;
-    for (int n = 0; n < TelaDeOpcoes::numeroDeLinhas() && primeiraTecla < 0; ++n)
-        if (TelaDeOpcoes::linha(n).tipo == TelaDeOpcoes::TECLA) primeiraTecla = n;
+    // Down to each row in turn (a press, then let go); without a pad, on the first
+    // key's row Enter to wait for a key, P refused, ESC to give up waiting, and on
+    // the first pad's row Enter (its pad is asked for); with one, on that row Enter
+    // to wait for a button and ESC to give up; Enter on the default keys; ESC at
+    // the end. Nothing changes (the keys are the defaults already), so the
+    // settings file is not written.
+    using T = TelaDeOpcoes;
+    auto primeira = [](T::Tipo tipo) {
+        for (int n = 0; n < T::numeroDeLinhas(); ++n)
+            if (T::linha(n).tipo == tipo) return n;
+        return -1;
+    };
+    const int primeiraTecla = primeira(T::TECLA), primeiroBotao = primeira(T::BOTAO), padrao = primeira(T::PADRAO);
     std::vector<std::vector<int>> roteiro;
-    for (int n = 1; n < TelaDeOpcoes::numeroDeLinhas(); ++n) {
-        roteiro.push_back({KEY_DOWN});
-        roteiro.push_back({});
-        if (n == primeiraTecla) roteiro.insert(roteiro.end(), {{KEY_ENTER}, {}, {KEY_P}, {}, {KEY_ESC}, {}});
+    for (int n = 1; n < T::numeroDeLinhas(); ++n) {
+        roteiro.insert(roteiro.end(), {{KEY_DOWN}, {}});
+        if (n == primeiraTecla && !comPad) roteiro.insert(roteiro.end(), {{KEY_ENTER}, {}, {KEY_P}, {}, {KEY_ESC}, {}});
+        if (n == primeiroBotao) roteiro.insert(roteiro.end(), {{KEY_ENTER}, {}});
+        if (n == primeiroBotao && comPad) roteiro.insert(roteiro.end(), {{KEY_ESC}, {}});
+        if (n == padrao) roteiro.insert(roteiro.end(), {{KEY_ENTER}, {}});
     }
     roteiro.push_back({KEY_ESC});
     auto quadros = t.quadrosDoLaco(
@@ -668,8 +678,10 @@ const std::vector<TelaDoJogo> TELAS = comAsFigurasDoMenu({
     {"Instrucoes", menuEm({LER, clicar(LER), {400, 300, 0}}), {"LEFT"}},
     {"InstrucoesVoltarAceso", menuEm({LER, clicar(LER), {400, 300, 0}, VOLTA}), {"LEFT"}},
     {"InstrucoesComUmPad", menuEm({LER, clicar(LER), {400, 300, 0}}, ComOMenu::pad), {"PAD"}},
-    {"Opcoes", [](PalavrasDasTelas& t) { return opcoes(t, false); }, {"OPTIONS", "Music volume", "Back to the menu"}},
-    {"OpcoesComUmPad", [](PalavrasDasTelas& t) { return opcoes(t, true); }, {"OPTIONS", "START"}},
+    {"Opcoes", [](PalavrasDasTelas& t) { return opcoes(t, false); },
+     {"OPTIONS", "Music volume", "Back to the menu", "(ESC: keep", "Plug in pad one", "back to its default"}},
+    {"OpcoesComUmPad", [](PalavrasDasTelas& t) { return opcoes(t, true); },
+     {"OPTIONS", "START", "Press a button on pad one"}},
     {"Pacotes", [](PalavrasDasTelas& t) { return pacotes(t, false); },
      {"STAGE PACKS", "Official stages", "Building", "Cannot be played"}},
     {"PacotesComUmPad", [](PalavrasDasTelas& t) { return pacotes(t, true); }, {"STAGE PACKS", "PAD"}},
