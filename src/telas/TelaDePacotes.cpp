@@ -55,10 +55,12 @@ std::string cortado(const std::string& t) { return cortadoEmLetras(t, LETRAS_NA_
 void desenharBotaoDosPacotes(BITMAP* b, bool aceso) {
     const CaixaDoBotao& c = BOTAO_DOS_PACOTES;
     vidraca(b, c.x0, c.y0, c.x1, c.y1, aceso);
-    // TRANSLATORS: the title menu's button to the packs screen, S being the key; it fits a button 200 pixels
-    // wide at twice the size: 11 letters, 22 drawn smaller
+    // The English words reach past the pane's right edge, over the night sky, to
+    // x 244: their box goes on to 250, short of the title's letters below.
+    // TRANSLATORS: the title menu's button to the packs screen, S being the key: 14 letters at twice the size,
+    // more drawn smaller
     escritoEmDobro(b, _("S: STAGE PACKS"), c.x0 + 8, c.y0 + 8, aceso ? cor(255, 240, 170) : cor(236, 228, 210),
-                   Alinhamento::esquerda, {c.x0 + 2, c.y0 + 2, c.x1 - 1, c.y1 - 1});
+                   Alinhamento::esquerda, {c.x0 + 2, c.y0 + 2, 250, c.y1 - 1});
 }
 
 void desenharEstagiosEmJogo(BITMAP* b, const std::string& titulo) {
