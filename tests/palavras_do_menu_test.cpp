@@ -7,6 +7,7 @@
 #include "anotacao.h"
 #include "apresentacao.h"
 #include "dicasDoMenu.h"
+#include "idiomaDeTeste.h"
 #include "imagens.h"
 #include "palavrasDoMenu.h"
 #include "rotulos.h"
@@ -65,22 +66,16 @@ TEST_F(PalavrasDoMenu, FolhaAntigaAindaSeLe) {
     EXPECT_EQ(letras.todas().at(U':'), lidas.todas().at(U':'));
 }
 
-// Every word of every picture is noted inside its box and over no other, and the
-// words are the pictures' (the goal in its six lines).
-TEST_F(PalavrasDoMenu, CadaPalavraNaSuaCaixaESemSobreporOutra) {
+struct CasoDeFigura {
+    const char* nome;
+    std::vector<std::string> algumas;   // texts that must be among those noted
+    size_t quantas;                     // how many texts the picture has
+};
+
+// Writes each picture's words, and checks that every one is noted inside its box
+// and over no other, and that the words are the pictures'.
+void conferirFiguras(const std::vector<CasoDeFigura>& casos) {
     const cenarios::Letras letras = carregarLetrasDoMenu();
-    const struct {
-        const char* nome;
-        std::vector<std::string> algumas;
-        size_t quantas;
-    } casos[] = {
-        {FIGURAS_DO_MENU[2], {"THE SEVEN SPHERES", "1 PLAYER", "2 PLAYERS", "INSTRUCTIONS"}, 4},
-        {FIGURAS_DA_ESCOLHA[3], {"CHOOSE", "YOUR", "HERO", "A TALL WARRIOR", "SMALL AND QUICK", "BACK"}, 7},
-        {FIGURAS_DAS_INSTRUCOES[1],
-         {"INSTRUCTIONS", "THE QUEST", "key or button while lives remain.", "PLAYER TWO", "Walk, steer", "Pause", "BOTH",
-          "PLAYERS", "BACK"},
-         1 + 1 + 6 + 2 * 5 + 4 + 2 + 1},
-    };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         BITMAP* figura = lerImagem(c.nome);
@@ -103,6 +98,50 @@ TEST_F(PalavrasDoMenu, CadaPalavraNaSuaCaixaESemSobreporOutra) {
                 EXPECT_FALSE(e.onde.toca(escritos[j].onde)) << e.texto << " / " << escritos[j].texto;
         }
     }
+}
+
+// In English, the goal in its six lines.
+TEST_F(PalavrasDoMenu, CadaPalavraNaSuaCaixaESemSobreporOutra) {
+    conferirFiguras({
+        {FIGURAS_DO_MENU[2], {"THE SEVEN SPHERES", "1 PLAYER", "2 PLAYERS", "INSTRUCTIONS"}, 4},
+        {FIGURAS_DA_ESCOLHA[3], {"CHOOSE", "YOUR", "HERO", "A TALL WARRIOR", "SMALL AND QUICK", "BACK"}, 7},
+        {FIGURAS_DAS_INSTRUCOES[1],
+         {"INSTRUCTIONS", "THE QUEST", "key or button while lives remain.", "PLAYER TWO", "Walk, steer", "Pause", "BOTH",
+          "PLAYERS", "BACK"},
+         1 + 1 + 6 + 2 * 5 + 4 + 2 + 1},
+    });
+}
+
+// Translations longer than the room, or in fewer lines: they stay in their boxes
+// (narrower letters, a label moved in from the card's side), one line a line.
+TEST_F(PalavrasDoMenu, TraducoesLongasFicamNasCaixas) {
+    // 392 pixels at its own size: it fits a card's side of the screen (395), but
+    // not centred under either hero.
+    const std::string longa = "UM GUERREIRO ALTO, FORTE E MUITO BOM";
+    const std::string linhaLonga = "Esta linha do objetivo tem letras demais para caber inteira";
+    IdiomaDeTeste idioma({{"A TALL WARRIOR", longa},
+                          {"SMALL AND QUICK", longa},
+                          {"INSTRUCTIONS", "INSTRUÇÕES PARA JOGAR"},
+                          {"CHOOSE\nYOUR\nHERO", "ESCOLHA\nHERÓI"},
+                          {"THE QUEST", "A MISSÃO DOS DOIS HERÓIS NAS DUAS FASES"},
+                          {"Walk, steer", "Andar e guiar o salto"},
+                          {"BOTH\nPLAYERS", "OS DOIS JOGADORES JUNTOS"},
+                          {"Gather the seven Kessarins across two stages\n"
+                           "and defeat the ghost on the last screen:\n"
+                           "then the dragon Zorvath grants your wishes.\n"
+                           "Zombies, rocks and boulders cost a life.\n"
+                           "A fallen hero comes back on its come-back\n"
+                           "key or button while lives remain.",
+                           "Curta.\n" + linhaLonga}});
+    if (!idioma.emUso()) GTEST_SKIP() << "no catalogue could be made";
+    conferirFiguras({
+        {FIGURAS_DO_MENU[3], {"INSTRUÇÕES PARA JOGAR", "1 PLAYER"}, 4},
+        {FIGURAS_DA_ESCOLHA[0], {"ESCOLHA", "HERÓI", longa}, 6},
+        {FIGURAS_DAS_INSTRUCOES[0],
+         {"INSTRUÇÕES PARA JOGAR", "A MISSÃO DOS DOIS HERÓIS NAS DUAS FASES", "Curta.", linhaLonga,
+          "Andar e guiar o salto", "OS DOIS JOGADORES JUNTOS"},
+         1 + 1 + 2 + 2 * 5 + 4 + 1 + 1},
+    });
 }
 
 // Words too wide for their room take narrower letters, never less than one

@@ -2,6 +2,7 @@
 
 #include <allegro.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -108,12 +109,21 @@ void colar(BITMAP* b, const Camada& c, const std::string& texto, const CaixaDoTe
     anotarTexto(texto, c.caixa(), limite);
 }
 
+// The left edge of words `largura` wide (and `alem` more beyond their letters,
+// `antes` of them before) centred on cx, moved inside the box where the centre
+// is nearer one side of it than half of them.
+int centrado(int cx, int largura, int antes, int alem, const CaixaDoTexto& limite) {
+    const int x = cx - largura / 2;
+    if (x + largura + alem - antes > limite.x1) return std::max(limite.x0 + antes, limite.x1 - largura - alem + antes);
+    return std::max(x, limite.x0 + antes);
+}
+
 // A label centred on cx, narrower letters if it needs them to fit the box.
 void rotulo(BITMAP* b, const Letras& l, const std::string& texto, int cx, int y, Cor topo, Cor base, int e,
             const CaixaDoTexto& limite) {
     const int ex = cenarios::exQueCabe(l, texto, e, limite.x1 - limite.x0, 2);
-    colar(b, cenarios::camadaDoRotulo(l, texto, cx - l.largura(texto, ex) / 2, y, topo, base, ex, e, TINTA_DO_MENU),
-          texto, limite);
+    const int x = centrado(cx, l.largura(texto, ex), 1, 2, limite);
+    colar(b, cenarios::camadaDoRotulo(l, texto, x, y, topo, base, ex, e, TINTA_DO_MENU), texto, limite);
 }
 
 // A golden heading of a panel, its left edge at x.
@@ -125,7 +135,8 @@ void rotuloEsquerdo(BITMAP* b, const Letras& l, const std::string& texto, int x,
 void titulo(BITMAP* b, const Letras& l, const std::string& texto, int cx, int y, int e, const CaixaDoTexto& limite) {
     const int alem = cenarios::margemDoTitulo(e);
     const int ex = cenarios::exQueCabe(l, texto, e, limite.x1 - limite.x0, alem);
-    colar(b, cenarios::camadaDoTitulo(l, texto, cx - l.largura(texto, ex) / 2, y, ex, e, TINTA_DO_MENU), texto, limite);
+    const int x = centrado(cx, l.largura(texto, ex), std::max(1, e / 3), alem, limite);
+    colar(b, cenarios::camadaDoTitulo(l, texto, x, y, ex, e, TINTA_DO_MENU), texto, limite);
 }
 
 // A line in the built-in font at twice its size, outlined in the menu's ink, its
@@ -159,11 +170,12 @@ void voltar(BITMAP* b, const Letras& l, bool aceso) {
 
 void menuPrincipal(BITMAP* b, const Letras& l, int aceso) {
     const std::string subtitulo = _(SUBTITULO);
-    const int exSub = cenarios::exQueCabe(l, subtitulo, 2, 780, 2);
+    const CaixaDoTexto sobAsEsferas = caixa(10, 118, 790, 156);
+    const int exSub = cenarios::exQueCabe(l, subtitulo, 2, sobAsEsferas.x1 - sobAsEsferas.x0, 2);
     Camada c = cenarios::camadaDoRotulo(l, subtitulo, 400 - l.largura(subtitulo, exSub) / 2, 128, PERGAMINHO, LILAS,
                                         exSub, 2, TINTA_DO_MENU);
     for (const BrilhoDaEsfera& e : ESFERAS_DO_MENU) cenarios::brilharCamada(c, e.x, e.y, e.raio, e.cor, FORCA_DO_BRILHO);
-    colar(b, c, subtitulo, caixa(10, 118, 790, 156));
+    colar(b, c, subtitulo, sobAsEsferas);
     for (int i = 0; i < 3; ++i) {
         const PlacaDoItem& r = PLACAS_DOS_ITENS[i];
         const std::string texto = _(ITENS[i]);
