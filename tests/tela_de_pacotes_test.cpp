@@ -5,6 +5,7 @@
 
 #include "TelaDePacotes.h"
 #include "apresentacao.h"
+#include "imagens.h"
 
 namespace {
 
@@ -104,6 +105,20 @@ TEST_F(TelaDosPacotes, OMenuLevaATelaDosPacotesPeloS) {
     EXPECT_EQ(std::vector<std::string>{"noite"}, jogados);
     EXPECT_EQ(0, menu.GetFlagJogadores());
     menu.LiberarMenu();
+}
+
+// In English the menu's packs button, lit and unlit, is the picture it has always
+// been (the sums of those pictures): its words at twice the size, past the pane.
+TEST_F(TelaDosPacotes, OBotaoDosPacotesEmInglesEOQueEra) {
+    const uint64_t antes[2] = {0xbc8b090943c2e431ull, 0xba68324a5a7098a8ull};
+    for (bool aceso : {false, true}) {
+        SCOPED_TRACE(aceso);
+        BITMAP* b = lerImagem(FIGURAS_DO_MENU[0]);
+        ASSERT_TRUE(b);
+        desenharBotaoDosPacotes(b, aceso);
+        EXPECT_EQ(antes[aceso], somaDosPixels(b));
+        destroy_bitmap(b);
+    }
 }
 
 }  // namespace
