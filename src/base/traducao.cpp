@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <deque>
 #include <memory>
 
@@ -81,9 +82,13 @@ const Lido* catalogoDe(const std::string& codigo, const std::vector<std::string>
             faltas.push_back(nome + ": " + _(falha));
             continue;
         }
-        if (c->descartadas() > 0)
-            faltas.push_back(nome + ": " + std::to_string(c->descartadas()) + " " +
-                             _("translations left in English: their placeholders differ from the English ones"));
+        if (c->descartadas() > 0) {
+            char linha[200];
+            std::snprintf(linha, sizeof linha,
+                          _("%d translations left in English: their placeholders differ from the English ones"),
+                          c->descartadas());
+            faltas.push_back(nome + ": " + linha);
+        }
         lidos.push_back(std::make_unique<Lido>(Lido{codigo, std::move(*c)}));
         return lidos.back().get();
     }
