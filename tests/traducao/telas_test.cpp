@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -82,44 +83,44 @@ bool nomeDeArquivo(const std::string& palavra) {
     return false;
 }
 
-// The English words left in a text of the pseudo-language: every run of three
-// letters or more outside the brackets. A bracket opened and not closed holds the
-// rest of the text (a translation cut short with "..."); a bracket closed that was
-// not opened held what came before it (the second line of a translation wrapped).
-// Numbers, times, a key's letter and punctuation are not words; nor a file's name.
+// The English words left in a text of the pseudo-language, which brackets every
+// message and accents every vowel and c in it: a run of three letters or more
+// outside the brackets, or inside them with a vowel or c as English writes it
+// (English filled into a translated sentence: a key's name not looked up). A
+// bracket opened and not closed holds the rest of the text (a translation cut
+// short with "..."); a bracket closed that was not opened held what came before
+// it (the second line of a translation wrapped). Numbers, times, a key's letter
+// and punctuation are not words; nor a file's name or a path.
 std::vector<std::string> palavrasEmIngles(const std::string& texto) {
-    std::string fora, pendente;
+    std::vector<bool> dentro(texto.size());
     int nivel = 0;
-    for (const char c : texto) {
-        if (c == '[') {
-            if (nivel == 0) fora += pendente + ' ';
-            pendente.clear();
-            ++nivel;
-        } else if (c == ']') {
-            if (nivel > 0) --nivel;
-            pendente.clear();
-        } else if (nivel == 0) {
-            pendente += c;
-        }
+    size_t desde = 0;   // where the text outside every bracket began
+    for (size_t i = 0; i < texto.size(); ++i) {
+        const char c = texto[i];
+        if (c == ']' && nivel == 0) std::fill(dentro.begin() + long(desde), dentro.begin() + long(i), true);
+        if (c == '[') ++nivel;
+        if (c == ']' && nivel > 0) --nivel;
+        dentro[i] = nivel > 0 || c == '[' || c == ']';
+        if (c == '[' || c == ']') desde = i + 1;
     }
-    fora += pendente;
     std::vector<std::string> r;
-    std::istringstream pedacos(fora);
-    for (std::string pedaco; pedacos >> pedaco;) {
-        if (nomeDeArquivo(pedaco)) continue;
-        std::string palavra;
-        int letras = 0;
-        for (size_t i = 0; i <= pedaco.size(); ++i) {
-            const unsigned char c = i < pedaco.size() ? static_cast<unsigned char>(pedaco[i]) : 0;
-            if (c && letra(c)) {
-                palavra += char(c);
-                if ((c & 0xC0) != 0x80) ++letras;   // a letter's first byte in UTF-8
-                continue;
+    for (size_t i = 0; i < texto.size();) {
+        const size_t fim = std::min(texto.find(' ', i), texto.size());
+        if (!nomeDeArquivo(texto.substr(i, fim - i))) {
+            for (size_t j = i; j < fim;) {
+                size_t k = j;
+                int letras = 0;
+                bool simples = false;
+                while (k < fim && letra(static_cast<unsigned char>(texto[k]))) {
+                    if ((texto[k] & 0xC0) != 0x80) ++letras;   // a letter's first byte in UTF-8
+                    simples = simples || std::strchr("aeioucAEIOUC", texto[k]) != nullptr;
+                    ++k;
+                }
+                if (letras >= 3 && (!dentro[j] || simples)) r.push_back(texto.substr(j, k - j));
+                j = k == j ? j + 1 : k;
             }
-            if (letras >= 3) r.push_back(palavra);
-            palavra.clear();
-            letras = 0;
         }
+        i = fim + 1;
     }
     return r;
 }
@@ -765,8 +766,13 @@ const CasoDoQuadro CASOS_DO_QUADRO[] = {
     // A translation cut with "..." or wrapped over two lines is still the catalogue's.
     {"TraducaoCortadaOuQuebrada",
      true,
-     {{"[Úmá lóngá ...", {110, 104, 290, 112}, BOTAO}, {"tráduçãó québrádá] ok", {110, 112, 290, 120}, BOTAO}},
+     {{"[Úmá lóngá ...", {110, 104, 290, 112}, BOTAO}, {"trádúçáó qúébrádá] ok", {110, 112, 290, 120}, BOTAO}},
      {}},
+    // English filled into a translated sentence, as a key's name not looked up.
+    {"UmNomeEmInglesNaFrase",
+     true,
+     {{"[Préss LEFT tó gó, F6 ór ~/.lócál/shárés]", {110, 104, 290, 112}, BOTAO}},
+     {"'[Préss LEFT tó gó, F6 ór ~/.lócál/shárés]' at (110,104)-(290,112): 'LEFT' did not come from the catalogue"}},
     {"ForaDaCaixaEDaTela",
      false,
      {{"OPTIONS", {96, 104, 160, 112}, BOTAO}, {"GHOST >", {760, 596, 816, 604}, {0, 0, 900, 700}}},
