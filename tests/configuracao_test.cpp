@@ -294,6 +294,18 @@ TEST(ArquivoDeAjustes, OTextoEscritoLeDeVoltaOMesmo) {
     }
 }
 
+// A file of today's settings is written as before: the language only when it is
+// not auto, and then in [general].
+TEST(ArquivoDeAjustes, OIdiomaSoEEscritoQuandoNaoEAuto) {
+    EXPECT_EQ(std::string::npos, textoDaConfiguracao(Configuracao{}).find("language"));
+    Configuracao c;
+    c.idioma = "pt_BR";
+    const std::string texto = textoDaConfiguracao(c);
+    const size_t idioma = texto.find("\nlanguage = pt_BR\n");
+    EXPECT_NE(std::string::npos, idioma) << texto;
+    EXPECT_LT(idioma, texto.find("[player1]")) << texto;
+}
+
 TEST(ArquivoDeAjustes, NomesDasTeclasIdaEVolta) {
     for (int tecla = 1; tecla < KEY_MAX; ++tecla) {
         const std::string nome = nomeDaTecla(tecla);
