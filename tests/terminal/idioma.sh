@@ -23,7 +23,7 @@ msgid "  -h, --help           show this help and exit\n"
 msgstr "  -h, --help           mostra esta ajuda e sai\n"
 
 msgid "Try 'kessarin --help' for more information."
-msgstr "Experimente 'kessarin --help' para mais informações."
+msgstr "Tente 'kessarin --help' para mais informações."
 
 msgid "%s and %s cannot both be given"
 msgstr "%s e %s não podem ser usadas juntas"
@@ -52,7 +52,7 @@ ingles="$(rodar - LANG=C --help)"
 
 AJUDA_PT='  -h, --help           mostra esta ajuda e sai'
 JUNTAS_PT='kessarin: --fullscreen e --windowed não podem ser usadas juntas'
-TENTE_PT="Experimente 'kessarin --help' para mais informações."
+TENTE_PT="Tente 'kessarin --help' para mais informações."
 # name | settings line (- none) | environment | arguments | status | what the output holds:
 #   =EN the English help byte for byte, !TEXT not TEXT anywhere, ~REGEX a line matching
 #   REGEX, else TEXT as one of its lines
