@@ -300,8 +300,43 @@ constexpr Apontar UM{400, 280, 0}, DOIS{400, 365, 0}, LER{400, 445, 0}, ESQ{200,
     VOLTA{60, 530, 0}, NADA{10, 10, 0}, OPCOES{740, 20, 0};
 constexpr Apontar clicar(Apontar a) { return {a.x, a.y, 1}; }
 
+// The menu's pictures as it composes them with their words, each with the words
+// it noted; and of them the one a surface shows (the fewest pixels apart, over a
+// grid: what the menu writes over it each pass is small beside the rest).
+struct FiguraDoMenu {
+    std::string nome;
+    BITMAP* figura;
+    std::vector<TextoAnotado> notas;
+};
+std::vector<FiguraDoMenu> figurasDoMenu() {
+    const cenarios::Letras letras = carregarLetrasDoMenu();
+    std::vector<FiguraDoMenu> r;
+    for (const auto* grupo : {&FIGURAS_DO_MENU[0], &FIGURAS_DA_ESCOLHA[0], &FIGURAS_DAS_INSTRUCOES[0]}) {
+        const size_t n = grupo == &FIGURAS_DO_MENU[0] ? 4 : grupo == &FIGURAS_DA_ESCOLHA[0] ? 7 : 2;
+        for (size_t i = 0; i < n; ++i) {
+            FiguraDoMenu f{grupo[i], nullptr, {}};
+            f.notas = notasDe([&] { f.figura = carregarFiguraDoMenu(grupo[i], letras); });
+            r.push_back(f);
+        }
+    }
+    return r;
+}
+const FiguraDoMenu* figuraMostrada(const std::vector<FiguraDoMenu>& figuras, BITMAP* superficie) {
+    const FiguraDoMenu* melhor = nullptr;
+    long menos = -1;
+    for (const FiguraDoMenu& f : figuras) {
+        if (!f.figura) continue;
+        long diferentes = 0;
+        for (int y = 1; y < ALTURA_TELA; y += 4)
+            for (int x = 1; x < LARGURA_TELA; x += 4) diferentes += getpixel(f.figura, x, y) != getpixel(superficie, x, y);
+        if (menos < 0 || diferentes < menos) melhor = &f, menos = diferentes;
+    }
+    return melhor;
+}
+
 // The menu walked from its main picture along these passes: the words of the
-// picture it stands on at the end (those written since its state last changed).
+// picture it stands on at the end, those it was composed with and those written
+// over it since the menu's state last changed.
 enum class ComOMenu { nada, pacotes, pad };
 std::function<std::vector<Quadro>(PalavrasDasTelas&)> menuEm(std::vector<Apontar> caminho,
                                                               ComOMenu com = ComOMenu::nada) {
@@ -324,8 +359,15 @@ std::function<std::vector<Quadro>(PalavrasDasTelas&)> menuEm(std::vector<Apontar
             juntar(naTela, notas);
         }
         mouse_x = mouse_y = mouse_b = 0;
+        const std::vector<FiguraDoMenu> figuras = figurasDoMenu();
+        const FiguraDoMenu* mostrada = figuraMostrada(figuras, menu.GetBuffer());
+        std::vector<TextoAnotado> notas = mostrada ? mostrada->notas : std::vector<TextoAnotado>{};
+        juntar(notas, naTela);
+        const std::string nome = "the menu on " + (mostrada ? mostrada->nome : std::string("no picture of its own"));
+        for (const FiguraDoMenu& f : figuras)
+            if (f.figura) destroy_bitmap(f.figura);
         menu.LiberarMenu();
-        return std::vector<Quadro>{{"the menu", naTela}};
+        return std::vector<Quadro>{{nome, notas}};
     };
 }
 
@@ -662,7 +704,7 @@ std::vector<TelaDoJogo> comAsFigurasDoMenu(std::vector<TelaDoJogo> telas) {
 }
 
 const std::vector<TelaDoJogo> TELAS = comAsFigurasDoMenu({
-    {"MenuPrincipal", menuEm({UM, NADA}), {"E: EDITOR", "O OR START: OPTIONS"}},
+    {"MenuPrincipal", menuEm({UM, NADA}), {"E: EDITOR", "O OR START: OPTIONS", "1 PLAYER", "THE SEVEN SPHERES"}},
     {"MenuUmJogadorAceso", menuEm({UM})},
     {"MenuDoisJogadoresAceso", menuEm({DOIS})},
     {"MenuInstrucoesAceso", menuEm({LER})},
@@ -675,8 +717,10 @@ const std::vector<TelaDoJogo> TELAS = comAsFigurasDoMenu({
     {"EscolhaHeroiDireitoAceso", menuEm({UM, clicar(UM), DIR, DIR}), {"Player One"}},
     {"EscolhaVoltarAceso", menuEm({UM, clicar(UM), VOLTA})},
     {"EscolhaDoSegundoJogador", menuEm({DOIS, clicar(DOIS), ESQ, clicar(ESQ), ESQ, DIR, DIR}), {"Player Two"}},
-    {"EscolhaTomadoEVoltar", menuEm({DOIS, clicar(DOIS), ESQ, clicar(ESQ), ESQ, VOLTA, VOLTA}), {"Player One"}},
-    {"Instrucoes", menuEm({LER, clicar(LER), {400, 300, 0}}), {"LEFT"}},
+    {"EscolhaTomadoEVoltar", menuEm({DOIS, clicar(DOIS), ESQ, clicar(ESQ), ESQ, VOLTA, VOLTA}), {"Player One", "BACK"}},
+    {"EscolhaDireitoTomadoEVoltar", menuEm({DOIS, clicar(DOIS), DIR, clicar(DIR), DIR, VOLTA, VOLTA}),
+     {"Player One", "BACK"}},
+    {"Instrucoes", menuEm({LER, clicar(LER), {400, 300, 0}}), {"LEFT", "Attack"}},
     {"InstrucoesVoltarAceso", menuEm({LER, clicar(LER), {400, 300, 0}, VOLTA}), {"LEFT"}},
     {"InstrucoesComUmPad", menuEm({LER, clicar(LER), {400, 300, 0}}, ComOMenu::pad), {"PAD"}},
     {"Opcoes", [](PalavrasDasTelas& t) { return opcoes(t, false); },
