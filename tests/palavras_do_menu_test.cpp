@@ -176,12 +176,55 @@ TEST_F(PalavrasDoMenu, RecomporEscreveSobreAFiguraNua) {
         ASSERT_TRUE(nova && usada);
         rectfill(usada, 300, 100, 600, 500, makecol(255, 255, 255));
         BITMAP* antes = usada;
-        recomporFiguraDoMenu(usada, nome, letras);
+        recomporFiguraDoMenu(usada, ".", nome, letras);
         EXPECT_EQ(antes, usada);
         EXPECT_EQ(0, pixelsDiferentes(nova, usada));
         destroy_bitmap(nova);
         destroy_bitmap(usada);
     }
+}
+
+}  // namespace
+
+namespace {
+
+class MenuEmOutraLingua : public JogoTeste {};
+
+// A language chosen while the menu is loaded (in the options screen, say): the
+// next picture the menu shows has that language's words, and English back gives
+// the English pictures again. A menu of its own, with the distinctive pictures.
+TEST_F(MenuEmOutraLingua, AProximaFiguraTemAsPalavrasDaLingua) {
+    Menu menu;
+    carregarDaPastaDeApresentacao([&] { menu.SetaTudo(); });
+    definirModoTexto(-1);
+    auto passo = [&](int x, int y) {
+        mouse_x = x;
+        mouse_y = y;
+        mouse_b = 0;
+        // From one lit item to another the menu passes by the unlit picture.
+        for (int i = 0; i < 2; ++i) carregarDaPastaDeApresentacao([&] { menu.PassoMenu(); });
+    };
+    auto esperado = [](const char* figura) {
+        BITMAP* d = desenhoEsperado(figura, {});
+        desenharDicaDoEditor(d);
+        return d;
+    };
+    BITMAP* emIngles = esperado("Menuinicial3.bmp");
+    passo(400, 280);   // one player lit
+    {
+        IdiomaDeTeste idioma({{"2 PLAYERS", "2 JOGADORES"}, {"THE SEVEN SPHERES", "AS SETE ESFERAS"}});
+        if (!idioma.emUso()) GTEST_SKIP() << "no catalogue could be made";
+        BITMAP* traduzido = esperado("Menuinicial3.bmp");
+        EXPECT_GT(pixelsDiferentes(emIngles, traduzido), 0);
+        passo(400, 365);   // two players lit
+        EXPECT_EQ(0, pixelsDiferentes(traduzido, menu.GetBuffer()));
+        destroy_bitmap(traduzido);
+        passo(400, 280);
+    }
+    passo(400, 365);
+    EXPECT_EQ(0, pixelsDiferentes(emIngles, menu.GetBuffer()));
+    destroy_bitmap(emIngles);
+    menu.LiberarMenu();
 }
 
 }  // namespace

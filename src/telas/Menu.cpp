@@ -2,6 +2,8 @@
 
 #include <allegro.h>
 
+#include <filesystem>
+
 #include "carregamento.h"
 #include "dicasDoMenu.h"
 #include "escrita.h"
@@ -39,8 +41,11 @@ void Menu::comporFiguras(bool deNovo) {
         {&Instrucoes2, FIGURAS_DAS_INSTRUCOES[1]},
     };
     for (const auto& [figura, nome] : figuras)
-        if (deNovo) recomporFiguraDoMenu(*figura, nome, letras);
+        if (deNovo) recomporFiguraDoMenu(*figura, pastaDasFiguras, nome, letras);
         else *figura = carregarFiguraDoMenu(nome, letras);
+    std::error_code erro;
+    if (!deNovo) pastaDasFiguras = std::filesystem::current_path(erro).string();
+    if (pastaDasFiguras.empty()) pastaDasFiguras = ".";
     geracaoDasFiguras = geracaoDoIdioma();
 }
 

@@ -133,6 +133,7 @@ private:
     int padsVistos = 0;             // the pads the hints were written for
     cenarios::Letras letras;        // the menu's lettering, for the words the game writes
     int geracaoDasFiguras = 0;      // the language the pictures' words were written in
+    std::string pastaDasFiguras;    // the folder they were read from, to read them again
     void comporFiguras(bool deNovo);
     BITMAP* figuraDaTela() const;   // the picture of the state the menu is in
     void escreverDicas(BITMAP* figura);

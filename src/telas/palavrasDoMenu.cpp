@@ -259,8 +259,8 @@ BITMAP* carregarFiguraDoMenu(const char* nome, const Letras& letras) {
     return b;
 }
 
-void recomporFiguraDoMenu(BITMAP* b, const char* nome, const Letras& letras) {
-    BITMAP* nua = carregarImagem(nome, true);
+void recomporFiguraDoMenu(BITMAP* b, const std::string& pasta, const char* nome, const Letras& letras) {
+    BITMAP* nua = carregarImagem((pasta + "/" + nome).c_str(), true);
     if (!b || !nua) {
         if (nua) destroy_bitmap(nua);
         return;

@@ -43,6 +43,7 @@ constexpr BrilhoDaEsfera ESFERAS_DO_MENU[7] = {
 void escreverPalavrasDoMenu(BITMAP* b, const std::string& nome, const cenarios::Letras& letras);
 // The picture of that name from the data folder with its words written on it.
 BITMAP* carregarFiguraDoMenu(const char* nome, const cenarios::Letras& letras);
-// The picture written again over b, in the language now in use (b keeps its place
-// in memory, so whatever points at it still does).
-void recomporFiguraDoMenu(BITMAP* b, const char* nome, const cenarios::Letras& letras);
+// The picture written again over b, in the language now in use, read again from
+// the folder `pasta` it was first read from (b keeps its place in memory, so
+// whatever points at it still does).
+void recomporFiguraDoMenu(BITMAP* b, const std::string& pasta, const char* nome, const cenarios::Letras& letras);
