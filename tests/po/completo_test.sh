@@ -3,7 +3,8 @@
 # The check that a language's catalogue is whole (scripts/catalogo-completo.sh),
 # over a template of three messages and catalogues of it: a whole one passes; one
 # with a message untranslated, fuzzy, or that the game no longer has, or whose
-# placeholders differ from the English, fails and names the message.
+# placeholders differ from the English (flagged c-format in the catalogue, or only
+# in the template: msgmerge then marks it fuzzy), fails and names the message.
 set -euo pipefail
 verificar="$1"
 tmp="$(mktemp -d)"
@@ -47,6 +48,7 @@ casos=(
     'fuzzy|s/^msgctxt "a setting"/#, fuzzy\n&/|1|fuzzy:.*"ON"'
     'obsolete|s/^msgid "Back"/msgid "Quit"\nmsgstr "Sair"\n\n&/|1|obsolete:.*"Quit"'
     'placeholders|s/"%d pontos"/"%s pontos"/|1|msgfmt --check'
+    'placeholders unflagged|/^#, c-format$/d; s/"%d pontos"/"%s pontos"/|1|fuzzy:.*"%d points"'
 )
 for caso in "${casos[@]}"; do
     IFS='|' read -r nome troca esperado relato <<< "$caso"
