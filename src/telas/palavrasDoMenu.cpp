@@ -49,7 +49,7 @@ const char* const TITULO_DAS_INSTRUCOES = N_("INSTRUCTIONS");
 // (about 28 letters)
 const char* const A_MISSAO = N_("THE QUEST");
 // TRANSLATORS: the goal of the game on the instruction page: at most six lines
-// of at most 44 letters each; break the lines where they read best
+// of at most 45 letters each; break the lines where they read best
 const char* const OBJETIVO = N_("Gather the seven Kessarins across two stages\n"
                                 "and defeat the ghost on the last screen:\n"
                                 "then the dragon Zorvath grants your wishes.\n"
