@@ -13,6 +13,7 @@
 #include "ambiente.h"
 #include "anotacao.h"
 #include "apresentacao.h"
+#include "entrada.h"
 #include "preferencias.h"
 #include "TelaDeOpcoes.h"
 
@@ -616,6 +617,40 @@ TEST_F(Preferencias, TelaDeOpcoesQueNaoPodeSalvarDizPorQue) {
     EXPECT_TRUE(tela.GetFim());
     tela.LiberarOpcoes();
     EXPECT_TRUE(fs::is_directory(arquivo));
+}
+
+// ESC leaves the wait for a pad's button as it leaves the wait for a key, also
+// right after a key's wait was left with ESC (which the screen saw held then).
+TEST_F(Preferencias, EscDeixaAEsperaDoBotaoDepoisDaDaTecla) {
+    JOYSTICK_INFO pads[1];
+    std::memset(pads, 0, sizeof pads);
+    pads[0].num_buttons = 11;
+    usarPadsDeTeste(pads, 1);
+    TelaDeOpcoes tela;
+    tela.SetarOpcoes();
+    auto passo = [&](std::initializer_list<int> teclas) {
+        segurar(teclas);
+        tela.PassoOpcoes();
+        segurar({});
+        tela.PassoOpcoes();
+    };
+    auto irAte = [&](TelaDeOpcoes::Tipo tipo) {
+        for (int i = 0; i < 60 && TelaDeOpcoes::linha(tela.GetLinhaAtual()).tipo != tipo; ++i) passo({KEY_DOWN});
+        ASSERT_EQ(tipo, TelaDeOpcoes::linha(tela.GetLinhaAtual()).tipo);
+    };
+    irAte(TelaDeOpcoes::TECLA);
+    passo({KEY_ENTER});
+    ASSERT_NE(-1, tela.GetCapturando());
+    passo({KEY_ESC});
+    EXPECT_EQ(-1, tela.GetCapturando());
+    irAte(TelaDeOpcoes::BOTAO);
+    passo({KEY_ENTER});
+    ASSERT_NE(-1, tela.GetCapturando()) << tela.GetMensagem();
+    passo({KEY_ESC});
+    EXPECT_EQ(-1, tela.GetCapturando()) << "ESC did not leave the wait for a button";
+    EXPECT_FALSE(tela.GetFim());
+    tela.LiberarOpcoes();
+    usarPadsDeTeste(nullptr, 0);
 }
 
 }  // namespace

@@ -383,6 +383,9 @@ void TelaDeOpcoes::ativar(int n) {
             break;
         }
         capturando = n;
+        // The keyboard as it is now, so that ESC pressed during the wait is seen
+        // as new even when the last wait was left with ESC still held.
+        std::copy(key, key + KEY_MAX, teclasAntes);
         const JOYSTICK_INFO& pad = *padEmUso(l.dono);
         for (int b = 0; b < BOTOES_DO_PAD; ++b) botoesAntes[b] = b < pad.num_buttons && pad.button[b].b;
         mensagem = preencher(_(BOTAO_PARA[l.dono]), nomeDaTarefaDoPad(l.tarefa), valor(n).c_str());
@@ -419,6 +422,7 @@ void TelaDeOpcoes::capturar() {
         if (novo >= 0) recusa = recusaDaTecla(config.controles, l.dono, l.tarefa, novo);
         alvo = &teclaDaTarefa(config.controles.teclas[l.dono], l.tarefa);
     } else {
+        std::copy(key, key + KEY_MAX, teclasAntes);
         const JOYSTICK_INFO* p = padEmUso(l.dono);
         if (!p) {   // pulled out while waiting
             capturando = -1;
