@@ -39,8 +39,9 @@ FLUXOS = {"cout", "cerr"}
 # The exceptions that tell the developers of a bug in the code (a screen column
 # out of range): their words are for whoever fixes it, in English.
 ERROS_DO_PROGRAMA = {"logic_error", "invalid_argument", "out_of_range", "domain_error", "length_error"}
-# What the catalogue tools read: anything inside these is in the catalogue.
-MARCAS = {"_", "N_", "C_", "traduzir", "traduzirNoContexto"}
+# The marks the catalogue tools read (xgettext -k_ -kN_ -kC_:1c,2): a literal inside
+# one is in the catalogue. traduzir() called by its own name is not read by them.
+MARCAS = {"_", "N_", "C_"}
 
 # Parts of a literal that are no player's words, each with why: set aside before
 # the literal is looked at for words.

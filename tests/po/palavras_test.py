@@ -30,6 +30,7 @@ class Palavras(unittest.TestCase):
         (TELA, 'escreverTexto(b, texto, 1, 2, c, -1, a, caixaDe("ignored"));', []),
         (TELA, 'anotarTexto("Hi there", onde, limite);', [(1, "Hi there")]),
         (TELA, 'letreiroDoTexto(N_("GAME OVER") + std::string("!"), 1, c, d);', []),
+        (TELA, 'escreverTexto(b, traduzir("Play"), 1, 2, c, -1, a);', [(1, "Play")]),
         # Words printed: the program's name and the placeholders are no words.
         (TELA, 'std::fprintf(stderr, "kessarin: %s\\n", falha.c_str());', []),
         (TELA, 'fprintf(stderr, "kessarin: %s: %ld frames\\n", a, n);', [(1, "frames")]),
