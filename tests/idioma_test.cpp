@@ -202,6 +202,22 @@ TEST_F(Idiomas, UmCatalogoQueNaoSeLeEhNomeadoEOsOutrosValem) {
     EXPECT_EQ(idiomaEmUso(), "en");
 }
 
+TEST_F(Idiomas, UmCatalogoEscritoDeNovoEhLidoDeNovo) {
+    escolherIdioma("pt_BR", {pasta.string()});
+    EXPECT_STREQ(_("PAUSED"), "PAUSADO");
+    std::filesystem::remove(pasta / "pt_BR" / "LC_MESSAGES" / "kessarin.mo");
+    escrever("pt_BR", {{"", CABECALHO}, {"PAUSED", "EM PAUSA"}});
+    escolherIdioma("pt_BR", {pasta.string()});
+    EXPECT_STREQ(_("PAUSED"), "EM PAUSA");
+    // Another folder's catalogue of the same language is its own.
+    const auto outra = pasta / "outra";
+    std::filesystem::create_directories(outra / "pt_BR" / "LC_MESSAGES");
+    std::ofstream(outra / "pt_BR" / "LC_MESSAGES" / "kessarin.mo", std::ios::binary)
+        << catalogo({{"", CABECALHO}, {"PAUSED", "PARADO AQUI"}});
+    escolherIdioma("pt_BR", {outra.string()});
+    EXPECT_STREQ(_("PAUSED"), "PARADO AQUI");
+}
+
 TEST_F(Idiomas, OsDisponiveisSaoOInglesEOsCatalogosEmSeuProprioNome) {
     const auto d = idiomasDisponiveis({pasta.string(), pasta.string()});
     std::vector<std::string> vistos;

@@ -22,7 +22,8 @@ namespace {
 constexpr const char* DOMINIO = "kessarin";
 
 struct Lido {
-    std::string codigo;
+    std::string codigo, arquivo;
+    struct stat qual;   // the file as it was read: one written anew is read anew
     Catalogo catalogo;
 };
 // Every catalogue ever read is kept, so that a translation handed out stays good
@@ -35,15 +36,26 @@ std::string arquivoDoCatalogo(const std::string& pasta, const std::string& codig
     return pasta + "/" + codigo + "/LC_MESSAGES/" + DOMINIO + ".mo";
 }
 
+bool mesmoArquivo(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
 // The file's bytes, when it is a regular file no larger than a catalogue may be;
 // `existe` false when there is no such file at all (no catalogue: not a fault).
-bool lerArquivo(const std::string& nome, std::string& bytes, bool& existe, std::string& erro) {
+// `st` tells which file it was; with `anterior` already that one, nothing is read.
+bool lerArquivo(const std::string& nome, std::string& bytes, bool& existe, std::string& erro, struct stat& st,
+                const Lido* anterior) {
     existe = false;
     const int fd = open(nome.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return false;
     existe = true;
-    struct stat st {};
+    st = {};
     bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (ok && anterior && mesmoArquivo(st, anterior->qual)) {
+        close(fd);
+        return true;
+    }
     if (!ok) erro = nome + ": " + _("not a regular file");
     if (ok && size_t(st.st_size) > Catalogo::TAMANHO_MAXIMO) {
         erro = nome + ": " + _(Catalogo::GRANDE_DEMAIS);
@@ -66,16 +78,19 @@ bool lerArquivo(const std::string& nome, std::string& bytes, bool& existe, std::
 // The catalogue of a language in the first folder that has one.
 const Lido* catalogoDe(const std::string& codigo, const std::vector<std::string>& pastas,
                        std::vector<std::string>& faltas) {
-    for (const auto& l : lidos)
-        if (l->codigo == codigo) return l.get();
     for (const auto& pasta : pastas) {
         const std::string nome = arquivoDoCatalogo(pasta, codigo);
+        const Lido* jaLido = nullptr;
+        for (const auto& l : lidos)
+            if (l->arquivo == nome) jaLido = l.get();
         std::string bytes, erro;
         bool existe = false;
-        if (!lerArquivo(nome, bytes, existe, erro)) {
+        struct stat st {};
+        if (!lerArquivo(nome, bytes, existe, erro, st, jaLido)) {
             if (existe) faltas.push_back(erro);
             continue;
         }
+        if (jaLido && mesmoArquivo(st, jaLido->qual)) return jaLido;
         const char* falha = "";
         auto c = Catalogo::ler(std::move(bytes), falha);
         if (!c) {
@@ -89,7 +104,7 @@ const Lido* catalogoDe(const std::string& codigo, const std::vector<std::string>
                           c->descartadas());
             faltas.push_back(nome + ": " + linha);
         }
-        lidos.push_back(std::make_unique<Lido>(Lido{codigo, std::move(*c)}));
+        lidos.push_back(std::make_unique<Lido>(Lido{codigo, nome, st, std::move(*c)}));
         return lidos.back().get();
     }
     return nullptr;
