@@ -13,7 +13,7 @@ using cenarios::Imagem;
 
 std::string botaoNaDica(int botao) {
     const std::string nome = rotuloDoBotao(botao);
-    // TRANSLATORS: a pad's button in the title menu's hints, in its lettering: no accents
+    // TRANSLATORS: a pad's button in the title menu's hints, in its lettering (capitals)
     return teclaDoNome(nome) >= 0 ? preencher(_("PAD %s"), nome.c_str()) : nome;
 }
 
@@ -27,7 +27,7 @@ std::string botoesNaDica(const std::vector<int>& botoes) {
 
 std::string textoDasOpcoes(const Controles& c) {
     // TRANSLATORS: the title menu's options button, O being the key and %s the pad's button; in the menu's
-    // lettering, which has no accented letters: write it without accents
+    // lettering (capitals, accented ones too)
     return preencher(_("O OR %s: OPTIONS"), botoesNaDica({c.botoes[0].pausa, c.botoes[1].pausa}).c_str());
 }
 
@@ -37,9 +37,9 @@ std::string textoDaEscolha(const Controles& c, int pads, const cenarios::Letras&
     std::string botoes = rotuloDoBotao(c.botoes[0].pulo);
     if (pads > 1 && c.botoes[1].pulo != c.botoes[0].pulo)
         botoes = preencher(_("%s OR %s"), botoes.c_str(), rotuloDoBotao(c.botoes[1].pulo).c_str());
-    // TRANSLATORS: the hero choice's hint with a pad, %s its buttons; no accents (the menu's lettering)
+    // TRANSLATORS: the hero choice's hint with a pad, %s its buttons; capitals (the menu's lettering)
     const std::string pad = preencher(_("MOUSE, ARROWS AND ENTER, OR PAD: STICK AND %s."), botoes.c_str());
-    // TRANSLATORS: the same hint whole, when it fits; no accents (the menu's lettering)
+    // TRANSLATORS: the same hint whole, when it fits; capitals (the menu's lettering)
     const std::string inteira = preencher(_("PICK A HERO: %s"), pad.c_str());
     return letras.largura(inteira, ESCALA_DAS_DICAS) <= LARGURA_DA_DICA_DA_ESCOLHA ? inteira : pad;
 }

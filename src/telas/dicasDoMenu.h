@@ -1,9 +1,9 @@
 // The words of the title menu and of the hero choice that name keys and buttons:
 // the generator paints their panels bare, and the game writes them, in the menu's
 // lettering (cenarios/letras.h, read back from the data folder), with the keys
-// and buttons in force, in the player's language (the lettering has no accented
-// letters: their translations are written without accents). Both take the layout from here; with the default keys and
-// no pad the pictures come out as the generator used to paint them whole.
+// and buttons in force, in the player's language (the lettering has the accented
+// capitals of Portuguese). Both take the layout from here; with the default keys
+// and no pad the pictures come out as the generator used to paint them whole.
 #pragma once
 #include <string>
 #include <vector>
@@ -28,8 +28,8 @@ constexpr const char* OPCOES_PADRAO = "O OR START: OPTIONS";
 // The hero choice's first hint, centred on x 450 at y 519 on its panel.
 constexpr int X_DA_DICA_DA_ESCOLHA = 450, Y_DA_DICA_DA_ESCOLHA = 519;
 constexpr cenarios::Cor BASE_DA_DICA_DA_ESCOLHA{226, 214, 190};
-// TRANSLATORS: the hero choice's hint, in the menu's lettering, which has no accented letters: write it
-// without accents
+// TRANSLATORS: the hero choice's hint, in the menu's lettering: capitals, with the
+// accented ones Á Â Ã À Ç É Ê Í Ó Ô Õ Ú
 constexpr const char* ESCOLHA_PADRAO = N_("PICK A HERO: MOUSE, ARROWS AND ENTER, OR PAD.");
 
 // A pad's button as a hint names it: "PAD A" where the button's name alone could
