@@ -46,6 +46,13 @@
 #include "mapaDoCenario.h"
 #include "pastaNova.h"
 #include "telaPintada.h"
+#include "carregamento.h"
+#include "historia.h"
+#include "imagemDaJanela.h"
+#include "letras.h"
+#include "letreiros.h"
+#include "palavrasDoMenu.h"
+#include "traducao.h"
 
 namespace {
 
@@ -741,6 +748,45 @@ BENCHMARK(BM_PaintScreen)->DenseRange(0, COLUNAS_DE_TELAS - 1)->Unit(benchmark::
 BENCHMARK(BM_BuildPack)->Arg(0)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildPack)->Arg(1)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EditorRepaint)->DenseRange(0, COLUNAS_DE_TELAS - 1)->Unit(benchmark::kMillisecond);
+
+// The words the game writes on its pictures at start-up, and again when the
+// player picks another language: the title menu's, the hero choice's and the
+// instruction page's thirteen pictures and the opening's ten, each from its bare
+// picture, in English (Arg 0) and in Brazilian Portuguese (Arg 1) (target: all
+// 23 within 50 ms, a small part of the start's own loading; this is what the game
+// pays instead of a set of pictures for each language).
+void BM_WritePictureWords(benchmark::State& state) {
+    telaDeMemoria();
+    if (state.range(0) == 1 && (escolherIdioma("pt_BR", pastasDasTraducoes()), idiomaEmUso() != "pt_BR")) {
+        state.SkipWithError("no Brazilian Portuguese catalogue beside the data folder");
+        return;
+    }
+    BITMAP* folha = carregarImagem(FIGURA_DAS_LETRAS);
+    if (!folha) falhar(std::string(FIGURA_DAS_LETRAS) + ": cannot be read");
+    const cenarios::Letras letras = cenarios::letrasDaFolha(imagemDoBitmap(folha));
+    destroy_bitmap(folha);
+    std::vector<std::pair<std::string, BITMAP*>> bases;
+    for (const char* n : FIGURAS_DO_MENU) bases.emplace_back(n, carregarImagem(n, true));
+    for (const char* n : FIGURAS_DA_ESCOLHA) bases.emplace_back(n, carregarImagem(n, true));
+    for (const char* n : FIGURAS_DAS_INSTRUCOES) bases.emplace_back(n, carregarImagem(n, true));
+    const size_t menus = bases.size();
+    for (const char* n : TELAS_DA_ABERTURA) bases.emplace_back(n, carregarImagem(n, true));
+    for (const auto& [nome, b] : bases)
+        if (!b) falhar(nome + ": cannot be read");
+    BITMAP* trabalho = create_bitmap(LARGURA_TELA, ALTURA_TELA);
+    for (auto _ : state) {
+        for (size_t i = 0; i < bases.size(); ++i) {
+            blit(bases[i].second, trabalho, 0, 0, 0, 0, LARGURA_TELA, ALTURA_TELA);
+            if (i < menus) escreverPalavrasDoMenu(trabalho, bases[i].first, letras);
+            else escreverHistoria(trabalho, int(i - menus));
+        }
+        benchmark::DoNotOptimize(trabalho->line[0][0]);
+    }
+    destroy_bitmap(trabalho);
+    for (auto& [nome, b] : bases) destroy_bitmap(b);
+    voltarAoIngles();
+}
+BENCHMARK(BM_WritePictureWords)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     if (argc == 5 && std::strcmp(argv[1], "--apresentar") == 0)
