@@ -2,9 +2,9 @@
 # entradas.sh BUILD_DIR [LANGUAGE...]
 # The desktop entry and the AppStream metainfo as the build made them: both
 # validate (the metainfo pedantically), and each shipped language (po/LINGUAS) has
-# its name, summary and search words in the desktop entry and its summary and
-# description in the metainfo, which declares it wholly translated; the
-# pseudo-language is in neither.
+# its name, summary and search words (a list ending in ';') in the desktop entry
+# and its summary and description in the metainfo, which declares it wholly
+# translated; the pseudo-language is in neither.
 set -euo pipefail
 build="$1"
 shift
@@ -22,6 +22,8 @@ for idioma in "$@"; do
     for chave in GenericName Comment Keywords; do
         grep -q "^$chave\[$idioma\]=." "$entrada" || falha "the desktop entry has no $chave[$idioma]"
     done
+    # A list's last word ends in a semicolon too (desktop-file-validate lets it pass).
+    grep -q "^Keywords\[$idioma\]=.*;$" "$entrada" || falha "the desktop entry's Keywords[$idioma] does not end in ';'"
     grep -q "<lang percentage=\"100\">$idioma</lang>" "$metainfo" ||
         falha "the metainfo does not declare $idioma wholly translated"
     grep -q "<summary xml:lang=\"$idioma\">." "$metainfo" || falha "the metainfo has no summary in $idioma"
