@@ -150,30 +150,58 @@ capturar() {
     return 0
 }
 
+# The boxes "x0,y0 x1,y1" (corners included, in the picture's own pixels) where
+# the game writes words on a picture of the data folder, one a line. The generator
+# paints those pictures bare and the game writes their words in the player's
+# language (the unit tests prove that in English with the default keys they make
+# the pictures of before, pixel for pixel): the menu's options button, the hero
+# choice's hints, which name the keys in force, its items, headings, descriptions
+# and BACK, the instruction page's lines; the opening's story in the band at the
+# foot of each picture (up to three lines, within its margins); the pause's title
+# and hint across the plate's inner frame; a stage label's words on its plate.
+palavras() {   # picture
+    case "$1" in
+        Menuinicial*) printf '%s\n' "560,6 790,36" "290,124 510,146" "318,266 500,291" "318,353 515,378" "318,433 459,458" ;;
+        SP*) printf '%s\n' "130,516 770,566" "320,54 502,174" "10,312 790,334" "39,537 93,555" ;;
+        Instrucoes*) printf '%s\n' "10,12 790,62" "44,70 768,230" "44,250 770,470" "210,486 770,590" "39,537 93,555" ;;
+        Tela*) echo "20,508 779,583" ;;
+        pause.bmp) printf '%s\n' "237,250 562,292" "237,320 562,338" ;;
+        level.bmp | level2.bmp | FinalLevel.bmp) echo "5,4 $(($(identify -format %w "$DADOS/$1") - 6)),22" ;;
+    esac
+}
+
+# The image tool's arguments that paint those boxes in a colour ("black", "magenta").
+pintar_palavras() {   # picture colour
+    local caixa
+    printf '%s\n' -fill "$2"
+    palavras "$1" | while read -r caixa; do printf '%s\n' -draw "rectangle $caixa"; done
+}
+
 # Pixels that differ (beyond the 16-bit colour of the window) between a screenshot
-# and a picture of the data folder, over the whole screen or a box "WxH+X+Y".
-# The words the game writes on the menu's pictures (the options button, the hero
-# choice's hints, which name the keys in force, and every word in the player's
-# language: the items, the headings, the descriptions, BACK, the instruction
-# page's lines) are not in the data folder's pictures: their boxes are left out
-# (the unit tests prove that in English with the default keys they make the
-# pictures of before, pixel for pixel).
+# and a picture of the data folder, over the whole screen or a box "WxH+X+Y",
+# leaving out the boxes of the picture's words.
 diferenca() {   # screenshot picture [box]
     local corte=() palavras=()
     [ -n "${3:-}" ] && corte=(-crop "$3" +repage)
-    case "$2" in
-        Menuinicial*) palavras=(-fill black -draw "rectangle 560,6 790,36" -draw "rectangle 290,124 510,146"
-                                -draw "rectangle 318,266 500,291" -draw "rectangle 318,353 515,378"
-                                -draw "rectangle 318,433 459,458") ;;
-        SP*) palavras=(-fill black -draw "rectangle 130,516 770,566" -draw "rectangle 320,54 502,174"
-                       -draw "rectangle 10,312 790,334" -draw "rectangle 39,537 93,555") ;;
-        Instrucoes*) palavras=(-fill black -draw "rectangle 10,12 790,62" -draw "rectangle 44,70 768,230"
-                               -draw "rectangle 44,250 770,470" -draw "rectangle 210,486 770,590"
-                               -draw "rectangle 39,537 93,555") ;;
-    esac
+    mapfile -t palavras < <(pintar_palavras "$2" black)
     convert "$1" "${palavras[@]}" "${corte[@]}" "$TEMP/a.png"
     convert "$DADOS/$2" "${palavras[@]}" "${corte[@]}" "$TEMP/b.png"
     compare -metric AE -fuzz 6% "$TEMP/a.png" "$TEMP/b.png" null: 2>&1 | awk '{ printf "%d\n", $1 }'
+}
+
+# The boxes of a picture's words left out are not left unchecked: with the picture
+# drawn with its top-left at (x, y), words must be written in each, at least 40
+# pixels there unlike the bare picture's (a plate, a picture or a band without its
+# words fails).
+exigir_palavras() {   # screenshot picture x y what
+    local x0 y0 x1 y1 geometria n
+    while IFS=', ' read -r x0 y0 x1 y1; do
+        geometria="$((x1 - x0 + 1))x$((y1 - y0 + 1))"
+        convert "$1" -crop "$geometria+$(($3 + x0))+$(($4 + y0))" +repage "$TEMP/palavras-a.png"
+        convert "$DADOS/$2" -crop "$geometria+$x0+$y0" +repage "$TEMP/palavras-b.png"
+        n=$(compare -metric AE -fuzz 6% "$TEMP/palavras-a.png" "$TEMP/palavras-b.png" null: 2>&1 | awk '{ printf "%d\n", $1 }')
+        [ "$n" -ge 40 ] || falhar "$5: no words written in the box $x0,$y0 $x1,$y1 of $2 ($n pixels unlike the bare picture)"
+    done < <(palavras "$2")
 }
 
 # Keeps the screenshot of a stage, numbered in the order of the run.
@@ -184,13 +212,18 @@ guardar() {   # screenshot name
 }
 
 # Waits until the window shows a picture of the data folder (at most `limite`
-# pixels differ: the mouse pointer, captions), then keeps that screenshot.
+# pixels differ: the mouse pointer, captions), then keeps that screenshot; the
+# picture's words must be written in their boxes.
 esperar_figura() {   # stage picture limit [box]
     local fim=$((SECONDS + PRAZO)) dif=""
     while :; do
         capturar "$TEMP/tela.png"
         dif=$(diferenca "$TEMP/tela.png" "$2" "${4:-}")
-        [ "$dif" -le "$3" ] && { guardar "$TEMP/tela.png" "$1"; return 0; }
+        if [ "$dif" -le "$3" ]; then
+            guardar "$TEMP/tela.png" "$1"
+            exigir_palavras "$ULTIMA_TELA" "$2" 0 0 "$1"
+            return 0
+        fi
         [ $SECONDS -ge $fim ] && break
         kill -0 "$PID_JOGO" 2>/dev/null || falhar "$1: the game ended while $2 was awaited"
         sleep 0.1
@@ -200,14 +233,21 @@ esperar_figura() {   # stage picture limit [box]
 }
 
 # Where a picture of the data folder is drawn (magenta transparent) in the box of
-# top-left corners x0..x1, y0..y1 of a screenshot: "x y", or nothing.
+# top-left corners x0..x1, y0..y1 of a screenshot: "x y", or nothing. The boxes
+# of its words are made transparent too.
 onde() {   # screenshot picture x0 y0 x1 y1
+    local figura="$DADOS/$2" palavras=()
+    mapfile -t palavras < <(pintar_palavras "$2" magenta)
+    if [ ${#palavras[@]} -gt 2 ]; then
+        figura="$TEMP/figura.bmp"
+        convert "$DADOS/$2" "${palavras[@]}" "BMP3:$figura"
+    fi
     convert "$1" "BMP3:$TEMP/onde.bmp"
-    "$FIGURAS" figura "$TEMP/onde.bmp" "$DADOS/$2" "$3" "$4" "$5" "$6"
+    "$FIGURAS" figura "$TEMP/onde.bmp" "$figura" "$3" "$4" "$5" "$6"
 }
 
 # Waits until a picture is drawn somewhere in the box, keeps the screenshot and
-# leaves its place in ONDE_X, ONDE_Y.
+# leaves its place in ONDE_X, ONDE_Y; the picture's words must be written on it.
 esperar_desenho() {   # stage picture x0 y0 x1 y1
     local fim=$((SECONDS + PRAZO)) achado=""
     while :; do
@@ -216,6 +256,7 @@ esperar_desenho() {   # stage picture x0 y0 x1 y1
         if [ -n "$achado" ]; then
             read -r ONDE_X ONDE_Y <<<"$achado"
             guardar "$TEMP/tela.png" "$1"
+            exigir_palavras "$ULTIMA_TELA" "$2" "$ONDE_X" "$ONDE_Y" "$1"
             return 0
         fi
         [ $SECONDS -ge $fim ] && break
@@ -237,6 +278,7 @@ esperar_parado() {   # stage picture x0 y0 x1 y1
         if [ -n "$achado" ] && [ "$achado" = "$antes" ]; then
             read -r ONDE_X ONDE_Y <<<"$achado"
             guardar "$TEMP/tela.png" "$1"
+            exigir_palavras "$ULTIMA_TELA" "$2" "$ONDE_X" "$ONDE_Y" "$1"
             return 0
         fi
         # A hero seen once as the time runs out is given the one more look that
@@ -251,9 +293,10 @@ esperar_parado() {   # stage picture x0 y0 x1 y1
     falhar "$1: $2 does not stand still with its corner in x $3..$5, y $4..$6 after $PRAZO s (last seen: ${achado:-nowhere})"
 }
 
-# The picture must be drawn exactly at (x, y) of a screenshot.
+# The picture must be drawn exactly at (x, y) of a screenshot, with its words.
 exigir_desenho() {   # screenshot picture x y what
     [ -n "$(onde "$1" "$2" "$3" "$4" "$3" "$4")" ] || falhar "$5: $2 is not drawn at ($3, $4) in $(basename "$1")"
+    exigir_palavras "$1" "$2" "$3" "$4" "$5"
 }
 
 # Pixels of each colour ("r,g,b") in a box x0 y0 x1 y1, then the others.
@@ -264,10 +307,15 @@ cores() {   # screenshot x0 y0 x1 y1 colour...
     "$FIGURAS" cores "$TEMP/cores.bmp" "$@"
 }
 
-# The opening: picture n with its captions, white on black, on the top line.
+# The opening: picture n with its captions, white on black, on the top line, and
+# its story in the black band at its foot: the first line in parchment, the second
+# (every picture but the last has two) in lilac, and nothing else there.
 esperar_abertura() {   # n
     esperar_figura "opening-$1" "Tela$1.bmp" 40 800x592+0+8
-    local brancos pretos outros
+    local brancos pretos outros pergaminho lilas
+    read -r pergaminho lilas pretos outros <<<"$(cores "$ULTIMA_TELA" 0 497 799 599 238,228,198 206,190,236 0,0,0)"
+    [ "$outros" -eq 0 ] && [ "$pergaminho" -gt 100 ] && { [ "$1" -eq 10 ] || [ "$lilas" -gt 100 ]; } ||
+        falhar "opening $1: the story is not parchment and lilac on the black band ($pergaminho parchment, $lilas lilac, $outros other)"
     read -r brancos pretos outros <<<"$(cores "$ULTIMA_TELA" 0 0 247 7 255,255,255 0,0,0)"
     [ "$outros" -eq 0 ] && [ "$brancos" -gt 100 ] && [ "$pretos" -gt 100 ] ||
         falhar "opening $1: the caption at the top left is not white on black ($brancos white, $pretos black, $outros other)"
