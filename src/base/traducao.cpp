@@ -175,4 +175,7 @@ std::vector<IdiomaDisponivel> idiomasDisponiveis(const std::vector<std::string>&
     return r;
 }
 
-std::vector<std::string> pastasDasTraducoes() { return {"../locale", KESSARIN_TRADUCOES}; }
+// The game runs in its data folder: a build tree's catalogues are beside it, an
+// installed game's (share/games/kessarin) two folders up, in share/locale, also
+// when the whole install was moved since it was built.
+std::vector<std::string> pastasDasTraducoes() { return {"../locale", "../../locale", KESSARIN_TRADUCOES}; }

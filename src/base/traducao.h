@@ -44,5 +44,6 @@ struct IdiomaDisponivel {
 // English first, then each catalogue found in the folders, by code.
 std::vector<IdiomaDisponivel> idiomasDisponiveis(const std::vector<std::string>& pastas);
 // Where the game looks for catalogues: beside the data folder first (a build
-// tree's "../locale"), then where the package installs them.
+// tree's "../locale"), then an install's share/locale seen from its data folder,
+// then where the package installs them.
 std::vector<std::string> pastasDasTraducoes();
