@@ -1,5 +1,5 @@
 // The menu's lettering takes the player's words: UTF-8 letters, the accented
-// capitals of Portuguese read back from the data folder's letters picture, and
+// capitals of Portuguese drawn from the data folder's letters picture, and
 // the words the game writes on the menu's bare pictures each noted in a box of
 // its own, narrower letters where a long one would leave it.
 #include "ambiente.h"
@@ -20,14 +20,17 @@ protected:
 };
 
 // Letters of three columns (I), five (A, E, Á, Ç), a space and a letter the
-// lettering lacks (three, as a space), counted by code point with a column between.
+// lettering lacks (three, as a space), counted by code point with a column
+// between; a mark after its letter, or an accented capital of no cell of its
+// own (È), is as wide as the letter.
 TEST_F(PalavrasDoMenu, LarguraContaLetrasEmUtf8) {
     const cenarios::Letras letras = carregarLetrasDoMenu();
     const struct {
         const char* texto;
         int colunas;
     } casos[] = {
-        {"I", 3}, {"A", 5}, {"Á", 5}, {"Í", 3}, {"AÇÃO", 23}, {"É E", 15}, {"ß", 3}, {"A\xC3", 9}, {"", 0},
+        {"I", 3},   {"A", 5},    {"Á", 5},        {"Í", 3},        {"AÇÃO", 23}, {"É E", 15},
+        {"ß", 3},   {"A\xC3", 9}, {"", 0},         {"A\u0301I", 9}, {"È", 5},     {"C\u0327AO", 17},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.texto);
@@ -36,21 +39,75 @@ TEST_F(PalavrasDoMenu, LarguraContaLetrasEmUtf8) {
     }
 }
 
-// Each accented capital is its letter's shape, shorter, under an accent and a
-// blank row; the cedilla hangs under the C. The generator's sheet holds them all.
-TEST_F(PalavrasDoMenu, AsMaiusculasAcentuadasVemDaFolha) {
+// An accented capital is its letter, full height, with the accent on the first
+// row of two above the cell, the cedilla on the row under it; the same whether
+// the text holds the accented capital or the letter and its combining mark.
+// Drawn at 2 x 3 letter pixels with the cell's top at row 6 of a picture of 13
+// letter rows: the two rows above, the cell, the row below.
+TEST_F(PalavrasDoMenu, MaiusculaAcentuadaEALetraInteiraComSuaMarca) {
     const cenarios::Letras letras = carregarLetrasDoMenu();
-    for (char32_t c : cenarios::letrasDe(cenarios::LETRAS_DA_FOLHA)) EXPECT_TRUE(letras.todas().count(c)) << uint32_t(c);
-    for (char32_t c : cenarios::letrasDe("ÁÂÃÀÉÊÍÓÔÕÚ")) {
-        SCOPED_TRACE(cenarios::emUtf8(c));
-        const cenarios::Letras::Desenho& d = letras.todas().at(c);
-        EXPECT_NE(std::string::npos, d[0].find('#')) << "an accent on top";
-        EXPECT_EQ(".....", d[1]) << "apart from the letter";
-        EXPECT_NE(std::string::npos, d[6].find('#')) << "on the line the others stand on";
+    const int ex = 2, ey = 3;
+    auto desenho = [&](const std::string& texto) {
+        cenarios::Imagem img(5 * ex, 10 * ey);
+        letras.escrever(img, texto, 0, 2 * ey, {255, 255, 255}, {255, 255, 255}, ex, ey);
+        return img;
+    };
+    auto temTinta = [](const cenarios::Imagem& img, int y0, int y1) {
+        for (int y = y0; y < y1; ++y)
+            for (int x = 0; x < img.largura(); ++x)
+                if (img.pixel(x, y) != cenarios::MAGENTA) return true;
+        return false;
+    };
+    const struct {
+        const char *acentuada, *letra, *marca;
+    } casos[] = {
+        {"Á", "A", "\u0301"}, {"Â", "A", "\u0302"}, {"Ã", "A", "\u0303"}, {"À", "A", "\u0300"},
+        {"É", "E", "\u0301"}, {"Ê", "E", "\u0302"}, {"Í", "I", "\u0301"}, {"Ó", "O", "\u0301"},
+        {"Ô", "O", "\u0302"}, {"Õ", "O", "\u0303"}, {"Ú", "U", "\u0301"}, {"Ç", "C", "\u0327"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.acentuada);
+        const cenarios::Imagem acentuada = desenho(c.acentuada), letra = desenho(c.letra);
+        const bool cedilha = std::string(c.acentuada) == "Ç";
+        EXPECT_TRUE(acentuada.bmp() == desenho(std::string(c.letra) + c.marca).bmp()) << "with the combining mark";
+        // The letter's own cell, untouched by its mark.
+        cenarios::Imagem celula(5 * ex, 7 * ey), celulaDaLetra(5 * ex, 7 * ey);
+        celula.copiar(acentuada, 0, -2 * ey, false);
+        celulaDaLetra.copiar(letra, 0, -2 * ey, false);
+        EXPECT_TRUE(celula.bmp() == celulaDaLetra.bmp()) << "the letter's cell";
+        EXPECT_EQ(!cedilha, temTinta(acentuada, 0, ey)) << "the accent";
+        EXPECT_FALSE(temTinta(acentuada, ey, 2 * ey)) << "a blank row between accent and letter";
+        EXPECT_EQ(cedilha, temTinta(acentuada, 9 * ey, 10 * ey)) << "the cedilla";
+        EXPECT_EQ(cedilha ? 0 : 2 * ey, letras.acimaDe(c.acentuada, ey));
+        EXPECT_EQ(cedilha ? ey : 0, letras.abaixoDe(c.acentuada, ey));
     }
-    const cenarios::Letras::Desenho& cedilha = letras.todas().at(U'Ç');
-    EXPECT_EQ(".###.", cedilha[0]);
-    EXPECT_EQ("..#..", cedilha[6]);
+    // Words without marks take no room beyond their letters: the English layers
+    // stay the size they were.
+    EXPECT_EQ(0, letras.acimaDe("INSTRUCTIONS", ey) + letras.abaixoDe("INSTRUCTIONS", ey));
+    // The sheet holds the marks; the accented capitals' cells are blank.
+    for (char32_t c : cenarios::letrasDe("ÁÂÃÀÇÉÊÍÓÔÕÚ")) EXPECT_FALSE(letras.todas().count(c)) << uint32_t(c);
+    for (char32_t m : {0x301, 0x300, 0x302, 0x303, 0x327}) EXPECT_TRUE(letras.todas().count(m)) << uint32_t(m);
+}
+
+// A label's layer holds its accents and cedillas beyond the words' box, which
+// stays the box of the same words unaccented: the marks are not cut off, and the
+// words are noted where the letters are.
+TEST_F(PalavrasDoMenu, CamadaDoRotuloGuardaAsMarcas) {
+    const cenarios::Letras letras = carregarLetrasDoMenu();
+    const cenarios::Cor tinta{10, 10, 10}, topo{255, 255, 255};
+    const cenarios::Camada com = cenarios::camadaDoRotulo(letras, "OPÇÕES", 40, 30, topo, topo, 2, 3, tinta);
+    const cenarios::Camada sem = cenarios::camadaDoRotulo(letras, "OPCOES", 40, 30, topo, topo, 2, 3, tinta);
+    EXPECT_EQ(sem.caixa().x0, com.caixa().x0);
+    EXPECT_EQ(sem.caixa().y0, com.caixa().y0);
+    EXPECT_EQ(sem.caixa().x1, com.caixa().x1);
+    EXPECT_EQ(sem.caixa().y1, com.caixa().y1);
+    auto tintaNaLinha = [](const cenarios::Camada& c, int y) {
+        int n = 0;
+        for (int x = 0; x < c.imagem.largura(); ++x) n += c.imagem.pixel(x, y - c.y) == cenarios::Cor{255, 255, 255};
+        return n;
+    };
+    EXPECT_EQ(2 * 5, tintaNaLinha(com, 30 - 2 * 3)) << "the tilde, five columns over the O";
+    EXPECT_EQ(2, tintaNaLinha(com, 30 + 7 * 3)) << "the cedilla, one column under the C";
 }
 
 // A sheet of before the accented letters (the first 41 cells) still reads, with

@@ -48,7 +48,32 @@ std::string emUtf8(char32_t c) {
     return s;
 }
 
+Letras::Partes Letras::partesDe(char32_t c) {
+    // The capitals of Latin-1 these marks make.
+    static const struct {
+        char32_t acentuada, letra, marca;
+    } compostas[] = {
+        {U'À', U'A', GRAVE}, {U'Á', U'A', AGUDO}, {U'Â', U'A', CIRCUNFLEXO}, {U'Ã', U'A', TIL},
+        {U'Ç', U'C', CEDILHA}, {U'È', U'E', GRAVE}, {U'É', U'E', AGUDO}, {U'Ê', U'E', CIRCUNFLEXO},
+        {U'Ì', U'I', GRAVE}, {U'Í', U'I', AGUDO}, {U'Î', U'I', CIRCUNFLEXO}, {U'Ñ', U'N', TIL},
+        {U'Ò', U'O', GRAVE}, {U'Ó', U'O', AGUDO}, {U'Ô', U'O', CIRCUNFLEXO}, {U'Õ', U'O', TIL},
+        {U'Ù', U'U', GRAVE}, {U'Ú', U'U', AGUDO}, {U'Û', U'U', CIRCUNFLEXO},
+    };
+    for (const auto& k : compostas)
+        if (k.acentuada == c) return {k.letra, k.marca};
+    return {c, 0};
+}
+
+bool Letras::tem(char32_t c) const {
+    if (c == U' ' || letras.count(c)) return true;
+    const Partes p = partesDe(c);
+    return p.marca && letras.count(p.letra) && letras.count(p.marca);
+}
+
 int Letras::larguraLetra(char32_t c) const {
+    if (ehMarca(c)) return -1;   // over the letter before, taking no room
+    const Partes p = partesDe(c);
+    if (!letras.count(c) && tem(c)) c = p.letra;
     auto g = letras.find(c);
     if (c == U' ' || g == letras.end()) return 3;
     auto [primeira, ultima] = colunasComTinta(g->second);
@@ -59,22 +84,50 @@ int Letras::largura(const std::string& texto, int ex) const {
     if (texto.empty()) return 0;
     int total = -1;
     for (char32_t c : letrasDe(texto)) total += larguraLetra(c) + 1;
-    return total * ex;
+    return std::max(0, total) * ex;
 }
 
-void Letras::escrever(Imagem& img, const std::string& texto, int x, int y, Cor topo, Cor base, int ex, int ey) const {
-    int lx = x;
+bool Letras::temMarca(const std::string& texto, bool deBaixo) const {
     for (char32_t c : letrasDe(texto)) {
-        const int w = larguraLetra(c);
-        auto g = letras.find(c);
-        if (c != U' ' && g != letras.end()) {
-            const int primeira = colunasComTinta(g->second).first;
-            for (int j = 0; j < linhas && j < int(g->second.size()); ++j) {
-                const Cor cor = misturar(topo, base, double(j) / (linhas - 1));
-                for (int k = 0; k < w; ++k)
-                    if (g->second[size_t(j)][size_t(k + primeira)] == '#')
-                        img.retangulo(lx + k * ex, y + j * ey, lx + (k + 1) * ex - 1, y + (j + 1) * ey - 1, cor);
-            }
+        const char32_t marca = ehMarca(c) ? c : letras.count(c) ? 0 : partesDe(c).marca;
+        if (marca && letras.count(marca) && (marca == CEDILHA) == deBaixo) return true;
+    }
+    return false;
+}
+
+int Letras::acimaDe(const std::string& texto, int ey) const { return temMarca(texto, false) ? 2 * ey : 0; }
+int Letras::abaixoDe(const std::string& texto, int ey) const { return temMarca(texto, true) ? ey : 0; }
+
+void Letras::escrever(Imagem& img, const std::string& texto, int x, int y, Cor topo, Cor base, int ex, int ey) const {
+    // The rows of a drawing from row `linha` of the cell on, within the columns
+    // [primeira, primeira + w) of the letter it goes on, at lx.
+    auto pintar = [&](const Desenho& d, int lx, int primeira, int w, int linha) {
+        for (int j = 0; j < int(d.size()); ++j) {
+            const int r = linha + j;
+            const Cor cor = r < 0 ? topo : r >= linhas ? base : misturar(topo, base, double(r) / (linhas - 1));
+            for (int k = 0; k < w; ++k)
+                if (d[size_t(j)][size_t(k + primeira)] == '#')
+                    img.retangulo(lx + k * ex, y + r * ey, lx + (k + 1) * ex - 1, y + (r + 1) * ey - 1, cor);
+        }
+    };
+    auto pintarMarca = [&](char32_t marca, int lx, int primeira, int w) {
+        auto m = letras.find(marca);
+        if (m != letras.end()) pintar(m->second, lx, primeira, w, marca == CEDILHA ? linhas : -2);
+    };
+    int lx = x, anterior = x, primeiraAnterior = 0, wAnterior = 0;
+    for (char32_t c : letrasDe(texto)) {
+        if (ehMarca(c)) {
+            pintarMarca(c, anterior, primeiraAnterior, wAnterior);
+            continue;
+        }
+        const Partes p = letras.count(c) || !tem(c) ? Partes{c, 0} : partesDe(c);
+        const int w = larguraLetra(p.letra);
+        auto g = letras.find(p.letra);
+        anterior = lx, primeiraAnterior = 0, wAnterior = 0;
+        if (p.letra != U' ' && g != letras.end()) {
+            primeiraAnterior = colunasComTinta(g->second).first, wAnterior = w;
+            pintar(g->second, lx, primeiraAnterior, w, 0);
+            if (p.marca) pintarMarca(p.marca, lx, primeiraAnterior, w);
         }
         lx += (w + 1) * ex;
     }
@@ -122,15 +175,16 @@ Letras letrasDaFolha(const Imagem& folha) {
     // A sheet made before the accented letters were added holds fewer cells.
     const int n = std::min(int(folhaToda.size()), (folha.largura() + 1) / (Letras::colunas + 1));
     for (int i = 0; i < n; ++i) {
-        Letras::Desenho d(Letras::linhas, std::string(Letras::colunas, '.'));
+        const char32_t c = folhaToda[size_t(i)];
+        Letras::Desenho d(size_t(Letras::linhasDe(c)), std::string(Letras::colunas, '.'));
         bool tinta = false;
-        for (int j = 0; j < Letras::linhas; ++j)
+        for (int j = 0; j < int(d.size()); ++j)
             for (int k = 0; k < Letras::colunas; ++k)
                 if (folha.pixel(i * (Letras::colunas + 1) + k, j) != MAGENTA) {
                     d[size_t(j)][size_t(k)] = '#';
                     tinta = true;
                 }
-        if (tinta) letras.definir(folhaToda[size_t(i)], d);
+        if (tinta) letras.definir(c, d);
     }
     return letras;
 }

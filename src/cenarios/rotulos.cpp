@@ -9,18 +9,20 @@ int margemDoTitulo(int ey) { return ey / 2 + 1 + 2 * std::max(1, ey / 3); }
 
 Camada camadaDoTitulo(const Letras& l, const std::string& texto, int x, int y, int ex, int ey, Cor tinta) {
     const int contorno = std::max(1, ey / 3), sombra = ey / 2 + 1;
-    Camada c{Imagem(l.largura(texto, ex) + margemDoTitulo(ey), Letras::altura(ey) + margemDoTitulo(ey)), x - contorno,
-             y - contorno};
-    l.escrever(c.imagem, texto, contorno + sombra, contorno + sombra, SOMBRA_DO_TITULO, SOMBRA_DO_TITULO, ex, ey);
-    l.escrever(c.imagem, texto, contorno, contorno, OURO_DO_TITULO, FIM_DO_TITULO, ex, ey);
+    const int acima = l.acimaDe(texto, ey), abaixo = l.abaixoDe(texto, ey);
+    Camada c{Imagem(l.largura(texto, ex) + margemDoTitulo(ey), Letras::altura(ey) + margemDoTitulo(ey) + acima + abaixo),
+             x - contorno, y - contorno - acima, acima, abaixo};
+    l.escrever(c.imagem, texto, contorno + sombra, acima + contorno + sombra, SOMBRA_DO_TITULO, SOMBRA_DO_TITULO, ex, ey);
+    l.escrever(c.imagem, texto, contorno, acima + contorno, OURO_DO_TITULO, FIM_DO_TITULO, ex, ey);
     contornar(c.imagem, tinta, contorno);
     return c;
 }
 
 Camada camadaDoRotulo(const Letras& l, const std::string& texto, int x, int y, Cor topo, Cor base, int ex, int ey,
                       Cor tinta) {
-    Camada c{Imagem(l.largura(texto, ex) + 2, Letras::altura(ey) + 2), x - 1, y - 1};
-    l.escrever(c.imagem, texto, 1, 1, topo, base, ex, ey);
+    const int acima = l.acimaDe(texto, ey), abaixo = l.abaixoDe(texto, ey);
+    Camada c{Imagem(l.largura(texto, ex) + 2, Letras::altura(ey) + 2 + acima + abaixo), x - 1, y - 1 - acima, acima, abaixo};
+    l.escrever(c.imagem, texto, 1, acima + 1, topo, base, ex, ey);
     contornar(c.imagem, tinta, 1);
     return c;
 }

@@ -18,8 +18,11 @@ constexpr Cor OURO_DO_TITULO{255, 214, 90}, FIM_DO_TITULO{230, 110, 40}, SOMBRA_
 struct Camada {
     Imagem imagem;
     int x = 0, y = 0;
-    // The pixels it covers on the picture.
-    CaixaDoTexto caixa() const { return {x, y, x + imagem.largura(), y + imagem.altura()}; }
+    // Rows at its top and foot for the accents and cedillas, which stand out of
+    // the words' box by design.
+    int acima = 0, abaixo = 0;
+    // The pixels its words cover on the picture, their marks aside.
+    CaixaDoTexto caixa() const { return {x, y + acima, x + imagem.largura(), y + imagem.altura() - abaixo}; }
 };
 
 // A title with its letters' top-left at (x, y), each letter pixel ex x ey: golden

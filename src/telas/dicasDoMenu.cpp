@@ -64,11 +64,13 @@ void escreverNoMenu(BITMAP* b, const cenarios::Letras& letras, const std::string
     // Words longer than their box (a longer translation) take letters half as
     // wide, as tall as the others.
     const int ex = letras.largura(texto, e) > caixa.x1 - caixa.x0 ? 1 : e, largura = letras.largura(texto, ex);
-    // A layer with a pixel of room all round for the outline.
-    Imagem camada(largura + 2, cenarios::Letras::altura(e) + 2);
-    letras.escrever(camada, texto, 1, 1, topo, base, ex, e);
+    // A layer with a pixel of room all round for the outline, and rows above and
+    // below for the accents and cedillas.
+    const int acima = letras.acimaDe(texto, e), abaixo = letras.abaixoDe(texto, e);
+    Imagem camada(largura + 2, cenarios::Letras::altura(e) + 2 + acima + abaixo);
+    letras.escrever(camada, texto, 1, acima + 1, topo, base, ex, e);
     cenarios::contornar(camada, TINTA_DO_MENU, 1);
-    desenharImagem(b, camada, cx - largura / 2 - 1, y - 1);
+    desenharImagem(b, camada, cx - largura / 2 - 1, y - 1 - acima);
     anotarTexto(texto, {cx - largura / 2, y, cx - largura / 2 + largura, y + cenarios::Letras::altura(e)}, caixa);
 }
 

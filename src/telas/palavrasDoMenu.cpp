@@ -162,9 +162,10 @@ void voltar(BITMAP* b, const Letras& l, bool aceso) {
     const CaixaDoTexto limite = caixa(r.x0 + 2, r.y1 - 19, r.x1 - 1, r.y1 - 1);
     const int ex = cenarios::exQueCabe(l, texto, 2, limite.x1 - limite.x0);
     const Cor seta = aceso ? SETA_ACESA : LILAS;
-    Camada c{cenarios::Imagem(l.largura(texto, ex), Letras::altura(2)), (r.x0 + r.x1) / 2 - l.largura(texto, ex) / 2,
-             r.y1 - 17};
-    l.escrever(c.imagem, texto, 0, 0, seta, seta, ex, 2);
+    const int acima = l.acimaDe(texto, 2), abaixo = l.abaixoDe(texto, 2);
+    Camada c{cenarios::Imagem(l.largura(texto, ex), Letras::altura(2) + acima + abaixo),
+             (r.x0 + r.x1) / 2 - l.largura(texto, ex) / 2, r.y1 - 17 - acima, acima, abaixo};
+    l.escrever(c.imagem, texto, 0, acima, seta, seta, ex, 2);
     colar(b, c, texto, limite);
 }
 

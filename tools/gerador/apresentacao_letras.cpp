@@ -26,6 +26,9 @@ Letreiro Letreiro::carregar(const std::string& arquivo) {
         if (dentro.size() == 1) {
             atual = dentro[0];
             if (letras.count(atual)) falhaGerador(arquivo, "letter " + nome(atual) + " is given twice");
+            if (const cenarios::Letras::Partes p = cenarios::Letras::partesDe(atual); p.marca)
+                falhaGerador(arquivo, "letter " + nome(atual) + " is drawn as " + nome(p.letra) +
+                                          " with its mark: give the mark [" + nome(p.marca) + "] instead");
             if (folha.find(atual) == std::u32string::npos)
                 falhaGerador(arquivo, "letter " + nome(atual) + " is not one the game's letters picture holds (" +
                                           cenarios::LETRAS_DA_FOLHA + ")");
@@ -36,13 +39,14 @@ Letreiro Letreiro::carregar(const std::string& arquivo) {
         if (linha.size() != colunas || linha.find_first_not_of("#.") != std::string::npos)
             falhaGerador(arquivo, "line " + std::to_string(numero) + ": a row must be 5 of '#' and '.'");
         auto& g = letras[atual];
-        if (int(g.size()) == linhas) falhaGerador(arquivo, "letter " + nome(atual) + " has more than 7 rows");
         g.push_back(linha);
-        if (int(g.size()) == linhas) atual = 0;
+        if (int(g.size()) == cenarios::Letras::linhasDe(atual)) atual = 0;
     }
     for (const auto& [c, g] : letras) {
-        if (int(g.size()) != linhas) falhaGerador(arquivo, "letter " + nome(c) + " has fewer than 7 rows");
-        if (g == cenarios::Letras::Desenho(linhas, std::string(colunas, '.')))
+        const int n = cenarios::Letras::linhasDe(c);
+        if (int(g.size()) != n)
+            falhaGerador(arquivo, "letter " + nome(c) + " has fewer than " + std::to_string(n) + (n == 1 ? " row" : " rows"));
+        if (g == cenarios::Letras::Desenho(size_t(n), std::string(colunas, '.')))
             falhaGerador(arquivo, "letter " + nome(c) + " has no ink");
         l.desenhos.definir(c, g);
     }
