@@ -91,7 +91,10 @@ void desenharBotaoDasOpcoes(BITMAP* b, const cenarios::Letras& letras, const std
         rect(b, c.x0 + 1, c.y0 + 1, c.x1 - 1, c.y1 - 1, aceso ? makecol(140, 118, 50) : makecol(47, 41, 59));
     }
     const int cx = c.x1 - 8 - largura / 2;
-    escreverNoMenu(b, letras, texto, cx, Y_DAS_OPCOES, aceso ? Cor{255, 250, 210} : PERGAMINHO,
+    // Accents stand above the letters: words that have them sit two pixels lower,
+    // clear of the button's rim (the English has none and keeps its place).
+    const int y = Y_DAS_OPCOES + (letras.acimaDe(texto, ESCALA_DAS_DICAS) > 0 ? 2 : 0);
+    escreverNoMenu(b, letras, texto, cx, y, aceso ? Cor{255, 250, 210} : PERGAMINHO,
                    aceso ? Cor{255, 214, 90} : LILAS, {c.x0, c.y0, c.x1 + 1, c.y1 + 1});
 }
 

@@ -206,7 +206,9 @@ void escolha(BITMAP* b, const Letras& l, bool voltarAceso) {
 
 void instrucoes(BITMAP* b, const Letras& l, bool voltarAceso) {
     titulo(b, l, _(TITULO_DAS_INSTRUCOES), 400, 18, 5, caixa(10, 12, 790, 62));
-    rotuloEsquerdo(b, l, _(A_MISSAO), 46, 74, caixa(44, 70, 570, 100));
+    // The quest's heading, with accents, two pixels lower: clear of the panel's rule.
+    const std::string missao = _(A_MISSAO);
+    rotuloEsquerdo(b, l, missao, 46, 74 + (l.acimaDe(missao, 3) > 0 ? 2 : 0), caixa(44, 70, 570, 100));
     const std::vector<std::string> objetivo = linhasDe(_(OBJETIVO));
     for (size_t i = 0; i < objetivo.size() && i < 6; ++i) {
         const int y = 104 + int(i) * 21;
