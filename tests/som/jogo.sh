@@ -41,12 +41,18 @@ segurar() { xdotool keydown "$1"; sleep "$2"; xdotool keyup "$1"; }
 tecla() { segurar "$1" 0.2; }
 clicar() { xdotool mousemove "$1" "$2"; sleep 0.3; xdotool mousedown 1; sleep 0.2; xdotool mouseup 1; }
 
-# The screen shows a picture of the data folder (menu states differ from each other
-# by far more than the 2% allowed here for the mouse pointer).
+source "$(dirname "$0")/../palavras_das_figuras.sh"
+# The screen shows a picture of the data folder, the boxes where the game writes
+# its words left out of both (menu states differ from each other by far more than
+# the 2% allowed here for the mouse pointer).
 mostra() {
-    local diferentes
+    local diferentes palavras=()
     import -window "$JANELA" -crop 800x600+0+0 +repage "$PASTA/tela.png" 2>/dev/null || return 1
-    diferentes=$(compare -metric AE -fuzz 6% "$PASTA/tela.png" "$DADOS/$1" null: 2>&1 | awk '{ printf "%d", $1 }')
+    mapfile -t palavras < <(pintar_palavras "$1" black)
+    convert "$PASTA/tela.png" "${palavras[@]}" "$PASTA/tela-sem-palavras.png"
+    convert "$DADOS/$1" "${palavras[@]}" "$PASTA/figura-sem-palavras.png"
+    diferentes=$(compare -metric AE -fuzz 6% "$PASTA/tela-sem-palavras.png" "$PASTA/figura-sem-palavras.png" null: 2>&1 |
+                 awk '{ printf "%d", $1 }')
     [[ -n "$diferentes" ]] && (( diferentes < 9600 ))
 }
 
