@@ -207,7 +207,21 @@ TEST(FichaDoPacote, LidaComSuasFaltasNomeadasPelaLinha) {
             EXPECT_EQ(f, relida);
         }
     }
-    EXPECT_EQ("Caf? ?", textoMostravel("Caf\xC3\xA9 \xE2\x82\xAC"));
+    // What the built-in font draws stays (an accented Portuguese card reads as
+    // written); a euro sign, a control byte or a broken letter is one '?' each.
+    struct Mostravel {
+        const char *valor, *mostrado;
+    } mostraveis[] = {
+        {"Uma c\xC3\xB3pia das fases oficiais.", "Uma c\xC3\xB3pia das fases oficiais."},
+        {"Caf\xC3\xA9 \xE2\x82\xAC", "Caf\xC3\xA9 ?"},
+        {"\xC5\x93uvre \xC5\xBF", "\xC5\x93uvre \xC5\xBF"},   // Latin Extended-A's last letters
+        {"a\tb\x7F", "a?b?"},
+        {"x\xC3", "x?"},                 // a letter cut short at the end
+        {"\xC3(", "?("},                 // and before another
+        {"\xC0\x80\xFF", "???"},       // an overlong form, an impossible byte
+        {"\xF0\x9F\x98\x80!", "?!"},   // a letter the font has not
+    };
+    for (const auto& m : mostraveis) EXPECT_EQ(m.mostrado, textoMostravel(m.valor)) << m.valor;
 }
 
 TEST(NomeDoPacote, LetrasAlgarismosHifenESublinhado) {

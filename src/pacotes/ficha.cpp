@@ -1,5 +1,7 @@
 #include "ficha.h"
 
+#include <cstdint>
+
 #include "frase.h"
 #include "traducao.h"
 
@@ -108,10 +110,29 @@ std::string textoDaFicha(const FichaDoPacote& ficha) {
 
 std::string textoMostravel(const std::string& valor) {
     std::string r;
-    for (const char c : valor) {
-        const unsigned char b = static_cast<unsigned char>(c);
-        if (b < 0x80) r += b >= 32 && b < 127 ? c : '?';
-        else if (b >= 0xC0) r += '?';   // the lead byte of a letter; the bytes that follow it add nothing
+    for (size_t i = 0; i < valor.size();) {
+        const auto b = static_cast<unsigned char>(valor[i]);
+        if (b < 0x80) {
+            r += b >= 32 && b < 127 ? valor[i] : '?';
+            ++i;
+            continue;
+        }
+        // A letter of UTF-8: kept whole when it is one the font draws, else '?'
+        // once for the whole letter (or for each stray byte).
+        size_t n = b >= 0xC2 && b <= 0xDF ? 2 : b >= 0xE0 && b <= 0xEF ? 3 : b >= 0xF0 && b <= 0xF4 ? 4 : 1;
+        uint32_t ponto = n == 1 ? 0 : b & (0x7Fu >> n);
+        for (size_t k = 1; k < n; ++k) {
+            const auto c = i + k < valor.size() ? static_cast<unsigned char>(valor[i + k]) : 0;
+            if ((c & 0xC0) != 0x80) {
+                n = k;
+                ponto = 0;
+                break;
+            }
+            ponto = (ponto << 6) | (c & 0x3Fu);
+        }
+        if (n == 2 && ponto >= 0xA0 && ponto <= 0x17F) r.append(valor, i, n);
+        else r += '?';
+        i += n;
     }
     return r;
 }

@@ -35,6 +35,7 @@ std::string lerFicha(std::string_view texto, const std::string& arquivo, FichaDo
 // (one line each, within their sizes).
 std::string textoDaFicha(const FichaDoPacote& ficha);
 
-// A value as the built-in font can show it: every byte outside printable ASCII
-// (a letter of UTF-8) becomes '?' once.
+// A value as the built-in font can show it: printable ASCII and the letters of
+// Latin-1 and Latin Extended-A (the accents of Portuguese, French, German, ...)
+// as they are, any other letter of UTF-8, control byte or stray byte as '?'.
 std::string textoMostravel(const std::string& valor);

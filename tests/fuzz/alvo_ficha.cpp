@@ -2,7 +2,8 @@
 // naming the file; a card read has a name, values within their sizes with no
 // control byte and no space at either end, comes only from text of at most
 // 4096 bytes with no NUL, is written back by textoDaFicha into a card read the
-// same, and shows in the built-in font as printable ASCII only.
+// same, and shows in the built-in font as printable ASCII and the letters the
+// font has only.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -19,8 +20,15 @@ bool valorBom(const std::string& v, size_t maximo) {
         const unsigned char b = static_cast<unsigned char>(c);
         if ((b < 32 && b != '\t') || b == 127) return false;
     }
-    for (const char c : textoMostravel(v))
-        if (c < 32 || c > 126) return false;
+    // Shown: printable ASCII and two-byte letters of U+00A0..U+017F, nothing else.
+    const std::string m = textoMostravel(v);
+    for (size_t i = 0; i < m.size(); ++i) {
+        const unsigned char b = static_cast<unsigned char>(m[i]);
+        if (b >= 32 && b < 127) continue;
+        if (b < 0xC2 || b > 0xC5 || i + 1 >= m.size()) return false;
+        const unsigned char c = static_cast<unsigned char>(m[++i]);
+        if ((c & 0xC0) != 0x80 || (b == 0xC2 && c < 0xA0)) return false;
+    }
     return true;
 }
 
