@@ -13,7 +13,6 @@
 #include <array>
 
 #include "ambiente.h"
-#include "cortesDoTexto.h"
 #include "desenhoDoEditor.h"
 #include "escrita.h"
 #include "painelDoEditor.h"

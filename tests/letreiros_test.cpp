@@ -51,7 +51,7 @@ TEST_F(Letreiros, OCorteContaLetrasENaoPartiUmaLetra) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.texto);
-        const std::string r = cortadoEmLetras(c.texto, c.maximo);
+        const std::string r = cortarTexto(c.texto, c.maximo);
         EXPECT_EQ(c.cortado, r);
         EXPECT_LE(letrasDoTexto(r), c.maximo);
     }

@@ -56,6 +56,13 @@ protected:
         else
             unsetenv(nome);
     }
+    // Keys pressed for one pass of the options screen, then let go for another.
+    void apertar(TelaDeOpcoes& tela, std::initializer_list<int> teclas) {
+        segurar(teclas);
+        tela.PassoOpcoes();
+        segurar({});
+        tela.PassoOpcoes();
+    }
     void escrever(const std::string& texto) {
         fs::create_directories(pasta + "/kessarin");
         std::ofstream(arquivo, std::ios::binary) << texto;
@@ -531,12 +538,7 @@ TEST_F(Preferencias, TelaDeOpcoesFalaOIdiomaEscolhidoNaHora) {
     } depois;
     TelaDeOpcoes tela;
     tela.SetarOpcoes();
-    auto passo = [&](int tecla) {
-        segurar({tecla});
-        tela.PassoOpcoes();
-        segurar({});
-        tela.PassoOpcoes();
-    };
+    auto passo = [&](int tecla) { apertar(tela, {tecla}); };
     for (int i = 0; i < 3; ++i) passo(KEY_UP);   // round from the top: Back, the defaults, the language
     ASSERT_EQ(TelaDeOpcoes::IDIOMA, TelaDeOpcoes::linha(tela.GetLinhaAtual()).tipo);
     EXPECT_EQ("auto", tela.GetConfiguracao().idioma);
@@ -578,10 +580,7 @@ TEST_F(Preferencias, TelaDeOpcoesGuardaCadaMudancaNaHora) {
     TelaDeOpcoes tela;
     tela.SetarOpcoes();
     auto passo = [&](std::initializer_list<int> teclas) {
-        segurar(teclas);
-        tela.PassoOpcoes();
-        segurar({});
-        tela.PassoOpcoes();
+        apertar(tela, teclas);
         return carregarConfiguracao(arquivo).configuracao.volumeMusica;
     };
     EXPECT_EQ(90, passo({KEY_LEFT}));
@@ -601,12 +600,7 @@ TEST_F(Preferencias, TelaDeOpcoesQueNaoPodeSalvarDizPorQue) {
     TelaDeOpcoes tela;
     tela.SetarOpcoes();
     testing::internal::CaptureStderr();
-    for (int i = 0; i < 2; ++i) {   // the music down, twice
-        segurar({KEY_LEFT});
-        tela.PassoOpcoes();
-        segurar({});
-        tela.PassoOpcoes();
-    }
+    for (int i = 0; i < 2; ++i) apertar(tela, {KEY_LEFT});   // the music down, twice
     const std::string terminal = testing::internal::GetCapturedStderr();
     EXPECT_EQ(0u, tela.GetMensagem().find("Not saved: ")) << tela.GetMensagem();
     EXPECT_NE(std::string::npos, tela.GetMensagem().find("is a folder")) << tela.GetMensagem();
@@ -628,12 +622,7 @@ TEST_F(Preferencias, EscDeixaAEsperaDoBotaoDepoisDaDaTecla) {
     usarPadsDeTeste(pads, 1);
     TelaDeOpcoes tela;
     tela.SetarOpcoes();
-    auto passo = [&](std::initializer_list<int> teclas) {
-        segurar(teclas);
-        tela.PassoOpcoes();
-        segurar({});
-        tela.PassoOpcoes();
-    };
+    auto passo = [&](std::initializer_list<int> teclas) { apertar(tela, teclas); };
     auto irAte = [&](TelaDeOpcoes::Tipo tipo) {
         for (int i = 0; i < 60 && TelaDeOpcoes::linha(tela.GetLinhaAtual()).tipo != tipo; ++i) passo({KEY_DOWN});
         ASSERT_EQ(tipo, TelaDeOpcoes::linha(tela.GetLinhaAtual()).tipo);

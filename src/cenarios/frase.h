@@ -1,11 +1,12 @@
-// A whole sentence from the catalogue with its partes filled in: the painter's
+// A whole sentence from the catalogue with its blanks filled in: the painter's
 // library, the packs, the checker and the records say their faults this way, so
 // that a translation may put the file's name or a number where its language wants
 // it (printf's directives; "%1$s" and "%2$d" let a translation change the order).
 #pragma once
-#include <cstdio>
 #include <string>
 #include <type_traits>
+
+#include "preencher.h"
 
 namespace cenarios {
 
@@ -20,16 +21,13 @@ T valor(T v) {
 
 }  // namespace lacunas
 
-// The model's directives must match the blanks' types as printf's do (%s for
-// words, %d for an int, %ld for a long, %zu for a size).
+// preencher for blanks given as they come (a std::string among them). The
+// model's directives must match the blanks' types as printf's do (%s for words,
+// %d for an int, %ld for a long, %zu for a size).
 template <typename... Partes>
 std::string frase(const char* modelo, const Partes&... partes) {
     static_assert(sizeof...(Partes) > 0, "a sentence without blanks is _() alone");
-    const int n = std::snprintf(nullptr, 0, modelo, lacunas::valor(partes)...);
-    if (n <= 0) return {};
-    std::string r(size_t(n), '\0');
-    std::snprintf(r.data(), size_t(n) + 1, modelo, lacunas::valor(partes)...);
-    return r;
+    return preencher(modelo, lacunas::valor(partes)...);
 }
 
 }  // namespace cenarios

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "escrita.h"
 #include "letreiro.h"
 #include "letreiros.h"
 #include "manifesto.h"
@@ -14,17 +15,6 @@ ResumoDaPartida resumoDaPartida;
 namespace {
 
 using Linha = LinhaDoResumo;
-
-// Capitals letter by letter (UTF-8: an accented letter is two bytes).
-std::string maiusculas(const std::string& t) {
-    std::string r;
-    char letra[8];
-    for (int i = 0, n = letrasDoTexto(t); i < n; ++i) {
-        letra[usetc(letra, utoupper(ugetat(t.c_str(), i)))] = 0;
-        r += letra;
-    }
-    return r;
-}
 
 // Words padded to a column of the fixed-width font, counted in letters.
 std::string coluna(const std::string& t, int largura) {

@@ -17,6 +17,15 @@ enum class Alinhamento { esquerda, centro, direita };
 int larguraDoTexto(const std::string& texto, int largura = 0);
 // Letters in the text (UTF-8): what a width of a letter is counted from.
 int letrasDoTexto(const std::string& texto);
+// Words fitted to the room there is, by letters, never bytes (an accented letter
+// is two bytes of UTF-8): the first `letras` letters and the rest; the text cut
+// to `letras` letters, its last three "..." when it is longer; in capitals, or
+// its first letter in capitals, accented letters too.
+std::string comecoDoTexto(const std::string& texto, int letras);
+std::string restoDoTexto(const std::string& texto, int letras);
+std::string cortarTexto(const std::string& texto, int letras);
+std::string maiusculas(const std::string& texto);
+std::string comMaiuscula(const std::string& texto);
 
 // Writes the words with their top at y, x being their left edge, middle or right
 // edge by the alignment; `fundo` -1 for none. The box is where they must stay;

@@ -56,11 +56,6 @@ int escreverAmpliado(BITMAP* b, const std::string& texto, int x, int y, int esca
     return largura;
 }
 
-std::string cortadoEmLetras(const std::string& texto, int maximo) {
-    if (letrasDoTexto(texto) <= maximo) return texto;
-    return texto.substr(0, size_t(uoffset(texto.c_str(), maximo - 3))) + "...";
-}
-
 void desenharImagem(BITMAP* b, const Imagem& imagem, int x, int y) {
     if (!b) return;
     for (int j = 0; j < imagem.altura(); ++j)

@@ -28,9 +28,6 @@ cenarios::Imagem letreiroDoTexto(const std::string& texto, int escala, cenarios:
 int escreverAmpliado(BITMAP* b, const std::string& texto, int x, int y, int escala, int cor, int sombra,
                      Alinhamento alinhamento, CaixaDoTexto caixa = {});
 
-// The text cut to at most `maximo` letters (not bytes), its last three "..." when
-// it was longer.
-std::string cortadoEmLetras(const std::string& texto, int maximo);
 
 // Draws a picture's pixels other than magenta onto b with their top-left at (x, y).
 void desenharImagem(BITMAP* b, const cenarios::Imagem& imagem, int x, int y);

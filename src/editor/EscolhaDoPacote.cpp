@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "cortesDoTexto.h"
+#include "escrita.h"
 #include "janela.h"
 #include "letreiros.h"
 #include "manifesto.h"

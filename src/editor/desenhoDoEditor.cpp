@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "Controle.h"
-#include "cortesDoTexto.h"
 #include "escrita.h"
 #include "manifesto.h"
 #include "partida.h"   // the game's pictures, in Controle

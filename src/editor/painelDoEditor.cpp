@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "cortesDoTexto.h"
 #include "escrita.h"
 #include "manifesto.h"
 #include "objetos.h"

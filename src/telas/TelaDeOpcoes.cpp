@@ -304,7 +304,7 @@ void TelaDeOpcoes::desenhar() {
                       ligado ? cor(120, 210, 180) : apagado, -1, Alinhamento::direita, caixa);
     }
     if (!mensagem.empty()) {
-        const std::string m = cortadoEmLetras(mensagem, 94);
+        const std::string m = cortarTexto(mensagem, 94);
         const CaixaDoTexto caixa{0, 528, LARGURA_TELA, 548};
         escreverTexto(buffer, m, LARGURA_TELA / 2 + 1, 537, cor(10, 6, 16), -1, Alinhamento::centro, caixa);
         escreverTexto(buffer, m, LARGURA_TELA / 2, 536, cor(255, 220, 120), -1, Alinhamento::centro, caixa);

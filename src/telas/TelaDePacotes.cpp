@@ -48,7 +48,7 @@ void vidraca(BITMAP* b, int x0, int y0, int x1, int y1, bool aceso) {
     rect(b, x0, y0, x1, y1, aceso ? cor(240, 190, 80) : cor(110, 100, 130));
 }
 
-std::string cortado(const std::string& t) { return cortadoEmLetras(t, LETRAS_NA_LINHA); }
+std::string cortado(const std::string& t) { return cortarTexto(t, LETRAS_NA_LINHA); }
 
 }  // namespace
 
